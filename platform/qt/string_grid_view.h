@@ -1,0 +1,78 @@
+// StringGridView: a TStringGrid on screen.
+//
+// The view owns its TStringGrid and shows it cell for cell: row 0 and column 0 as headers on the
+// button face colour, the other cells on the window colour, lines between all cells, no editing.
+// It turns user input into select-cell events, each run through the dispatcher:
+//   - a left press on a non-header cell, the current one included (with range selection on, a press
+//     with Shift held only extends the highlighted range);
+//   - not the second press of a double click, and nothing for presses on header cells;
+//   - a keyboard move of the current cell (arrows, Home, End, Page Up, Page Down; with range
+//     selection on, Shift with these extends the range instead);
+//   - with range selection off, dragging with the left button held onto another cell; with it on,
+//     dragging only extends the range.
+// The current cell and the range are always those of the TStringGrid (the range starts there).
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QTableView>
+
+#include "core/string_grid.h"
+
+namespace platform::qt {
+
+class Dispatcher;
+class StringGridModel;
+
+class StringGridView : public QTableView, private TStringGrid::Observer {
+  Q_OBJECT
+
+ public:
+  StringGridView(Dispatcher& dispatcher, int colCount, int rowCount, QWidget* parent = nullptr);
+  ~StringGridView() override;
+
+  TStringGrid& grid() { return grid_; }
+  const TStringGrid& grid() const { return grid_; }
+
+  void setRangeSelect(bool on);
+  bool rangeSelect() const { return rangeSelect_; }
+
+  // Widths and heights of the cells, not counting the one-pixel grid line each one adds.
+  void setDefaultColWidth(int pixels);
+  void setDefaultRowHeight(int pixels);
+
+  // The highlighted range in grid coordinates (x = column, y = row); the current cell alone when
+  // range selection is off.
+  QRect selectedRange() const;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  // The view's own cursor moves and type-to-search would change the current cell without an event.
+  QModelIndex moveCursor(CursorAction, Qt::KeyboardModifiers) override { return currentIndex(); }
+  void keyboardSearch(const QString&) override {}
+
+ private:
+  void CellChanged(int ACol, int ARow) override;
+  void ShapeChanged() override;
+
+  // The non-header cell under `pos`, or (-1, -1).
+  QPoint dataCellAt(const QPoint& pos) const;
+  QPoint clampToData(QPoint cell) const;
+  void select(QPoint cell);
+  void extendRange(QPoint cell);
+  void showSelection();
+
+  Dispatcher& dispatcher_;
+  TStringGrid grid_;
+  StringGridModel* model_;
+  bool rangeSelect_ = false;
+  QPoint rangeEnd_{1, 1};  // the far corner of the range; its other corner is the current cell
+  bool dragging_ = false;
+  QPoint lastDragCell_{-1, -1};  // the cell the pointer was last dragged onto
+};
+
+}  // namespace platform::qt
