@@ -21,24 +21,17 @@ int StrToInt(std::string_view text) {
     negative = digits.front() == '-';
     digits.remove_prefix(1);
   }
+  // The magnitude may reach one more below zero than above it.
+  const std::int64_t limit = std::int64_t{std::numeric_limits<int>::max()} + (negative ? 1 : 0);
+  std::int64_t magnitude = 0;
   bool valid = !digits.empty();
-  // Accumulate as a negative number so that the most negative int needs no special case.
-  std::int64_t value = 0;
-  for (char c : digits) {
-    if (!valid) break;
-    if (!IsAsciiDigit(c)) {
-      valid = false;
-      break;
-    }
-    value = value * 10 - (c - '0');
-    valid = value >= std::numeric_limits<int>::min();
-  }
-  if (!negative && valid) {
-    value = -value;
-    valid = value <= std::numeric_limits<int>::max();
+  for (std::size_t i = 0; valid && i < digits.size(); ++i) {
+    valid = IsAsciiDigit(digits[i]);
+    magnitude = magnitude * 10 + (digits[i] - '0');
+    valid = valid && magnitude <= limit;  // stops long before int64 could overflow
   }
   if (!valid) throw ConversionError(Quoted(text) + " is not a valid integer value");
-  return static_cast<int>(value);
+  return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
 std::string IntToStr(int value) {
