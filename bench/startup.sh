@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Startup time and peak resident memory of eulerpath and timestable beside a bare Qt window built in
+# the same tree with the same flags, measured from outside the processes on a private Xvfb display.
+# Runs are interleaved so that a slow moment of the machine hits every program alike.
+#
+#   bench/startup.sh [RUNS]      (default 10; uses the build in build/)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-10}
+build=build
+timer=$build/bench/startup/window_timer
+export LC_ALL=C.UTF-8
+
+names=(floor)
+executables=("$build/bench/startup/bare_window")
+captions=("Пустое окно")
+if [[ -x $build/eulerpath/eulerpath ]]; then
+  names+=(eulerpath)
+  executables+=("$build/eulerpath/eulerpath")
+  captions+=("Программа нахождения эйлерова пути в графе")
+fi
+if [[ -x $build/timestable/timestable ]]; then
+  names+=(timestable)
+  executables+=("$build/timestable/timestable")
+  captions+=("Таблица умножения")
+fi
+
+work=$(mktemp -d)
+chmod 700 "$work"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")" XDG_RUNTIME_DIR=$work
+
+for ((run = 0; run < runs; ++run)); do
+  for i in "${!names[@]}"; do
+    "$timer" "${captions[$i]}" 300 "${executables[$i]}" >>"$work/${names[$i]}.txt"
+  done
+done
+
+median() {  # the median of the values of field $1 in file $2
+  sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2" | sort -g | awk '{v[NR] = $1} END {
+    if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+floor_paint=$(median paint_ms "$work/floor.txt")
+floor_rss=$(median peak_rss_kb "$work/floor.txt")
+printf '%-12s %12s %12s %8s %14s %8s\n' program "map ms" "painted ms" ratio "peak RSS MiB" ratio
+for name in "${names[@]}"; do
+  map=$(median map_ms "$work/$name.txt")
+  paint=$(median paint_ms "$work/$name.txt")
+  rss=$(median peak_rss_kb "$work/$name.txt")
+  awk -v n="$name" -v m="$map" -v p="$paint" -v fp="$floor_paint" -v r="$rss" -v fr="$floor_rss" \
+    'BEGIN { printf "%-12s %12.1f %12.1f %8.2f %14.1f %8.2f\n", n, m, p, p / fp, r / 1024, r / fr }'
+done
+echo "medians of $runs runs each; ratio = program / floor"

@@ -1,0 +1,131 @@
+// Measures a program's start from outside the process: the time from starting it until its window
+// with a given caption is mapped, and until that window is first drawn (the first damage to its
+// contents), and the program's peak resident memory a little later.
+//
+//   window_timer CAPTION SETTLE_MS EXECUTABLE [ARGUMENTS...]
+//
+// Prints "map_ms=<ms> paint_ms=<ms> peak_rss_kb=<kB>" and ends the program. Needs an X display with
+// the DAMAGE extension (Xvfb has it) and no window manager, so that top-level windows are children
+// of the root window.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+extern char** environ;
+
+namespace {
+
+double NowMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+std::string Caption(Display* display, Window window) {
+  const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* data = nullptr;
+  std::string caption;
+  if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count,
+                         &remaining, &data) == Success &&
+      data) {
+    caption.assign(reinterpret_cast<char*>(data), count);
+    XFree(data);
+  }
+  return caption;
+}
+
+long PeakRssKb(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  }
+  return -1;
+}
+
+int Fail(const char* message, pid_t pid) {
+  std::fprintf(stderr, "window_timer: %s\n", message);
+  if (pid > 0) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: window_timer CAPTION SETTLE_MS EXECUTABLE [ARGUMENTS...]\n");
+    return 2;
+  }
+  const std::string caption = argv[1];
+  const int settleMs = std::atoi(argv[2]);
+
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return Fail("cannot open the display", 0);
+  int damageEvent = 0;
+  int damageError = 0;
+  if (!XDamageQueryExtension(display, &damageEvent, &damageError))
+    return Fail("the display has no DAMAGE extension", 0);
+  XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+  XSync(display, False);
+
+  const double start = NowMs();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[3], nullptr, nullptr, argv + 3, environ) != 0)
+    return Fail("cannot start the program", 0);
+
+  Window target = None;
+  double mapMs = -1;
+  double paintMs = -1;
+  while (paintMs < 0) {
+    while (!XPending(display)) {
+      if (NowMs() - start > 30000) return Fail("no window drawn within 30 s", pid);
+      if (waitpid(pid, nullptr, WNOHANG) == pid) return Fail("the program ended first", 0);
+      pollfd fd{ConnectionNumber(display), POLLIN, 0};
+      poll(&fd, 1, 50);
+    }
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type == CreateNotify) {
+      // Watch every new top-level window from its creation, so no drawing is missed.
+      XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+    } else if (event.type == MapNotify && target == None) {
+      if (Caption(display, event.xmap.window) == caption) {
+        target = event.xmap.window;
+        mapMs = NowMs() - start;
+      }
+    } else if (event.type == damageEvent + XDamageNotify) {
+      const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+      if (target != None && damage.drawable == target) {
+        paintMs = NowMs() - start;
+      } else {
+        XDamageSubtract(display, damage.damage, None, None);
+      }
+    }
+  }
+
+  usleep(settleMs * 1000);
+  const long peakKb = PeakRssKb(pid);
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+  XCloseDisplay(display);
+  std::printf("map_ms=%.1f paint_ms=%.1f peak_rss_kb=%ld\n", mapMs, paintMs, peakKb);
+  return 0;
+}
