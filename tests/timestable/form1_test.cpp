@@ -1,0 +1,329 @@
+// The multiplication table window driven like a user on the offscreen platform: the table built
+// when the window first becomes active, clicks on cells, sizes chosen in the list, switching to
+// another window and back, and the window's layout, flags, tab order and focus.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionViewItem>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+#include "qt/application.h"
+#include "qt/dispatcher.h"
+#include "qt/string_grid_view.h"
+#include "recording_boxes.h"
+#include "timestable/Unit1.h"
+
+using platform::qt::Dispatcher;
+using platform::qt::StringGridView;
+using testing_support::RecordingBoxes;
+
+class Form1Test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void startsWithTheSize2TableAndTheGridFocused();
+  void clickingCellsBlanksThemWithTheirMirrors_data();
+  void clickingCellsBlanksThemWithTheirMirrors();
+  void draggingExtendsTheRangeWithoutBlanking();
+  void choosingSizesRebuildsTheTable_data();
+  void choosingSizesRebuildsTheTable();
+  void arrowKeysOnTheListChooseTheNextSize();
+  void switchingToAnotherWindowAndBackKeepsTheBlanks();
+  void windowIsFixedWithTitleSystemMenuAndMinimiseOnly();
+  void controlsSitWhereTheLayoutPutsThem();
+  void listItemsAre16HighWithTheTextTwoPixelsIn();
+  void tabGoesFromTheGridToTheListAndBack();
+
+ private:
+  void showAndActivate();
+  void clickCell(int col, int row);
+  void chooseSize(const QString& size);
+  // What the grid shows (the view's texts), row by row: cells separated by " ", rows by "/", an
+  // empty cell as ".".
+  QString shown() const;
+
+  std::unique_ptr<RecordingBoxes> boxes_;
+  std::unique_ptr<Dispatcher> dispatcher_;
+  std::unique_ptr<TForm1> form_;
+  StringGridView* grid_ = nullptr;
+  QComboBox* list_ = nullptr;
+};
+
+void Form1Test::initTestCase() {
+  // As the program starts.
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  platform::qt::RegisterProgramFonts();
+}
+
+void Form1Test::init() {
+  boxes_ = std::make_unique<RecordingBoxes>();
+  dispatcher_ = std::make_unique<Dispatcher>(*boxes_);
+  form_ = std::make_unique<TForm1>(*dispatcher_);
+  grid_ = form_->findChild<StringGridView*>(QStringLiteral("StringGrid1"));
+  list_ = form_->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+  QVERIFY(grid_);
+  QVERIFY(list_);
+}
+
+void Form1Test::cleanup() {
+  // A box would mean a handler raised: nothing in this window may.
+  QVERIFY(boxes_->shown.empty());
+  form_.reset();
+  dispatcher_.reset();
+  boxes_.reset();
+}
+
+void Form1Test::showAndActivate() {
+  form_->show();
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void Form1Test::clickCell(int col, int row) {
+  // Through the window, as the window system delivers it.
+  const QPoint centre = grid_->visualRect(grid_->model()->index(row, col)).center();
+  QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
+                    grid_->viewport()->mapTo(form_.get(), centre));
+}
+
+void Form1Test::chooseSize(const QString& size) {
+  // Open the list with a click and click the item in it.
+  QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
+                    list_->mapTo(form_.get(), list_->rect().center()));
+  QAbstractItemView* items = list_->view();
+  QTRY_VERIFY(items->isVisible());
+  // The list ignores a release that comes within a double-click time of the press that opened it.
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  const int row = list_->findText(size);
+  QVERIFY(row >= 0);
+  const QPoint centre = items->visualRect(items->model()->index(row, 0)).center();
+  QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, centre);
+  QTRY_VERIFY(!items->isVisible());
+}
+
+QString Form1Test::shown() const {
+  const QAbstractItemModel& model = *grid_->model();
+  QStringList rows;
+  for (int r = 0; r < model.rowCount(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < model.columnCount(); ++c) {
+      const QString text = model.index(r, c).data().toString();
+      cells << (text.isEmpty() ? QStringLiteral(".") : text);
+    }
+    rows << cells.join(' ');
+  }
+  return rows.join('/');
+}
+
+void Form1Test::startsWithTheSize2TableAndTheGridFocused() {
+  QCOMPARE(shown(),
+           QStringLiteral(". . ./. . ./. . ."));  // as designed, before the first activation
+  showAndActivate();
+  QCOMPARE(shown(), QStringLiteral(". A B/a 1 2/b 2 4"));
+  QCOMPARE(list_->currentText(), QStringLiteral("2"));
+  QCOMPARE(QApplication::focusWidget(), grid_);
+  QCOMPARE(grid_->currentIndex(), grid_->model()->index(1, 1));
+}
+
+void Form1Test::clickingCellsBlanksThemWithTheirMirrors_data() {
+  QTest::addColumn<QList<QPoint>>("clicks");  // (column, row), on the size-5 table
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("column 3, row 2")
+      << QList<QPoint>{{3, 2}}
+      << ". A B C D E/a 1 2 3 4 5/b 2 4 0 8 10/c 3 0 9 12 15/d 4 8 12 16 20/e 5 10 15 20 25";
+  QTest::newRow("diagonal cell")
+      << QList<QPoint>{{4, 4}}
+      << ". A B C D E/a 1 2 3 4 5/b 2 4 6 8 10/c 3 6 9 12 15/d 4 8 12 0 20/e 5 10 15 20 25";
+  QTest::newRow("headers, then a corner of the table")
+      << QList<QPoint>{{0, 2}, {3, 0}, {0, 0}, {5, 1}}
+      << ". A B C D E/a 1 2 3 4 0/b 2 4 6 8 10/c 3 6 9 12 15/d 4 8 12 16 20/e 0 10 15 20 25";
+}
+
+void Form1Test::clickingCellsBlanksThemWithTheirMirrors() {
+  QFETCH(QList<QPoint>, clicks);
+  QFETCH(QString, shown);
+  showAndActivate();
+  chooseSize(QStringLiteral("5"));
+  for (const QPoint& cell : clicks) clickCell(cell.x(), cell.y());
+  QCOMPARE(this->shown(), shown);
+  const QPoint last = clicks.back();
+  QCOMPARE(grid_->currentIndex(), grid_->model()->index(last.y(), last.x()));
+}
+
+void Form1Test::draggingExtendsTheRangeWithoutBlanking() {
+  showAndActivate();
+  chooseSize(QStringLiteral("4"));
+  QWindow* window = form_->windowHandle();
+  auto at = [this](int col, int row) {
+    return grid_->viewport()->mapTo(form_.get(),
+                                    grid_->visualRect(grid_->model()->index(row, col)).center());
+  };
+  QTest::mousePress(window, Qt::LeftButton, {}, at(1, 1));
+  QTest::mouseMove(window, at(2, 1));
+  QTest::mouseMove(window, at(3, 2));
+  QTest::mouseRelease(window, Qt::LeftButton, {}, at(3, 2));
+  QCOMPARE(shown(), QStringLiteral(". A B C D/a 0 2 3 4/b 2 4 6 8/c 3 6 9 12/d 4 8 12 16"));
+  QCOMPARE(grid_->selectedRange(), QRect(QPoint(1, 1), QPoint(3, 2)));
+
+  // A keyboard move blanks the cell it moves to.
+  QTest::keyClick(grid_, Qt::Key_Down);
+  QCOMPARE(shown(), QStringLiteral(". A B C D/a 0 0 3 4/b 0 4 6 8/c 3 6 9 12/d 4 8 12 16"));
+}
+
+void Form1Test::choosingSizesRebuildsTheTable_data() {
+  QTest::addColumn<QStringList>("steps");  // "size N" chosen in the list, "click C R" on the grid
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<QPoint>("current");
+  QTest::newRow("size 3") << QStringList{"click 2 1", "size 3"} << ". A B C/a 1 2 3/b 2 4 6/c 3 6 9"
+                          << QPoint(2, 1);
+  QTest::newRow("size 10 and down to 2") << QStringList{"size 10", "click 10 9", "size 2"}
+                                         << QStringLiteral(". A B/a 1 2/b 2 4") << QPoint(2, 2);
+  // Going down to 3 pulls the current cell back from (6, 5) to (3, 5) and then (3, 3), blanking
+  // cells on the way; the refill overwrites them.
+  QTest::newRow("7, 3 and 7 again")
+      << QStringList{"size 7", "click 6 5", "size 3", "size 7"}
+      << ". A B C D E F G/a 1 2 3 4 5 6 7/b 2 4 6 8 10 12 14/c 3 6 9 12 15 18 21/"
+         "d 4 8 12 16 20 24 28/e 5 10 15 20 25 30 35/f 6 12 18 24 30 36 42/g 7 14 21 28 35 42 49"
+      << QPoint(3, 3);
+  QTest::newRow("the same size again")
+      << QStringList{"click 2 1", "size 2"} << ". A B/a 1 2/b 2 4" << QPoint(2, 1);
+}
+
+void Form1Test::choosingSizesRebuildsTheTable() {
+  QFETCH(QStringList, steps);
+  QFETCH(QString, shown);
+  QFETCH(QPoint, current);
+  showAndActivate();
+  for (const QString& step : steps) {
+    const QStringList words = step.split(' ');
+    if (words[0] == "size") {
+      chooseSize(words[1]);
+      QCOMPARE(list_->currentText(), words[1]);
+    } else {
+      clickCell(words[1].toInt(), words[2].toInt());
+    }
+  }
+  QCOMPARE(this->shown(), shown);
+  QCOMPARE(grid_->currentIndex(), grid_->model()->index(current.y(), current.x()));
+}
+
+void Form1Test::arrowKeysOnTheListChooseTheNextSize() {
+  showAndActivate();
+  clickCell(1, 2);
+  list_->setFocus();
+  QTest::keyClick(list_, Qt::Key_Down);
+  QTest::keyClick(list_, Qt::Key_Down);
+  QCOMPARE(list_->currentText(), QStringLiteral("4"));
+  QCOMPARE(shown(), QStringLiteral(". A B C D/a 1 2 3 4/b 2 4 6 8/c 3 6 9 12/d 4 8 12 16"));
+}
+
+void Form1Test::switchingToAnotherWindowAndBackKeepsTheBlanks() {
+  showAndActivate();
+  chooseSize(QStringLiteral("3"));
+  clickCell(3, 1);
+  const QString blanked = QStringLiteral(". A B C/a 1 2 0/b 2 4 6/c 0 6 9");
+  QCOMPARE(shown(), blanked);
+
+  QWidget other;  // another program's window, as far as this window can tell
+  other.resize(100, 100);
+  other.show();
+  other.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&other));
+  QVERIFY(!form_->isActiveWindow());
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+
+  QCOMPARE(shown(), blanked);
+  QCOMPARE(list_->currentText(), QStringLiteral("3"));
+}
+
+void Form1Test::windowIsFixedWithTitleSystemMenuAndMinimiseOnly() {
+  showAndActivate();
+  QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
+  QCOMPARE(form_->windowTitle(), QStringLiteral("Таблица умножения"));
+  QCOMPARE(form_->size(), QSize(297, 323));
+  QCOMPARE(form_->minimumSize(), QSize(297, 323));
+  QCOMPARE(form_->maximumSize(), QSize(297, 323));
+  const Qt::WindowFlags flags = form_->windowFlags();
+  QVERIFY(flags & Qt::WindowSystemMenuHint);
+  QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+  QVERIFY(flags & Qt::WindowCloseButtonHint);
+  QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+  QVERIFY(flags & Qt::CustomizeWindowHint);  // so that Qt adds no maximise button itself
+  QCOMPARE(form_->font().pixelSize(), 11);
+}
+
+void Form1Test::controlsSitWhereTheLayoutPutsThem() {
+  QCOMPARE(grid_->geometry(), QRect(0, 0, 289, 289));
+  QCOMPARE(list_->geometry(), QRect(0, 295, 289, 22));
+  QCOMPARE(grid_->font().pixelSize(), 11);
+  QCOMPARE(list_->font().pixelSize(), 11);
+  // Cells of 25 by 24 pixels and a grid line.
+  QCOMPARE(grid_->columnWidth(1), 26);
+  QCOMPARE(grid_->rowHeight(1), 25);
+  QVERIFY(grid_->rangeSelect());
+  QCOMPARE(grid_->editTriggers(), QAbstractItemView::NoEditTriggers);
+  QVERIFY(!list_->isEditable());
+  QStringList items;
+  for (int i = 0; i < list_->count(); ++i) items << list_->itemText(i);
+  QCOMPARE(items, (QStringList{"2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+  QCOMPARE(list_->currentIndex(), 0);
+}
+
+void Form1Test::listItemsAre16HighWithTheTextTwoPixelsIn() {
+  QAbstractItemView* items = list_->view();
+  QStyleOptionViewItem option;
+  option.initFrom(items);
+  option.font = list_->font();
+  option.rect = QRect(0, 0, 60, 16);
+  const QModelIndex item = items->model()->index(0, 0);  // "2"
+  QCOMPARE(items->itemDelegate()->sizeHint(option, item).height(), 16);
+
+  // The text is drawn 2 pixels further right than the same text drawn at the left edge.
+  option.palette.setColor(QPalette::Base, Qt::white);
+  option.palette.setColor(QPalette::Text, Qt::black);
+  auto firstInkColumn = [&](auto draw) {
+    QImage image(option.rect.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      draw(painter);
+    }
+    for (int x = 0; x < image.width(); ++x) {
+      for (int y = 0; y < image.height(); ++y) {
+        if (qGray(image.pixel(x, y)) < 128) return x;
+      }
+    }
+    return -1;
+  };
+  const int delegateInk = firstInkColumn(
+      [&](QPainter& painter) { items->itemDelegate()->paint(&painter, option, item); });
+  const int edgeInk = firstInkColumn([&](QPainter& painter) {
+    painter.setFont(option.font);
+    painter.setPen(Qt::black);
+    painter.drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("2"));
+  });
+  QVERIFY(edgeInk >= 0);
+  QCOMPARE(delegateInk - edgeInk, 2);
+}
+
+void Form1Test::tabGoesFromTheGridToTheListAndBack() {
+  showAndActivate();
+  QCOMPARE(QApplication::focusWidget(), grid_);
+  QTest::keyClick(grid_, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), list_);
+  QTest::keyClick(list_, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), grid_);
+  QCOMPARE(shown(), QStringLiteral(". A B/a 1 2/b 2 4"));  // moving the focus blanks nothing
+}
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"

@@ -1,0 +1,199 @@
+// The table operations against an in-memory window: the table built for a size, cells blanked with
+// their mirrors, rebuilds after the grid pulled its current cell back, and activations after the
+// first one.
+#include "timestable/core/table_operations.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/conversions.h"
+
+namespace {
+
+using platform::TStringGrid;
+using timestable::TableControls;
+using timestable::TableOperations;
+
+// The window's controls in memory, bound to the operations as the real window binds them. Every
+// select-cell event the grid raises is recorded as (column, row).
+class TableWindow : public TableControls {
+ public:
+  TableWindow() {
+    grid.OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) {
+      selectEvents.emplace_back(ACol, ARow);
+      operations.StringGrid1SelectCell(ACol, ARow, CanSelect);
+    };
+  }
+
+  TStringGrid& StringGrid1() override { return grid; }
+  std::string ComboBox1Text() const override { return sizeText; }
+
+  // The user picks `text` in the size list.
+  void ChooseSize(std::string text) {
+    sizeText = std::move(text);
+    operations.ComboBox1Change();
+  }
+  // The user clicks the data cell (col, row).
+  void Click(int col, int row) { grid.SelectCell(col, row); }
+
+  // What the grid shows, row by row: cells separated by " ", rows by "/", an empty cell as ".".
+  std::string Shown() const {
+    std::string shown;
+    for (int r = 0; r < grid.RowCount(); ++r) {
+      if (r > 0) shown += "/";
+      for (int c = 0; c < grid.ColCount(); ++c) {
+        if (c > 0) shown += " ";
+        shown += grid.Cells(c, r).empty() ? "." : grid.Cells(c, r);
+      }
+    }
+    return shown;
+  }
+
+  TStringGrid grid{3, 3};  // as designed
+  std::string sizeText = "2";
+  TableOperations operations{*this};
+  std::vector<std::pair<int, int>> selectEvents;
+};
+
+// The full table of size 5, as the tests below start from it.
+constexpr const char* kSize5 =
+    ". A B C D E/a 1 2 3 4 5/b 2 4 6 8 10/c 3 6 9 12 15/d 4 8 12 16 20/e 5 10 15 20 25";
+
+TEST(TableBuild, FirstActivationShowsTheSize2Table) {
+  TableWindow window;
+  window.operations.FormActivate();
+  EXPECT_EQ(window.grid.ColCount(), 3);
+  EXPECT_EQ(window.grid.RowCount(), 3);
+  EXPECT_EQ(window.Shown(), ". A B/a 1 2/b 2 4");
+}
+
+TEST(TableBuild, Size10HasProductsUpTo100AndLettersAToJ) {
+  TableWindow window;
+  window.ChooseSize("10");
+  const TStringGrid& grid = window.grid;
+  ASSERT_EQ(grid.ColCount(), 11);
+  ASSERT_EQ(grid.RowCount(), 11);
+  std::string across, down;
+  for (int k = 1; k <= 10; ++k) {
+    across += grid.Cells(k, 0);
+    down += grid.Cells(0, k);
+  }
+  EXPECT_EQ(across, "ABCDEFGHIJ");
+  EXPECT_EQ(down, "abcdefghij");
+  EXPECT_EQ(grid.Cells(0, 0), "");
+  EXPECT_EQ(grid.Cells(10, 10), "100");
+  EXPECT_EQ(grid.Cells(10, 1), "10");
+  EXPECT_EQ(grid.Cells(1, 10), "10");
+  EXPECT_EQ(grid.Cells(7, 3), "21");
+  EXPECT_EQ(grid.Cells(9, 8), "72");
+}
+
+TEST(TableBuild, ASizeTextThatIsNoNumberRaisesBeforeTheGridChanges) {
+  TableWindow window;
+  window.ChooseSize("5");
+  window.Click(2, 1);
+  const std::string before = window.Shown();
+  try {
+    window.ChooseSize("abc");
+    FAIL() << "no error raised";
+  } catch (const platform::ConversionError& error) {
+    EXPECT_STREQ(error.what(), "''abc'' is not a valid integer value");
+  }
+  EXPECT_EQ(window.Shown(), before);
+}
+
+struct BlankingCase {
+  const char* name;
+  std::vector<std::pair<int, int>> clicks;
+  const char* shown;  // after the clicks, starting from the full size-5 table
+};
+
+void PrintTo(const BlankingCase& blankingCase, std::ostream* out) { *out << blankingCase.name; }
+
+class Blanking : public testing::TestWithParam<BlankingCase> {};
+
+TEST_P(Blanking, ClicksBlankTheCellAndItsMirror) {
+  TableWindow window;
+  window.ChooseSize("5");
+  ASSERT_EQ(window.Shown(), kSize5);
+  for (auto [col, row] : GetParam().clicks) window.Click(col, row);
+  EXPECT_EQ(window.Shown(), GetParam().shown);
+  EXPECT_EQ(window.selectEvents, GetParam().clicks);
+  // The selection is never refused: the last cell clicked is current.
+  EXPECT_EQ(window.grid.Col(), GetParam().clicks.back().first);
+  EXPECT_EQ(window.grid.Row(), GetParam().clicks.back().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Size5, Blanking,
+    testing::Values(
+        BlankingCase{"Column3Row2",
+                     {{3, 2}},
+                     ". A B C D E/a 1 2 3 4 5/b 2 4 0 8 10/c 3 0 9 12 15/d 4 8 12 16 20/"
+                     "e 5 10 15 20 25"},
+        BlankingCase{"DiagonalCell",
+                     {{4, 4}},
+                     ". A B C D E/a 1 2 3 4 5/b 2 4 6 8 10/c 3 6 9 12 15/d 4 8 12 0 20/"
+                     "e 5 10 15 20 25"},
+        BlankingCase{"CornerOfTheTableAndTheCurrentCellAgain",
+                     {{5, 1}, {1, 1}, {1, 1}},
+                     ". A B C D E/a 0 2 3 4 0/b 2 4 6 8 10/c 3 6 9 12 15/d 4 8 12 16 20/"
+                     "e 0 10 15 20 25"},
+        BlankingCase{"BothCellsOfAPair",
+                     {{2, 5}, {5, 2}},
+                     ". A B C D E/a 1 2 3 4 5/b 2 4 6 8 0/c 3 6 9 12 15/d 4 8 12 16 20/"
+                     "e 5 0 15 20 25"}),
+    [](const testing::TestParamInfo<BlankingCase>& info) { return info.param.name; });
+
+TEST(Rebuild, ChoosingASizeAgainRefillsTheBlankedCells) {
+  TableWindow window;
+  window.ChooseSize("5");
+  window.Click(3, 2);
+  window.Click(4, 4);
+  window.ChooseSize("5");
+  EXPECT_EQ(window.Shown(), kSize5);
+}
+
+TEST(Rebuild, From7To3AndBackTo7ShowsFullTablesAlthoughThePullBackBlankedCells) {
+  TableWindow window;
+  window.ChooseSize("7");
+  window.Click(6, 5);
+
+  window.ChooseSize("3");
+  // Lowering the columns pulled the current cell back to (3, 5), lowering the rows to (3, 3); each
+  // pull-back blanked cells before the refill.
+  const std::vector<std::pair<int, int>> events{{6, 5}, {3, 5}, {3, 3}};
+  EXPECT_EQ(window.selectEvents, events);
+  EXPECT_EQ(window.Shown(), ". A B C/a 1 2 3/b 2 4 6/c 3 6 9");
+
+  window.ChooseSize("7");
+  EXPECT_EQ(window.selectEvents, events);  // growing pulls nothing back
+  EXPECT_EQ(window.Shown(),
+            ". A B C D E F G/a 1 2 3 4 5 6 7/b 2 4 6 8 10 12 14/c 3 6 9 12 15 18 21/"
+            "d 4 8 12 16 20 24 28/e 5 10 15 20 25 30 35/f 6 12 18 24 30 36 42/"
+            "g 7 14 21 28 35 42 49");
+}
+
+TEST(Activation, LaterActivationsLeaveBlankedCellsBlank) {
+  TableWindow window;
+  window.operations.FormActivate();
+  window.Click(2, 1);
+  const std::string blanked = ". A B/a 1 0/b 0 4";
+  ASSERT_EQ(window.Shown(), blanked);
+
+  window.operations.FormActivate();  // back from another program
+  EXPECT_EQ(window.Shown(), blanked);
+
+  window.ChooseSize("4");
+  window.Click(4, 3);
+  const std::string size4 = ". A B C D/a 1 2 3 4/b 2 4 6 8/c 3 6 9 0/d 4 8 0 16";
+  ASSERT_EQ(window.Shown(), size4);
+  window.operations.FormActivate();
+  EXPECT_EQ(window.Shown(), size4);
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+// TForm1: the multiplication table window, built in code from its layout table.
+//
+// The grid StringGrid1 shows the table; the size list ComboBox1 under it picks its size. The window
+// owns both controls and the table operations, and binds through the dispatcher: the list's change
+// to ComboBox1Change, the grid's select-cell to StringGrid1SelectCell, and every activation of the
+// window to FormActivate (which builds the table on the first one only).
+#pragma once
+
+#include <QComboBox>
+#include <QWidget>
+
+#include "qt/dispatcher.h"
+#include "qt/string_grid_view.h"
+#include "timestable/core/table_operations.h"
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The window is not shown yet; the grid has the focus once it is.
+  explicit TForm1(platform::qt::Dispatcher& dispatcher, QWidget* parent = nullptr);
+
+  // The controls, owned by the window; their object names are these names.
+  platform::qt::StringGridView* StringGrid1;
+  QComboBox* ComboBox1;
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  void setupWindow();
+  void setupGrid();
+  void setupSizeList();
+  void bindEvents();
+
+  // The controls as the operations see them.
+  class Controls : public timestable::TableControls {
+   public:
+    explicit Controls(TForm1& form) : form_(form) {}
+    platform::TStringGrid& StringGrid1() override { return form_.StringGrid1->grid(); }
+    std::string ComboBox1Text() const override;
+
+   private:
+    TForm1& form_;
+  };
+
+  platform::qt::Dispatcher& dispatcher_;
+  Controls controls_{*this};
+  timestable::TableOperations operations_{controls_};
+};
