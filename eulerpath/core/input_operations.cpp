@@ -1,0 +1,141 @@
+// The input window's operations. Each step runs in the order the window's behaviour depends on:
+// conversions raise where they stand and leave whatever the steps before them changed; the
+// verdict box is shown before `start` and the Solve flag are set.
+#include "eulerpath/core/input_operations.h"
+
+#include "core/conversions.h"
+
+namespace eulerpath {
+
+namespace {
+
+// The vertex count as the count box shows it now. Raises ConversionError for a text that is not a
+// decimal integer, and Error for a number outside 1..kMaxVertices (the search holds no more).
+int ReadCount(const InputControls& controls) {
+  const int n = platform::StrToInt(controls.ComboBox1Text());
+  if (n < 1 || n > InputOperations::kMaxVertices)
+    throw platform::Error("Количество вершин должно быть от 1 до 10");
+  return n;
+}
+
+bool Joined(platform::TStringGrid& grid, int v, int r) { return grid.Cells(v, r) == "1"; }
+
+// Whether every vertex 1..n can be reached from vertex 1 along the "1" cells of the matrix.
+bool Connected(platform::TStringGrid& grid, int n) {
+  bool reached[InputOperations::kMaxVertices + 1] = {};
+  int queue[InputOperations::kMaxVertices];
+  int head = 0;
+  int tail = 0;
+  reached[1] = true;
+  queue[tail++] = 1;
+  while (head < tail) {
+    const int v = queue[head++];
+    for (int r = 1; r <= n; ++r) {
+      if (!reached[r] && Joined(grid, v, r)) {
+        reached[r] = true;
+        queue[tail++] = r;
+      }
+    }
+  }
+  return tail == n;
+}
+
+}  // namespace
+
+void InputOperations::resizesg(int count) {
+  const int n = ReadCount(controls_);
+  auto& grid = controls_.StringGrid1();
+  for (int r = 0; r <= n; ++r) {
+    grid.Cells(0, r) = platform::IntToStr(r);
+    grid.Cells(r, 0) = platform::IntToStr(r);
+  }
+  grid.Cells(0, 0) = "М";
+  controls_.SetButton3Enabled(false);
+  for (int c = 1; c <= count - 1; ++c)
+    for (int r = 1; r <= count - 1; ++r) grid.Cells(c, r) = "0";
+}
+
+void InputOperations::ComboBox1Change() {
+  const int n = ReadCount(controls_);
+  auto& grid = controls_.StringGrid1();
+  grid.SetRowCount(n + 1);
+  grid.SetColCount(n + 1);
+  resizesg(n + 1);
+}
+
+void InputOperations::FormShow() {
+  const int n = ReadCount(controls_);
+  auto& grid = controls_.StringGrid1();
+  grid.SetColCount(n + 1);
+  grid.SetRowCount(n + 1);
+  resizesg(n + 1);
+}
+
+void InputOperations::StringGrid1SelectCell(int ACol, int ARow, bool& CanSelect) {
+  (void)CanSelect;  // every selection proceeds
+  if (ACol == ARow) return;
+  controls_.SetButton3Enabled(false);
+  auto& grid = controls_.StringGrid1();
+  const char* const text = grid.Cells(ACol, ARow) == "0" ? "1" : "0";
+  grid.Cells(ACol, ARow) = text;
+  grid.Cells(ARow, ACol) = text;
+}
+
+void InputOperations::ComboBox1KeyPress(char32_t& Key) { Key = U'\0'; }
+
+void InputOperations::Button2Click() {
+  start = 0;
+  int even = 0;
+  int odd = 0;
+  const int n = ReadCount(controls_);
+  auto& grid = controls_.StringGrid1();
+  int deg = 0;
+  for (int v = 1; v <= n; ++v) {
+    deg = 0;
+    for (int r = 1; r <= n; ++r)
+      if (r != v && Joined(grid, v, r)) ++deg;
+    if (deg == 0) break;
+    if (deg % 2 != 0) {
+      start = v;
+      ++odd;
+    } else {
+      ++even;
+    }
+  }
+  // A graph in more than one piece has no single trail through all its edges, whatever its degrees.
+  if (even == n && odd == 0 && deg != 0 && Connected(grid, n)) {
+    controls_.Boxes().ShowMessage("Граф является Эйлеровым по 1 теореме");
+    start = 1;
+    controls_.SetButton3Enabled(true);
+  } else if (odd == 2 && deg != 0 && Connected(grid, n)) {
+    controls_.Boxes().ShowMessage("Граф является Эйлеровым по 2 теореме");
+    controls_.SetButton3Enabled(true);
+  } else {
+    controls_.Boxes().ShowMessage("Граф не является Эйлеровым");
+  }
+}
+
+void InputOperations::Button3Click() {
+  const int n = ReadCount(controls_);
+  auto& grid = controls_.StringGrid1();
+  for (int c = 1; c <= n; ++c)
+    for (int r = 1; r <= n; ++r) adj[c][r] = platform::StrToBool(grid.Cells(c, r).str());
+  controls_.ClearAnswer();
+  prev = 0;
+  poisk(start, n);
+  controls_.ShowAnswerWindow();
+}
+
+void InputOperations::poisk(int a, int n) {
+  for (int i = 1; i <= n; ++i) {
+    if (adj[a][i]) {
+      adj[a][i] = false;
+      adj[i][a] = false;
+      poisk(i, n);
+    }
+  }
+  if (prev != 0) controls_.AddAnswerLine(platform::IntToStr(prev) + "-" + platform::IntToStr(a));
+  prev = a;
+}
+
+}  // namespace eulerpath

@@ -1,0 +1,81 @@
+// An in-memory input window for the operations: a cell table, the count text, the Solve flag, the
+// answer list and boxes that answer at once. The grid's select-cell event runs the operations'
+// handler, as the real window binds it.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/string_grid.h"
+#include "eulerpath/core/input_operations.h"
+#include "recording_boxes.h"
+
+namespace eulerpath::fakes {
+
+class FakeInputControls : public InputControls {
+ public:
+  platform::TStringGrid& StringGrid1() override { return grid; }
+  std::string ComboBox1Text() const override { return count; }
+  bool Button3Enabled() const override { return solve; }
+  void SetButton3Enabled(bool enabled) override { solve = enabled; }
+  void ClearAnswer() override { answer.clear(); }
+  void AddAnswerLine(const std::string& line) override { answer.push_back(line); }
+  void ShowAnswerWindow() override { answerShown = true; }
+  platform::Boxes& Boxes() override { return otherBoxes ? *otherBoxes : boxes; }
+
+  platform::TStringGrid grid{2, 2};  // as designed: one vertex
+  std::string count = "1";
+  bool solve = false;
+  std::vector<std::string> answer;
+  bool answerShown = false;
+  testing_support::RecordingBoxes boxes;
+  platform::Boxes* otherBoxes = nullptr;  // answers instead of `boxes` when set
+};
+
+// The operations on a fake window, wired like the real one.
+struct InputWindow {
+  InputWindow() {
+    controls.grid.OnSelectCell = [this](int c, int r, bool& canSelect) {
+      ops.StringGrid1SelectCell(c, r, canSelect);
+    };
+  }
+
+  // Picks `n` as the count, then clicks the cell (b, a) of every edge "a-b" in `edges`, e.g.
+  // "1-2 2-3 1-3".
+  void Enter(int n, const std::string& edges) {
+    controls.count = std::to_string(n);
+    ops.ComboBox1Change();
+    std::istringstream in(edges);
+    for (std::string edge; in >> edge;) {
+      const auto dash = edge.find('-');
+      const int a = std::stoi(edge.substr(0, dash));
+      const int b = std::stoi(edge.substr(dash + 1));
+      controls.grid.SelectCell(b, a);
+    }
+  }
+
+  // The matrix cells of the first `n` vertices, rows joined by "/" (e.g. "01/10"), row by row.
+  std::string Matrix(int n) {
+    std::string rows;
+    for (int r = 1; r <= n; ++r) {
+      if (r > 1) rows += '/';
+      for (int c = 1; c <= n; ++c) rows += controls.grid.Cells(c, r).str();
+    }
+    return rows;
+  }
+
+  // The last box shown, or "" when none was.
+  std::string LastMessage() const {
+    return controls.boxes.shown.empty() ? "" : controls.boxes.shown.back().text;
+  }
+
+  FakeInputControls controls;
+  InputOperations ops{controls};
+};
+
+inline const std::string kTheorem1 = "Граф является Эйлеровым по 1 теореме";
+inline const std::string kTheorem2 = "Граф является Эйлеровым по 2 теореме";
+inline const std::string kNotEulerian = "Граф не является Эйлеровым";
+
+}  // namespace eulerpath::fakes
