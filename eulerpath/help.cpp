@@ -4,7 +4,6 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "qt/application.h"
 #include "qt/dispatcher.h"
 
 #ifndef EULERPATH_VERSION
@@ -50,12 +49,16 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   setWindowTitle(QStringLiteral("Помощь"));
   Text = new QTextBrowser(this);
   Text->setObjectName(QStringLiteral("Text"));
-  Text->setFont(platform::qt::ProgramFont(13));
+  // Bold in the Tahoma of fonts-wine comes out no heavier than regular text; the help needs bold.
+  QFont font;
+  font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+  font.setPixelSize(13);
+  Text->setFont(font);
   Text->setHtml(QString::fromUtf8(kHelpText));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(Text);
-  resize(480, 520);
+  resize(500, 600);
 }
 
 void ShowAbout(QWidget* parent) {
