@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <QWidget>
 #include <algorithm>
 
@@ -72,6 +75,12 @@ QPushButton* AddButton(QWidget& parent, const char* name, const QString& text, i
 
 void PrepareApplication(QApplication& app) {
   app.setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+  // Qt's own texts (the edit field's context menu) in the user's language, where installed.
+  auto* translator = new QTranslator(&app);
+  if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(translator);
+  }
   platform::qt::RegisterProgramFonts();
   QApplication::setFont(platform::qt::ProgramFont(11));
 }

@@ -34,8 +34,8 @@ QLabel* AddLabel(QWidget& parent, const char* name, const QString& text, int lef
 QPushButton* AddButton(QWidget& parent, const char* name, const QString& text, int left, int top,
                        int width, int height, int fontHeight);
 
-// Qt's classic "Windows" style (the program is drawn unthemed), the program fonts, and Tahoma 11
-// for what the windows do not set themselves (menus, boxes).
+// Qt's classic "Windows" style (the program is drawn unthemed), the program fonts, Tahoma 11 for
+// what the windows do not set themselves (menus, boxes), and Qt's own texts in the user's language.
 void PrepareApplication(QApplication& app);
 
 }  // namespace eulerpath
