@@ -53,9 +53,8 @@ void TForm1::setupWindow() {
   client->setObjectName(QStringLiteral("ClientArea"));
   client->setFixedSize(kClientWidth, kClientHeight);
   setCentralWidget(client);
-  // The menu bar comes on top of the client area; the layout keeps the whole window at that size.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
+  // The menu bar comes on top of the client area; the layout fixes the whole window at that size.
+  SetToolWindowHints(*this);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   move(333, 269);
 }

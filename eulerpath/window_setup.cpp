@@ -16,9 +16,13 @@
 
 namespace eulerpath {
 
-void SetToolWindowBorder(QWidget& window, int width, int height) {
+void SetToolWindowHints(QWidget& window) {
   window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint);
+}
+
+void SetToolWindowBorder(QWidget& window, int width, int height) {
+  SetToolWindowHints(window);
   window.setFixedSize(width, height);
 }
 

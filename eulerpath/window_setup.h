@@ -11,8 +11,11 @@ class QWidget;
 
 namespace eulerpath {
 
-// A title bar with only a close button, and a client area fixed at `width` by `height`. The window
-// stays an ordinary top-level window, so it keeps its taskbar entry.
+// A title bar with only a close button. The window stays an ordinary top-level window, so it keeps
+// its taskbar entry; a fixed size makes it not resizable.
+void SetToolWindowHints(QWidget& window);
+
+// The hints above and a client area fixed at `width` by `height`.
 void SetToolWindowBorder(QWidget& window, int width, int height);
 
 // Moves `window` so that it sits in the middle of the desktop.

@@ -136,13 +136,9 @@ void InputWindowTest::clicksToggleMirrorPairsOnScreen() {
   QVERIFY(!form().Button3->isEnabled());
 }
 
-// One step at the count box: "key Down", "type 7a", "ime 7" (text from an input method),
-// "edit Select All" (a context-menu action), "paste 5" (select all, paste from the context menu).
-struct Step {
-  QString script;
-};
-
 void InputWindowTest::countBoxKeys_data() {
+  // Steps at the count box: "key Down", "type 7a", "ime 7" (text from an input method),
+  // "clipboard 5", "edit Select All" (a context-menu item), "paste 5" (select all, then paste).
   QTest::addColumn<QStringList>("steps");
   QTest::addColumn<QString>("text");
   QTest::addColumn<QStringList>("boxes");
