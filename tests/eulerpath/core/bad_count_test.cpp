@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,15 @@ struct WindowState {
   int start;
   friend bool operator==(const WindowState&, const WindowState&) = default;
 };
+
+std::ostream& operator<<(std::ostream& out, const WindowState& s) {
+  out << "grid " << s.colCount << "x" << s.rowCount << " at (" << s.col << ", " << s.row
+      << "), cells";
+  for (const auto& cell : s.cells) out << " " << (cell.empty() ? "_" : cell);
+  out << "; solve " << s.solve << ", answer";
+  for (const auto& line : s.answer) out << " " << line;
+  return out << ", shown " << s.answerShown << ", boxes " << s.boxes << ", start " << s.start;
+}
 
 WindowState Capture(InputWindow& w) {
   auto& grid = w.controls.grid;

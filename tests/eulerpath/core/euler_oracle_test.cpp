@@ -1,0 +1,276 @@
+// Every graph on 1 to 7 vertices and seeded random graphs on 8 to 10, entered by clicking cells as
+// a user would, checked and solved by the operations and compared with what graph theory says:
+// the verdict, the start vertex, the Solve flag, and that the answer is one Euler trail.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "fake_input_controls.h"
+
+namespace eulerpath::fakes {
+namespace {
+
+constexpr int kMax = InputOperations::kMaxVertices;
+
+// The pairs a < b of n vertices, numbered; a graph is the set of its edges' numbers as bits.
+struct Pairs {
+  explicit Pairs(int n) {
+    for (int a = 1; a <= n; ++a)
+      for (int b = a + 1; b <= n; ++b) {
+        index[a][b] = index[b][a] = static_cast<int>(ends.size());
+        ends.push_back({a, b});
+      }
+  }
+  int count() const { return static_cast<int>(ends.size()); }
+  std::vector<std::array<int, 2>> ends;
+  int index[kMax + 1][kMax + 1] = {};
+};
+
+enum class Verdict { kTheorem1, kTheorem2, kIsolatedVertex, kWrongDegrees, kDisconnected };
+
+struct Expected {
+  Verdict verdict;
+  int start;
+  int otherOdd;  // theorem 2: where the answer begins
+  bool solve() const { return verdict == Verdict::kTheorem1 || verdict == Verdict::kTheorem2; }
+  const std::string& message() const {
+    return verdict == Verdict::kTheorem1   ? kTheorem1
+           : verdict == Verdict::kTheorem2 ? kTheorem2
+                                           : kNotEulerian;
+  }
+};
+
+// What the check must find. An Euler circuit exists iff the graph is connected and every degree is
+// even; an Euler path iff it is connected and exactly two degrees are odd. A vertex of degree 0 is
+// refused first. Vertices are examined in order up to the first of degree 0, and `start` is left
+// at the last odd one examined unless the graph is Eulerian by theorem 1 (then it is 1).
+Expected Oracle(int n, std::uint64_t graph, const Pairs& pairs) {
+  std::uint32_t neighbours[kMax + 1] = {};
+  for (std::uint64_t rest = graph; rest != 0; rest &= rest - 1) {
+    const auto [a, b] = pairs.ends[std::countr_zero(rest)];
+    neighbours[a] |= 1u << b;
+    neighbours[b] |= 1u << a;
+  }
+  int lastOdd = 0;
+  int otherOdd = 0;
+  int odd = 0;
+  for (int v = 1; v <= n; ++v) {
+    const int degree = std::popcount(neighbours[v]);
+    if (degree == 0) return {Verdict::kIsolatedVertex, lastOdd, 0};
+    if (degree % 2 != 0) {
+      otherOdd = lastOdd;
+      lastOdd = v;
+      ++odd;
+    }
+  }
+  std::uint32_t reached = 1u << 1;
+  for (std::uint32_t before = 0; before != reached;) {
+    before = reached;
+    for (int v = 1; v <= n; ++v)
+      if (reached & (1u << v)) reached |= neighbours[v];
+  }
+  const bool connected = std::popcount(reached) == n;
+  if (odd != 0 && odd != 2) return {Verdict::kWrongDegrees, lastOdd, 0};
+  if (!connected) return {Verdict::kDisconnected, lastOdd, 0};
+  if (odd == 0) return {Verdict::kTheorem1, 1, 0};
+  return {Verdict::kTheorem2, lastOdd, otherOdd};
+}
+
+// "" when `lines` walk every edge of `graph` exactly once, one after the other, ending at the
+// start vertex and beginning where the verdict says; otherwise what is wrong.
+std::string TrailFault(const std::vector<std::string>& lines, std::uint64_t graph,
+                       const Pairs& pairs, const Expected& expected) {
+  std::uint64_t walked = 0;
+  int previousEnd = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    int a = 0;
+    int b = 0;
+    const char* const end = line.data() + line.size();
+    const auto first = std::from_chars(line.data(), end, a);
+    if (first.ec != std::errc() || first.ptr == end || *first.ptr != '-' ||
+        std::from_chars(first.ptr + 1, end, b).ptr != end || a < 1 || a > kMax || b < 1 ||
+        b > kMax || a == b || line != std::to_string(a) + "-" + std::to_string(b))
+      return "line \"" + line + "\" is not an edge line";
+    const std::uint64_t edge = std::uint64_t{1} << pairs.index[a][b];
+    if (!(graph & edge)) return "line " + line + " is no edge of the graph";
+    if (walked & edge) return "edge " + line + " listed twice";
+    walked |= edge;
+    if (i > 0 && a != previousEnd) return "line " + line + " does not go on from the one before";
+    previousEnd = b;
+  }
+  if (walked != graph) return "edges left out";
+  if (previousEnd != expected.start) return "the trail does not end at start";
+  const int beginning = expected.verdict == Verdict::kTheorem1 ? 1 : expected.otherOdd;
+  if (std::stoi(lines.front()) != beginning) return "the trail begins at the wrong vertex";
+  return "";
+}
+
+std::string Describe(int n, std::uint64_t graph, const Pairs& pairs) {
+  std::string text = std::to_string(n) + " vertices, edges:";
+  for (std::uint64_t rest = graph; rest != 0; rest &= rest - 1) {
+    const auto [a, b] = pairs.ends[std::countr_zero(rest)];
+    text += " " + std::to_string(a) + "-" + std::to_string(b);
+  }
+  return text;
+}
+
+// Drives one window through graphs and compares each with the oracle.
+class OracleRun {
+ public:
+  // Picks the count n as the user would: the matrix is reset to no edges.
+  void PickCount(int n) {
+    pairs_ = &allPairs_[n];
+    n_ = n;
+    graph_ = 0;
+    changed_ = true;
+    w_.controls.count = std::to_string(n);
+    w_.ops.ComboBox1Change();
+  }
+
+  // Clicks one cell of the pair, turning the edge on or off; `mirror` picks the cell below the
+  // diagonal instead of the one above.
+  void Toggle(int edge, bool mirror) {
+    const auto [a, b] = pairs_->ends[edge];
+    if (mirror) {
+      w_.controls.grid.SelectCell(a, b);
+    } else {
+      w_.controls.grid.SelectCell(b, a);
+    }
+    graph_ ^= std::uint64_t{1} << edge;
+    changed_ = true;
+  }
+
+  // Clicks the cells that turn the current graph into `graph`.
+  void EnterGraph(std::uint64_t graph, bool mirror) {
+    for (std::uint64_t diff = graph ^ graph_; diff != 0; diff &= diff - 1)
+      Toggle(std::countr_zero(diff), mirror);
+  }
+
+  // "" when the grid shows the current graph, "Проверка" and "Решить задачу" agree with the
+  // oracle; otherwise what went wrong.
+  std::string CheckAndSolve(bool compareWholeMatrix) {
+    auto& c = w_.controls;
+    if (changed_ && c.solve) return "Solve stayed on after the matrix changed";
+    changed_ = false;
+    if (compareWholeMatrix) {
+      for (int col = 1; col <= n_; ++col)
+        for (int row = 1; row <= n_; ++row) {
+          const bool on = col != row && (graph_ >> pairs_->index[col][row] & 1);
+          if (c.grid.Cells(col, row) != (on ? "1" : "0")) return "the matrix is not the graph";
+        }
+    }
+    const Expected expected = Oracle(n_, graph_, *pairs_);
+    ++seen_[static_cast<int>(expected.verdict)];
+    c.boxes.shown.clear();
+    w_.ops.Button2Click();
+    if (c.boxes.shown.size() != 1 || c.boxes.shown[0].kind != testing_support::ShownBox::kMessage ||
+        c.boxes.shown[0].text != expected.message())
+      return "verdict " + (c.boxes.shown.empty() ? "none" : c.boxes.shown.back().text);
+    if (w_.ops.start != expected.start) return "start " + std::to_string(w_.ops.start);
+    if (c.solve != expected.solve()) return "Solve flag wrong after the check";
+    if (!c.solve) return "";
+    c.answerShown = false;
+    w_.ops.Button3Click();
+    if (!c.answerShown) return "answer window not shown";
+    return TrailFault(c.answer, graph_, *pairs_, expected);
+  }
+
+  std::string Describe() const { return fakes::Describe(n_, graph_, *pairs_); }
+  int Seen(Verdict verdict) const { return seen_[static_cast<int>(verdict)]; }
+
+ private:
+  InputWindow w_;
+  std::vector<Pairs> allPairs_ = [] {
+    std::vector<Pairs> all;
+    for (int n = 0; n <= kMax; ++n) all.emplace_back(n);
+    return all;
+  }();
+  const Pairs* pairs_ = nullptr;
+  int n_ = 0;
+  std::uint64_t graph_ = 0;
+  bool changed_ = false;  // since the last check
+  int seen_[5] = {};
+};
+
+class EveryGraph : public ::testing::TestWithParam<int> {};
+
+// Gray-code order: each graph differs from the one before by one edge, so one click enters it.
+TEST_P(EveryGraph, AgreesWithTheOracle) {
+  const int n = GetParam();
+  OracleRun run;
+  run.PickCount(n);
+  const int edges = n * (n - 1) / 2;
+  for (std::uint64_t k = 0; k < std::uint64_t{1} << edges; ++k) {
+    if (k > 0) run.Toggle(std::countr_zero(k), k % 4 == 1);
+    const std::string fault = run.CheckAndSolve(false);
+    if (!fault.empty()) FAIL() << run.Describe() << ": " << fault;
+  }
+  if (n >= 5) {
+    EXPECT_GT(run.Seen(Verdict::kTheorem1), 0);
+    EXPECT_GT(run.Seen(Verdict::kTheorem2), 0);
+    EXPECT_GT(run.Seen(Verdict::kDisconnected), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(UpToSevenVertices, EveryGraph, ::testing::Range(1, 8),
+                         [](const auto& info) { return std::to_string(info.param) + "vertices"; });
+
+// Random graphs of every density, many of them with their degrees made even (or all but two odd),
+// and some split into two parts, so that every verdict comes up often.
+TEST(RandomGraphs, EightToTenVerticesAgreeWithTheOracle) {
+  std::mt19937_64 random(20240603);
+  OracleRun run;
+  int n = 0;
+  for (int i = 0; i < 120'000; ++i) {
+    const int pick = 8 + static_cast<int>(random() % 3);
+    if (pick != n || random() % 64 == 0) run.PickCount(n = pick);
+    const Pairs pairs(n);
+    int part[kMax + 1] = {};
+    const int kind = static_cast<int>(random() % 8);  // 0-2 plain, 3-5 even, 6 two odd, 7 split
+    for (int v = 1; v <= n; ++v) part[v] = kind == 7 ? static_cast<int>(random() % 2) : 0;
+    const double density = std::uniform_real_distribution<double>(0.05, 0.95)(random);
+    std::uint64_t graph = 0;
+    for (int e = 0; e < pairs.count(); ++e) {
+      const auto [a, b] = pairs.ends[e];
+      if (part[a] == part[b] && std::bernoulli_distribution(density)(random))
+        graph |= std::uint64_t{1} << e;
+    }
+    if (kind >= 3) {
+      // Joining two odd vertices of one part makes both even.
+      int degree[kMax + 1] = {};
+      for (std::uint64_t rest = graph; rest != 0; rest &= rest - 1) {
+        const auto [a, b] = pairs.ends[std::countr_zero(rest)];
+        ++degree[a];
+        ++degree[b];
+      }
+      for (int a = 1; a <= n; ++a) {
+        if (degree[a] % 2 == 0) continue;
+        for (int b = a + 1; b <= n; ++b) {
+          if (degree[b] % 2 != 0 && part[a] == part[b]) {
+            graph ^= std::uint64_t{1} << pairs.index[a][b];
+            ++degree[a];
+            ++degree[b];
+            break;
+          }
+        }
+      }
+      if (kind == 6) graph ^= std::uint64_t{1} << (random() % pairs.count());
+    }
+    run.EnterGraph(graph, i % 2 == 1);
+    const std::string fault = run.CheckAndSolve(true);
+    if (!fault.empty()) FAIL() << "graph " << i << ", " << run.Describe() << ": " << fault;
+  }
+  for (auto verdict : {Verdict::kTheorem1, Verdict::kTheorem2, Verdict::kIsolatedVertex,
+                       Verdict::kWrongDegrees, Verdict::kDisconnected})
+    EXPECT_GT(run.Seen(verdict), 1000) << static_cast<int>(verdict);
+}
+
+}  // namespace
+}  // namespace eulerpath::fakes
