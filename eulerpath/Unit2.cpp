@@ -1,0 +1,152 @@
+#include "Unit2.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyledItemDelegate>
+
+#include "Unit1.h"
+#include "Unit4.h"
+#include "forms.h"
+#include "key_press.h"
+#include "qt/application.h"
+#include "qt/dispatcher.h"
+#include "qt/string_grid_view.h"
+#include "window_setup.h"
+
+namespace eulerpath {
+
+namespace {
+
+// List items of a fixed height.
+class FixedItemHeight : public QStyledItemDelegate {
+ public:
+  FixedItemHeight(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+  }
+
+ private:
+  int height_;
+};
+
+}  // namespace
+
+TForm2::TForm2(Forms& forms, platform::qt::Dispatcher& dispatcher)
+    : forms_(forms), dispatcher_(dispatcher) {
+  setupWindow();
+  Label4 = AddLabel(*this, "Label4", QStringLiteral("Шаг 1"), 24, 8, 58, 25, 21);
+  Label3 =
+      AddLabel(*this, "Label3", QStringLiteral("Введите количество вершин"), 24, 32, 208, 19, 16);
+  setupCountBox();
+  Label5 = AddLabel(*this, "Label5", QStringLiteral("Шаг 2"), 24, 80, 58, 25, 21);
+  Label1 = AddLabel(*this, "Label1", QStringLiteral("Введите элементы в матрицу смежности"), 16,
+                    108, 298, 19, 16);
+  setupGrid();
+  setupButtons();
+  setupTabOrder();
+  bindEvents();
+}
+
+void TForm2::setupWindow() {
+  setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(QStringLiteral("Нахождение эйлерова пути в графе"));
+  setFont(platform::qt::ProgramFont(11));
+  SetToolWindowBorder(*this, 345, 568);
+  CentreOnDesktop(*this);
+}
+
+void TForm2::setupCountBox() {
+  ComboBox1 = new QComboBox(this);
+  Place(*ComboBox1, "ComboBox1", 24, 58, 209, 21, 11);
+  ComboBox1->setEditable(true);
+  ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+  ComboBox1->setCompleter(nullptr);
+  ComboBox1->setItemDelegate(new FixedItemHeight(13, ComboBox1));
+  for (int count = 1; count <= InputOperations::kMaxVertices; ++count) {
+    ComboBox1->addItem(QString::number(count));
+  }
+  ComboBox1->setCurrentIndex(0);
+}
+
+void TForm2::setupGrid() {
+  StringGrid1 = new platform::qt::StringGridView(dispatcher_, 2, 2, this);
+  Place(*StringGrid1, "StringGrid1", 17, 136, 312, 241, 11);
+  StringGrid1->setDefaultColWidth(20);
+  StringGrid1->setDefaultRowHeight(20);
+  StringGrid1->setRangeSelect(false);
+}
+
+void TForm2::setupButtons() {
+  Label7 = AddLabel(*this, "Label7", QStringLiteral("Шаг 3"), 144, 384, 58, 25, 21);
+  Button2 = AddButton(*this, "Button2", QStringLiteral("Проверка"), 112, 416, 129, 33, 16);
+  Label2 = AddLabel(*this, "Label2", QStringLiteral("Шаг 4"), 144, 451, 58, 25, 21);
+  Button3 = AddButton(*this, "Button3", QStringLiteral("Решить задачу"), 112, 480, 129, 33, 16);
+  Button3->setEnabled(false);
+  Button1 = AddButton(*this, "Button1", QStringLiteral("Выход"), 112, 524, 129, 33, 16);
+}
+
+void TForm2::setupTabOrder() {
+  setTabOrder(Button1, StringGrid1);
+  setTabOrder(StringGrid1, Button2);
+  setTabOrder(Button2, Button3);
+  setTabOrder(Button3, ComboBox1);
+  Button1->setFocus();  // holds the focus when the window is first shown
+}
+
+void TForm2::bindEvents() {
+  dispatcher_.Bind(ComboBox1, &QComboBox::editTextChanged, this,
+                   [this] { operations_.ComboBox1Change(); });
+  BindKeyPress(dispatcher_, *ComboBox1,
+               [this](char32_t& Key) { operations_.ComboBox1KeyPress(Key); });
+  StringGrid1->grid().OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) {
+    operations_.StringGrid1SelectCell(ACol, ARow, CanSelect);
+  };
+  dispatcher_.Bind(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  dispatcher_.Bind(Button2, &QPushButton::clicked, this, [this] { operations_.Button2Click(); });
+  dispatcher_.Bind(Button3, &QPushButton::clicked, this, [this] { operations_.Button3Click(); });
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // A window restored by the window system is not shown anew.
+  if (!event->spontaneous()) dispatcher_.Run([this] { operations_.FormShow(); });
+}
+
+void TForm2::closeEvent(QCloseEvent* event) {
+  dispatcher_.Run([this] { FormClose(); });
+  event->accept();
+}
+
+void TForm2::Button1Click() {
+  forms_.Form1->show();
+  hide();
+}
+
+void TForm2::FormClose() { forms_.Form1->show(); }
+
+platform::TStringGrid& TForm2::Controls::StringGrid1() { return form_.StringGrid1->grid(); }
+
+std::string TForm2::Controls::ComboBox1Text() const {
+  return form_.ComboBox1->currentText().toStdString();
+}
+
+bool TForm2::Controls::Button3Enabled() const { return form_.Button3->isEnabled(); }
+
+void TForm2::Controls::SetButton3Enabled(bool enabled) { form_.Button3->setEnabled(enabled); }
+
+void TForm2::Controls::ClearAnswer() { form_.forms_.Form4->Memo1->clear(); }
+
+void TForm2::Controls::AddAnswerLine(const std::string& line) {
+  form_.forms_.Form4->Memo1->appendPlainText(QString::fromStdString(line));
+}
+
+void TForm2::Controls::ShowAnswerWindow() { form_.forms_.Form4->ShowBeside(form_); }
+
+platform::Boxes& TForm2::Controls::Boxes() { return form_.dispatcher_.boxes(); }
+
+}  // namespace eulerpath

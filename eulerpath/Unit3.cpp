@@ -1,0 +1,52 @@
+#include "Unit3.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "Unit1.h"
+#include "forms.h"
+#include "qt/application.h"
+#include "qt/dispatcher.h"
+#include "window_setup.h"
+
+namespace eulerpath {
+
+TForm3::TForm3(Forms& forms, platform::qt::Dispatcher& dispatcher)
+    : forms_(forms), dispatcher_(dispatcher) {
+  setupWindow();
+  Label1 = AddLabel(*this, "Label1", QStringLiteral("Вы действительно хотите выйти из программы?"),
+                    12, 32, 425, 23, 19);
+  Button1 = AddButton(*this, "Button1", QStringLiteral("Да"), 123, 88, 75, 25, 11);
+  Button2 = AddButton(*this, "Button2", QStringLiteral("Нет"), 267, 88, 75, 25, 11);
+  bindEvents();
+}
+
+void TForm3::setupWindow() {
+  setObjectName(QStringLiteral("Form3"));
+  setWindowTitle(QStringLiteral("Программа нахождения эйлерова пути в графе"));
+  setFont(platform::qt::ProgramFont(11));
+  resize(445, 144);  // an ordinary border: the user may resize it
+  move(413, 364);
+}
+
+void TForm3::bindEvents() {
+  dispatcher_.Bind(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  dispatcher_.Bind(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+}
+
+void TForm3::closeEvent(QCloseEvent* event) {
+  dispatcher_.Run([this] { FormClose(); });
+  event->accept();
+}
+
+void TForm3::Button1Click() { forms_.Form1->close(); }
+
+void TForm3::Button2Click() {
+  forms_.Form1->show();
+  hide();
+}
+
+void TForm3::FormClose() { forms_.Form1->show(); }
+
+}  // namespace eulerpath

@@ -1,0 +1,42 @@
+// TForm4, the answer window: the edge list of the last solve. Hiding it keeps its lines.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace platform::qt {
+class Dispatcher;
+}
+
+namespace eulerpath {
+
+class Forms;
+
+class TForm4 : public QWidget {
+  Q_OBJECT
+
+ public:
+  TForm4(Forms& forms, platform::qt::Dispatcher& dispatcher);
+
+  // Makes the window visible; coming from hidden, it is placed beside `anchor`, not over it.
+  void ShowBeside(const QWidget& anchor);
+
+  // "Закрыть": hides the window.
+  void Button1Click();
+
+  QLabel* Label6 = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;  // the answer list, one edge a line
+  QPushButton* Button1 = nullptr;
+
+ private:
+  void setupWindow();
+  void setupMemo();
+  void bindEvents();
+
+  platform::qt::Dispatcher& dispatcher_;
+};
+
+}  // namespace eulerpath

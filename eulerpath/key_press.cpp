@@ -1,0 +1,73 @@
+#include "key_press.h"
+
+#include <QEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QWidget>
+#include <utility>
+
+#include "qt/dispatcher.h"
+
+namespace eulerpath {
+
+namespace {
+
+class KeyPressFilter : public QObject {
+ public:
+  KeyPressFilter(platform::qt::Dispatcher& dispatcher, KeyPressHandler handler, QObject* parent)
+      : QObject(parent), dispatcher_(dispatcher), handler_(std::move(handler)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        return keyPress(*static_cast<QKeyEvent*>(event));
+      case QEvent::InputMethod:
+        return inputMethod(*static_cast<QInputMethodEvent*>(event));
+      default:
+        return false;
+    }
+  }
+
+ private:
+  // Whether the character was discarded.
+  bool discarded(char32_t key) {
+    dispatcher_.Run([&] { handler_(key); });
+    return key == 0;
+  }
+
+  bool keyPress(const QKeyEvent& event) {
+    // Delete makes a character on some keyboards but is an editing key; Tab moves the focus.
+    switch (event.key()) {
+      case Qt::Key_Delete:
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab:
+        return false;
+      default:
+        break;
+    }
+    const QList<uint> characters = event.text().toUcs4();
+    if (characters.isEmpty()) return false;
+    return discarded(characters.front());
+  }
+
+  bool inputMethod(const QInputMethodEvent& event) {
+    bool dropped = false;
+    for (uint character : event.commitString().toUcs4()) {
+      if (discarded(character)) dropped = true;
+    }
+    return dropped;
+  }
+
+  platform::qt::Dispatcher& dispatcher_;
+  KeyPressHandler handler_;
+};
+
+}  // namespace
+
+void BindKeyPress(platform::qt::Dispatcher& dispatcher, QWidget& control, KeyPressHandler handler) {
+  control.installEventFilter(new KeyPressFilter(dispatcher, std::move(handler), &control));
+  control.setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+}  // namespace eulerpath

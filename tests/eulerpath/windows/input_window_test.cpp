@@ -1,0 +1,283 @@
+// The input window worked like a user: the menu opens it, the count is picked from the list, cells
+// are clicked, "Проверка" gives its verdict and "Решить задачу" lists the edges in the answer
+// window. The count box drops typed characters; its arrow keys, Delete and the edit field's context
+// menu change the count, and a count that is not 1..10 shows the error box and changes nothing.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "program_under_test.h"
+#include "qt/string_grid_view.h"
+
+using namespace eulerpath;
+using namespace eulerpath::testing;
+
+using CellList = QList<QPoint>;  // (column, row) of each click
+
+class InputWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { PrepareTestApplication(); }
+  void init();
+  void cleanup() { program_.reset(); }
+
+  void solvesAGraphEnteredByClicks_data();
+  void solvesAGraphEnteredByClicks();
+  void clicksToggleMirrorPairsOnScreen();
+  void countBoxKeys_data();
+  void countBoxKeys();
+  void badCountTextChangesNothing_data();
+  void badCountTextChangesNothing();
+
+ private:
+  TForm2& form() { return program_->form2; }
+  // Picks `count` and clicks the cells; the boxes shown so far are dropped.
+  void enterGraph(int count, const CellList& clicks);
+
+  std::unique_ptr<ProgramUnderTest> program_;
+};
+
+void InputWindowTest::init() {
+  program_ = std::make_unique<ProgramUnderTest>();
+  user::ChooseMenu(program_->form1, program_->form1.N3, program_->form1.N4);
+  QTRY_VERIFY(form().isVisible());
+  QVERIFY(QTest::qWaitForWindowExposed(&form()));
+}
+
+void InputWindowTest::enterGraph(int count, const CellList& clicks) {
+  user::PickCount(*form().ComboBox1, count);
+  for (const QPoint& cell : clicks) user::ClickCell(*form().StringGrid1, cell.x(), cell.y());
+  program_->takeBoxes();
+}
+
+void InputWindowTest::solvesAGraphEnteredByClicks_data() {
+  QTest::addColumn<int>("count");
+  QTest::addColumn<CellList>("clicks");
+  QTest::addColumn<QString>("matrix");
+  QTest::addColumn<QString>("verdict");
+  QTest::addColumn<QStringList>("answer");  // empty: "Решить задачу" stays disabled
+
+  // Upper and lower cells alike toggle the pair.
+  QTest::newRow("triangle, theorem 1")
+      << 3 << CellList{{2, 1}, {3, 2}, {1, 3}} << "011/101/110"
+      << "Граф является Эйлеровым по 1 теореме" << QStringList{"1-3", "3-2", "2-1"};
+  QTest::newRow("path, theorem 2")
+      << 3 << CellList{{1, 2}, {2, 3}} << "010/101/010"
+      << "Граф является Эйлеровым по 2 теореме" << QStringList{"1-2", "2-3"};
+  QTest::newRow("two triangles sharing vertex 3")
+      << 5 << CellList{{1, 2}, {2, 3}, {1, 3}, {3, 4}, {4, 5}, {3, 5}}
+      << "01100/10100/11011/00101/00110"
+      << "Граф является Эйлеровым по 1 теореме"
+      << QStringList{"1-3", "3-5", "5-4", "4-3", "3-2", "2-1"};
+  QTest::newRow("star, four odd vertices")
+      << 4 << CellList{{2, 1}, {3, 1}, {4, 1}} << "0111/1000/1000/1000"
+      << "Граф не является Эйлеровым" << QStringList{};
+  QTest::newRow("two separate triangles")
+      << 6 << CellList{{1, 2}, {2, 3}, {1, 3}, {4, 5}, {5, 6}, {4, 6}}
+      << "011000/101000/110000/000011/000101/000110"
+      << "Граф не является Эйлеровым" << QStringList{};
+}
+
+void InputWindowTest::solvesAGraphEnteredByClicks() {
+  QFETCH(int, count);
+  QFETCH(CellList, clicks);
+  QFETCH(QString, matrix);
+  QFETCH(QString, verdict);
+  QFETCH(QStringList, answer);
+
+  enterGraph(count, clicks);
+  QCOMPARE(Matrix(*form().StringGrid1), matrix);
+  QVERIFY(!form().Button3->isEnabled());
+
+  user::Click(*form().Button2);
+  QCOMPARE(program_->takeBoxes(), QStringList{verdict});
+  QCOMPARE(form().Button3->isEnabled(), !answer.isEmpty());
+  if (answer.isEmpty()) return;
+
+  user::Click(*form().Button3);
+  TForm4& answerWindow = program_->form4;
+  QTRY_VERIFY(answerWindow.isVisible());
+  QCOMPARE(Lines(*answerWindow.Memo1), answer);
+  QVERIFY(form().isVisible());
+  // Beside the input window, not over it.
+  QVERIFY(!answerWindow.frameGeometry().intersects(form().frameGeometry()));
+  QVERIFY(answerWindow.screen()->availableGeometry().contains(answerWindow.frameGeometry()));
+
+  // A second solve lists the same edges again, not twice over.
+  user::Click(*form().Button3);
+  QCOMPARE(Lines(*answerWindow.Memo1), answer);
+  QVERIFY(program_->takeBoxes().isEmpty());
+}
+
+void InputWindowTest::clicksToggleMirrorPairsOnScreen() {
+  enterGraph(2, {});
+  platform::qt::StringGridView& grid = *form().StringGrid1;
+  user::ClickCell(grid, 2, 1);
+  QCOMPARE(Matrix(grid), QStringLiteral("01/10"));
+  user::ClickCell(grid, 2, 1);  // the current cell again
+  QCOMPARE(Matrix(grid), QStringLiteral("00/00"));
+  user::DoubleClickCell(grid, 1, 2);  // toggled once
+  QCOMPARE(Matrix(grid), QStringLiteral("01/10"));
+
+  user::Click(*form().Button2);
+  QCOMPARE(program_->takeBoxes(), QStringList{"Граф является Эйлеровым по 2 теореме"});
+  user::ClickCell(grid, 1, 1);  // a diagonal cell changes nothing, Solve included
+  QCOMPARE(Matrix(grid), QStringLiteral("01/10"));
+  QVERIFY(form().Button3->isEnabled());
+  user::ClickCell(grid, 1, 2);
+  QCOMPARE(Matrix(grid), QStringLiteral("00/00"));
+  QVERIFY(!form().Button3->isEnabled());
+}
+
+void InputWindowTest::countBoxKeys_data() {
+  // Steps at the count box: "key Down", "type 7a", "ime 7" (text from an input method),
+  // "clipboard 5", "edit Select All" (a context-menu item), "paste 5" (select all, then paste).
+  QTest::addColumn<QStringList>("steps");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QStringList>("boxes");
+  QTest::addColumn<int>("gridSize");  // columns and rows, headers included
+
+  // Every row starts at count 2 with the edge 1-2 entered and checked, Solve on.
+  const QStringList none;
+  QTest::newRow("digits and letters are dropped") << QStringList{"type 7a5"} << "2" << none << 3;
+  QTest::newRow("backspace, enter and escape are dropped")
+      << QStringList{"key End", "key Backspace", "key Return", "key Escape"} << "2" << none << 3;
+  QTest::newRow("ctrl+v is a character too")
+      << QStringList{"clipboard 5", "key Ctrl+V"} << "2" << none << 3;
+  QTest::newRow("input method text is dropped") << QStringList{"ime 9"} << "2" << none << 3;
+  QTest::newRow("down steps through the list")
+      << QStringList{"key Down", "key Down"} << "4" << none << 5;
+  QTest::newRow("up steps back") << QStringList{"key Up"} << "1" << none << 2;
+  QTest::newRow("delete removes the text")
+      << QStringList{"key Home", "key Delete"} << ""
+      << QStringList{"error: '''' is not a valid integer value."} << 3;
+  QTest::newRow("context menu paste") << QStringList{"paste 7"} << "7" << none << 8;
+  QTest::newRow("context menu cut")
+      << QStringList{"edit Select All", "edit Cut"} << ""
+      << QStringList{"error: '''' is not a valid integer value."} << 3;
+  QTest::newRow("context menu delete, then a count from the list")
+      << QStringList{"edit Select All", "edit Delete", "key Down"} << "3"
+      << QStringList{"error: '''' is not a valid integer value."} << 4;
+}
+
+void InputWindowTest::countBoxKeys() {
+  QFETCH(QStringList, steps);
+  QFETCH(QString, text);
+  QFETCH(QStringList, boxes);
+  QFETCH(int, gridSize);
+
+  enterGraph(2, {{2, 1}});
+  user::Click(*form().Button2);
+  program_->takeBoxes();
+  QVERIFY(form().Button3->isEnabled());
+  QComboBox& box = *form().ComboBox1;
+  box.setFocus();
+  QVERIFY(QTest::qWaitForWindowActive(&form()));
+
+  for (const QString& step : steps) {
+    const QString verb = step.section(' ', 0, 0);
+    const QString argument = step.section(' ', 1);
+    if (verb == "type") {
+      QTest::keyClicks(&box, argument);
+    } else if (verb == "key") {
+      const QKeySequence key(argument);
+      QTest::keyClick(&box, key[0].key(), key[0].keyboardModifiers());
+    } else if (verb == "ime") {
+      QInputMethodEvent event;
+      event.setCommitString(argument);
+      QApplication::sendEvent(&box, &event);
+    } else if (verb == "clipboard") {
+      QApplication::clipboard()->setText(argument);
+    } else if (verb == "paste") {
+      QApplication::clipboard()->setText(argument);
+      user::EditMenu(box, "Select All");
+      user::EditMenu(box, "Paste");
+    } else if (verb == "edit") {
+      user::EditMenu(box, argument.toLatin1().constData());
+    } else {
+      QFAIL(qPrintable("unknown step " + step));
+    }
+  }
+
+  QCOMPARE(box.currentText(), text);
+  QCOMPARE(program_->takeBoxes(), boxes);
+  platform::qt::StringGridView& grid = *form().StringGrid1;
+  QCOMPARE(grid.model()->columnCount(), gridSize);
+  QCOMPARE(grid.model()->rowCount(), gridSize);
+  // A count that changed resets the matrix and Solve; one that did not keeps them.
+  const bool changed = gridSize != 3;
+  QCOMPARE(form().Button3->isEnabled(), !changed);
+  if (!changed) QCOMPARE(Matrix(grid), QStringLiteral("01/10"));
+  if (changed) QVERIFY(!Matrix(grid).contains('1'));
+}
+
+void InputWindowTest::badCountTextChangesNothing_data() {
+  QTest::addColumn<int>("count");
+  QTest::addColumn<QStringList>("edits");  // context-menu actions, or "paste TEXT", or "key KEY"
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("error");
+
+  const QString range = QStringLiteral("Количество вершин должно быть от 1 до 10.");
+  QTest::newRow("empty, by Delete") << 3 << QStringList{"edit Select All", "key Delete"} << ""
+                                    << "'''' is not a valid integer value.";
+  QTest::newRow("abc, pasted") << 3 << QStringList{"paste abc"} << "abc"
+                               << "''abc'' is not a valid integer value.";
+  QTest::newRow("0, by deleting the 1 of 10")
+      << 10 << QStringList{"key Home", "key Delete"} << "0" << range;
+  QTest::newRow("11, pasted") << 4 << QStringList{"paste 11"} << "11" << range;
+}
+
+void InputWindowTest::badCountTextChangesNothing() {
+  QFETCH(int, count);
+  QFETCH(QStringList, edits);
+  QFETCH(QString, text);
+  QFETCH(QString, error);
+
+  // A cycle through every vertex passes the check, so Solve is on.
+  CellList cycle;
+  for (int v = 1; v <= count; ++v) cycle << QPoint(v, v % count + 1);
+  enterGraph(count, cycle);
+  user::Click(*form().Button2);
+  QCOMPARE(program_->takeBoxes(), QStringList{"Граф является Эйлеровым по 1 теореме"});
+  QVERIFY(form().Button3->isEnabled());
+  const QString matrix = Matrix(*form().StringGrid1);
+
+  QComboBox& box = *form().ComboBox1;
+  box.setFocus();
+  QVERIFY(QTest::qWaitForWindowActive(&form()));
+  for (const QString& edit : edits) {
+    const QString argument = edit.section(' ', 1);
+    if (edit.startsWith("paste ")) {
+      QApplication::clipboard()->setText(argument);
+      user::EditMenu(box, "Select All");
+      user::EditMenu(box, "Paste");
+    } else if (edit.startsWith("edit ")) {
+      user::EditMenu(box, argument.toLatin1().constData());
+    } else {
+      QTest::keyClick(&box, QKeySequence(argument)[0].key());
+    }
+  }
+
+  QCOMPARE(box.currentText(), text);
+  QCOMPARE(program_->takeBoxes(), QStringList{"error: " + error});
+  QCOMPARE(form().StringGrid1->model()->columnCount(), count + 1);
+  QCOMPARE(Matrix(*form().StringGrid1), matrix);
+  QVERIFY(form().Button3->isEnabled());
+
+  // The check and the search stop on the same text, each with the same box.
+  user::Click(*form().Button2);
+  user::Click(*form().Button3);
+  QCOMPARE(program_->takeBoxes(), (QStringList{"error: " + error, "error: " + error}));
+  QVERIFY(!program_->form4.isVisible());
+  QVERIFY(form().Button3->isEnabled());
+}
+
+QTEST_MAIN(InputWindowTest)
+#include "input_window_test.moc"

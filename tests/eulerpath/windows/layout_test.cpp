@@ -1,0 +1,288 @@
+// The windows as their layout tables draw them: captions, borders, client sizes and positions,
+// every control's kind, place, size, text and font, the main window's picture and menu, the count
+// box's list, the tab order and the first focus.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+
+#include "program_under_test.h"
+#include "qt/string_grid_view.h"
+
+using namespace eulerpath;
+using namespace eulerpath::testing;
+
+class LayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { PrepareTestApplication(); }
+  void init() { program_ = std::make_unique<ProgramUnderTest>(); }
+  void cleanup() { program_.reset(); }
+
+  void windowsFollowTheirTables_data();
+  void windowsFollowTheirTables();
+  void controlsFollowTheirTables_data();
+  void controlsFollowTheirTables();
+  void atStartOnlyTheMainWindowIsOnScreenWithPictureAndMenu();
+  void inputWindowOpensWithCountOneAndSolveOff();
+  void tabOrderRunsFromExitThroughTheGridToTheCountBox();
+  void tenVerticesFitTheGridArea();
+
+ private:
+  QWidget& window(const QString& name);
+
+  std::unique_ptr<ProgramUnderTest> program_;
+};
+
+QWidget& LayoutTest::window(const QString& name) {
+  const Forms& forms = program_->forms;
+  QWidget* windows[] = {forms.Form1, forms.Form2, forms.Form3, forms.Form4};
+  for (QWidget* w : windows) {
+    if (w->objectName() == name) return *w;
+  }
+  qFatal("no window %s", qPrintable(name));
+}
+
+void LayoutTest::windowsFollowTheirTables_data() {
+  QTest::addColumn<QString>("form");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QSize>("client");
+  QTest::addColumn<QPoint>("position");  // (-1, -1): centred on the desktop
+  QTest::addColumn<bool>("toolWindow");
+
+  const QString main = QStringLiteral("Программа нахождения эйлерова пути в графе");
+  QTest::newRow("main window") << "Form1" << main << QSize(585, 342) << QPoint(333, 269) << true;
+  QTest::newRow("input window") << "Form2" << QStringLiteral("Нахождение эйлерова пути в графе")
+                                << QSize(345, 568) << QPoint(-1, -1) << true;
+  QTest::newRow("exit confirmation")
+      << "Form3" << main << QSize(445, 144) << QPoint(413, 364) << false;
+  QTest::newRow("answer window") << "Form4" << QStringLiteral("Ответ") << QSize(287, 321)
+                                 << QPoint(520, 296) << true;
+}
+
+void LayoutTest::windowsFollowTheirTables() {
+  QFETCH(QString, form);
+  QFETCH(QString, caption);
+  QFETCH(QSize, client);
+  QFETCH(QPoint, position);
+  QFETCH(bool, toolWindow);
+
+  QWidget& w = window(form);
+  QCOMPARE(w.windowTitle(), caption);
+  // The main window's client area is what lies below its menu bar.
+  auto* mainWindow = qobject_cast<QMainWindow*>(&w);
+  QCOMPARE(mainWindow ? mainWindow->centralWidget()->size() : w.size(), client);
+  if (position.x() < 0) {
+    const QPoint desktopCentre = QApplication::primaryScreen()->geometry().center();
+    QVERIFY((w.geometry().center() - desktopCentre).manhattanLength() <= 2);
+  } else {
+    QCOMPARE(w.pos(), position);
+  }
+  QCOMPARE(QFontInfo(w.font()).pixelSize(), 11);
+
+  const Qt::WindowFlags flags = w.windowFlags();
+  // Never a utility window: those lose their taskbar entry.
+  QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
+  QVERIFY(flags & Qt::WindowCloseButtonHint);
+  if (toolWindow) {
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    QVERIFY(!(flags & (Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint)));
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+  } else {
+    QVERIFY(!(flags & Qt::CustomizeWindowHint));  // the usual title-bar buttons
+    QVERIFY(w.minimumSize() != w.maximumSize());  // resizable
+  }
+}
+
+void LayoutTest::controlsFollowTheirTables_data() {
+  QTest::addColumn<QString>("form");
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QRect>("geometry");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("fontHeight");
+
+  struct Row {
+    const char* form;
+    const char* control;
+    const char* kind;
+    QRect geometry;
+    const char* text;
+    int fontHeight;
+  };
+  const Row rows[] = {
+      {"Form2", "Label4", "QLabel", {24, 8, 58, 25}, "Шаг 1", 21},
+      {"Form2", "Label3", "QLabel", {24, 32, 208, 19}, "Введите количество вершин", 16},
+      {"Form2", "ComboBox1", "QComboBox", {24, 58, 209, 21}, "1", 11},
+      {"Form2", "Label5", "QLabel", {24, 80, 58, 25}, "Шаг 2", 21},
+      {"Form2", "Label1", "QLabel", {16, 108, 298, 19}, "Введите элементы в матрицу смежности", 16},
+      {"Form2", "StringGrid1", "platform::qt::StringGridView", {17, 136, 312, 241}, "", 11},
+      {"Form2", "Label7", "QLabel", {144, 384, 58, 25}, "Шаг 3", 21},
+      {"Form2", "Button2", "QPushButton", {112, 416, 129, 33}, "Проверка", 16},
+      {"Form2", "Label2", "QLabel", {144, 451, 58, 25}, "Шаг 4", 21},
+      {"Form2", "Button3", "QPushButton", {112, 480, 129, 33}, "Решить задачу", 16},
+      {"Form2", "Button1", "QPushButton", {112, 524, 129, 33}, "Выход", 16},
+      {"Form3",
+       "Label1",
+       "QLabel",
+       {12, 32, 425, 23},
+       "Вы действительно хотите выйти из программы?",
+       19},
+      {"Form3", "Button1", "QPushButton", {123, 88, 75, 25}, "Да", 11},
+      {"Form3", "Button2", "QPushButton", {267, 88, 75, 25}, "Нет", 11},
+      {"Form4", "Label6", "QLabel", {26, 8, 234, 25}, "Конечный список рёбер", 21},
+      {"Form4", "Memo1", "QPlainTextEdit", {24, 32, 233, 233}, "", 11},
+      {"Form4", "Button1", "QPushButton", {96, 276, 97, 37}, "Закрыть", 11},
+  };
+  for (const Row& row : rows) {
+    QTest::addRow("%s.%s", row.form, row.control)
+        << row.form << row.control << row.kind << row.geometry << QString::fromUtf8(row.text)
+        << row.fontHeight;
+  }
+}
+
+void LayoutTest::controlsFollowTheirTables() {
+  QFETCH(QString, form);
+  QFETCH(QString, control);
+  QFETCH(QString, kind);
+  QFETCH(QRect, geometry);
+  QFETCH(QString, text);
+  QFETCH(int, fontHeight);
+
+  auto* widget = window(form).findChild<QWidget*>(control, Qt::FindDirectChildrenOnly);
+  QVERIFY(widget);
+  QCOMPARE(widget->metaObject()->className(), kind);
+  QCOMPARE(widget->geometry(), geometry);
+  QCOMPARE(QFontInfo(widget->font()).pixelSize(), fontHeight);
+
+  // The text, and room for its ink inside the control.
+  const QFontMetrics metrics(widget->font());
+  const int inkWidth = metrics.boundingRect(text).width();
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    QCOMPARE(label->text(), text);
+    QVERIFY(label->alignment() & Qt::AlignTop);
+    QVERIFY2(inkWidth <= geometry.width(), qPrintable(text));
+    QVERIFY(metrics.height() <= geometry.height() + 2);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    QCOMPARE(button->text(), text);
+    QVERIFY2(inkWidth + 8 <= geometry.width(), qPrintable(text));
+  } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+    QCOMPARE(box->currentText(), text);
+  }
+}
+
+void LayoutTest::atStartOnlyTheMainWindowIsOnScreenWithPictureAndMenu() {
+  TForm1& form = program_->form1;
+  QVERIFY(form.isVisible());
+  QVERIFY(!program_->form2.isVisible());
+  QVERIFY(!program_->form3.isVisible());
+  QVERIFY(!program_->form4.isVisible());
+
+  QCOMPARE(form.Image1->geometry(), QRect(0, -8, 577, 337));
+  QVERIFY(form.Image1->hasScaledContents());
+  const QImage picture = form.Image1->pixmap().toImage();
+  QCOMPARE(picture.size(), QSize(1000, 984));
+  // A real picture: dark lines and numbers on a light ground, not one colour.
+  int dark = 0;
+  int light = 0;
+  for (int y = 0; y < picture.height(); y += 7) {
+    for (int x = 0; x < picture.width(); x += 7) {
+      const int value = qGray(picture.pixel(x, y));
+      dark += value < 100;
+      light += value > 200;
+    }
+  }
+  QVERIFY2(dark > 500 && light > 10000,
+           qPrintable(QString("%1 dark, %2 light").arg(dark).arg(light)));
+
+  // The menu bar: two menus with one item each, and two plain entries.
+  const auto entries = form.MainMenu1->actions();
+  QCOMPARE(entries, (QList<QAction*>{form.N1, form.N3, form.N6, form.N7}));
+  const QStringList captions{"Программа", "Задача", "Помощь", "О программе"};
+  for (int i = 0; i < entries.size(); ++i) QCOMPARE(entries[i]->text(), captions[i]);
+  QCOMPARE(form.N1->menu()->actions(), QList<QAction*>{form.N2});
+  QCOMPARE(form.N2->text(), QStringLiteral("Закрыть программу"));
+  QCOMPARE(form.N3->menu()->actions(), QList<QAction*>{form.N4});
+  QCOMPARE(form.N4->text(), QStringLiteral("Решить задачу"));
+  QVERIFY(!form.N6->menu() && !form.N7->menu());
+  for (const char* name : {"N1", "N2", "N3", "N4", "N6", "N7"}) {
+    QVERIFY2(form.findChild<QAction*>(name), name);
+  }
+}
+
+void LayoutTest::inputWindowOpensWithCountOneAndSolveOff() {
+  user::ChooseMenu(program_->form1, program_->form1.N3, program_->form1.N4);
+  TForm2& form = program_->form2;
+  QTRY_VERIFY(form.isVisible());
+
+  QComboBox& box = *form.ComboBox1;
+  QVERIFY(box.isEditable());
+  QCOMPARE(box.currentText(), QStringLiteral("1"));
+  QStringList items;
+  for (int i = 0; i < box.count(); ++i) items << box.itemText(i);
+  QCOMPARE(items, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+  box.showPopup();
+  QTRY_VERIFY(box.view()->isVisible());
+  QCOMPARE(box.view()->visualRect(box.model()->index(3, 0)).height(), 13);
+  box.hidePopup();
+
+  QCOMPARE(form.StringGrid1->model()->index(0, 0).data().toString(), QStringLiteral("М"));
+  QCOMPARE(form.StringGrid1->model()->index(0, 1).data().toString(), QStringLiteral("1"));
+  QCOMPARE(form.StringGrid1->model()->index(1, 0).data().toString(), QStringLiteral("1"));
+  QCOMPARE(Matrix(*form.StringGrid1), QStringLiteral("0"));
+  QVERIFY(!form.Button3->isEnabled());
+  QVERIFY(!form.StringGrid1->rangeSelect());
+  QCOMPARE(form.StringGrid1->columnWidth(1), 21);  // 20 pixels and the grid line
+  QCOMPARE(form.StringGrid1->rowHeight(1), 21);
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  QCOMPARE(QApplication::focusWidget(), form.Button1);
+}
+
+void LayoutTest::tabOrderRunsFromExitThroughTheGridToTheCountBox() {
+  user::ChooseMenu(program_->form1, program_->form1.N3, program_->form1.N4);
+  TForm2& form = program_->form2;
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  const auto focusAfterTabs = [&](int count) {
+    QList<QWidget*> visited;
+    for (int i = 0; i < count; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visited << QApplication::focusWidget();
+    }
+    return visited;
+  };
+  QCOMPARE(QApplication::focusWidget(), form.Button1);
+  // "Решить задачу" is passed over while it is disabled.
+  QCOMPARE(focusAfterTabs(4),
+           (QList<QWidget*>{form.StringGrid1, form.Button2, form.ComboBox1, form.Button1}));
+  form.Button3->setEnabled(true);
+  QCOMPARE(focusAfterTabs(5), (QList<QWidget*>{form.StringGrid1, form.Button2, form.Button3,
+                                               form.ComboBox1, form.Button1}));
+}
+
+void LayoutTest::tenVerticesFitTheGridArea() {
+  user::ChooseMenu(program_->form1, program_->form1.N3, program_->form1.N4);
+  TForm2& form = program_->form2;
+  QTRY_VERIFY(form.isVisible());
+  user::PickCount(*form.ComboBox1, 10);
+  platform::qt::StringGridView& grid = *form.StringGrid1;
+  QCOMPARE(grid.model()->columnCount(), 11);
+  QCOMPARE(grid.model()->rowCount(), 11);
+  QVERIFY(11 * 21 <= grid.viewport()->width());
+  QVERIFY(11 * 21 <= grid.viewport()->height());
+  QVERIFY(!grid.horizontalScrollBar()->isVisible());
+  QVERIFY(!grid.verticalScrollBar()->isVisible());
+}
+
+QTEST_MAIN(LayoutTest)
+#include "layout_test.moc"
