@@ -1,0 +1,92 @@
+#include "event_run.h"
+
+#include <cstdlib>
+#include <limits>
+#include <sstream>
+
+namespace robustness {
+
+namespace {
+
+std::uint64_t Number(const std::string& text, const char* what) {
+  std::size_t used = 0;
+  unsigned long long value = 0;
+  try {
+    value = std::stoull(text, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used == 0 || used != text.size() || text.front() == '-')
+    throw std::invalid_argument(std::string(what) + " must be a whole number, not \"" + text +
+                                "\"");
+  return value;
+}
+
+}  // namespace
+
+RunSettings ReadSettings(int argc, char** argv) {
+  RunSettings settings;
+  if (const char* seed = std::getenv("ROBUST_SEED")) settings.seed = Number(seed, "ROBUST_SEED");
+  if (const char* events = std::getenv("ROBUST_EVENTS"))
+    settings.events = static_cast<long>(Number(events, "ROBUST_EVENTS"));
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (i + 1 >= argc || (option != "--seed" && option != "--events"))
+      throw std::invalid_argument("usage: " + std::string(argv[0]) + " [--seed N] [--events N]");
+    const std::string value = argv[++i];
+    if (option == "--seed") {
+      settings.seed = Number(value, "--seed");
+    } else {
+      settings.events = static_cast<long>(Number(value, "--events"));
+    }
+  }
+  return settings;
+}
+
+std::uint64_t Random::Next() {
+  std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+void EventLog::Add(std::string description) {
+  ++count_;
+  last_.push_back(std::to_string(count_) + ": " + std::move(description));
+  if (last_.size() > kKept) last_.pop_front();
+}
+
+std::string EventLog::Report(const char* program, const RunSettings& settings,
+                             const std::string& what) const {
+  std::ostringstream report;
+  report << "BREAK in " << program << ", seed " << settings.seed << ", event " << count_ << ": "
+         << what << "\nreplay: " << program << " --seed " << settings.seed << " --events " << count_
+         << "\nlast events:\n";
+  for (const std::string& event : last_) report << "  " << event << "\n";
+  return report.str();
+}
+
+std::string CountErrorBox(const std::string& text, int highest) {
+  // Decimal: an optional sign, then ASCII digits only, within 32 bits.
+  std::string digits = text;
+  bool negative = false;
+  if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) {
+    negative = digits[0] == '-';
+    digits.erase(0, 1);
+  }
+  bool decimal = !digits.empty();
+  long long value = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') decimal = false;
+    if (decimal) value = value * 10 + (c - '0');
+    if (value > std::numeric_limits<int>::max() + 1LL) decimal = false;  // long before overflow
+  }
+  if (negative) value = -value;
+  if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
+    decimal = false;
+  if (!decimal) return "''" + text + "'' is not a valid integer value.";
+  if (value < 1 || value > highest) return "Количество вершин должно быть от 1 до 10.";
+  return "";
+}
+
+}  // namespace robustness

@@ -1,0 +1,364 @@
+// Seeded random events on the real timestable window (offscreen, boxes answered at once), with the
+// table's invariants checked after every event:
+//   - no box ever (nothing in this window may raise);
+//   - the grid square with n + 1 columns for the size n the list shows, its view showing what the
+//     grid holds, the current cell a data cell;
+//   - headers "A".. across and "a".. down, the corner empty; every data cell either its product or
+//     "0", and the "0"s in mirror pairs;
+//   - a click on a data cell blanks it and its mirror and makes it current; a size chosen anew
+//   gives
+//     a full table; activating the window again changes nothing.
+//
+// Usage: timestable_random_events [--seed N] [--events N]  (or ROBUST_SEED, ROBUST_EVENTS)
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "event_run.h"
+#include "qt/application.h"
+#include "qt/dispatcher.h"
+#include "qt/string_grid_view.h"
+#include "quiet_platform.h"
+#include "recording_boxes.h"
+#include "timestable/Unit1.h"
+
+using namespace robustness;
+using platform::qt::StringGridView;
+
+namespace {
+
+const char* const kProgram = "timestable_random_events";
+
+struct Snapshot {
+  std::vector<std::string> cells;  // every cell inside the counts, row by row
+  int count = 0;                   // ColCount
+  QString size;                    // the list's text
+  bool listOpen = false;
+};
+
+std::string Text(const QString& text) { return text.toStdString(); }
+
+class TimestableRun {
+ public:
+  explicit TimestableRun(const RunSettings& settings)
+      : settings_(settings), random_(settings.seed), form_(dispatcher_) {
+    grid_ = form_.StringGrid1;
+    list_ = form_.ComboBox1;
+    other_.setWindowTitle(QStringLiteral("another program"));
+    other_.resize(200, 100);
+    other_.show();
+    form_.show();
+    activate(form_);
+  }
+
+  std::string Run() {
+    try {
+      check(snapshot());  // the table built by the first activation
+      while (log_.count() < settings_.events) step();
+    } catch (const Break& broken) {
+      return log_.Report(kProgram, settings_, broken.what());
+    }
+    return "";
+  }
+
+  long sizeChanges() const { return sizeChanges_; }
+
+ private:
+  static void activate(QWidget& window) {
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window, 1000)) throw Break("a window did not become active");
+  }
+
+  Snapshot snapshot() const {
+    Snapshot s;
+    const platform::TStringGrid& grid = grid_->grid();
+    s.count = grid.ColCount();
+    for (int r = 0; r < grid.RowCount(); ++r)
+      for (int c = 0; c < grid.ColCount(); ++c) s.cells.push_back(grid.Cells(c, r));
+    s.size = list_->currentText();
+    s.listOpen = list_->view()->isVisible();
+    return s;
+  }
+
+  using Event = std::function<void()>;
+
+  void step() {
+    struct Choice {
+      int weight;
+      Event event;
+    };
+    const bool listOpen = list_->view()->isVisible();
+    const std::vector<Choice> choices = {
+        {30, [this] { clickEvent(false); }},
+        {6, [this] { clickEvent(true); }},
+        {6, [this] { dragEvent(); }},
+        {15, [this] { keyEvent(); }},
+        {3, [this] { act("click the size list", [this] { clickList(); }); }},
+        {listOpen ? 8 : 0, [this] { pickInOpenListEvent(); }},
+        {3, [this] { wheelEvent(); }},
+        {2, [this] { activationEvent("activate another window", other_); }},
+        {3, [this] { activationEvent("activate the table window", form_); }},
+    };
+    int total = 0;
+    for (const Choice& choice : choices) total += choice.weight;
+    int pick = random_.Below(total);
+    for (const Choice& choice : choices) {
+      if (pick < choice.weight) {
+        choice.event();
+        return;
+      }
+      pick -= choice.weight;
+    }
+  }
+
+  void act(const std::string& description, const std::function<void()>& event,
+           const std::function<void(const Snapshot&, const Snapshot&)>& expect = {}) {
+    log_.Add(description);
+    const Snapshot before = snapshot();
+    event();
+    const Snapshot after = snapshot();
+    check(after);
+    if (after.size != before.size) {
+      ++sizeChanges_;
+      for (int r = 1; r < after.count; ++r)
+        for (int c = 1; c < after.count; ++c)
+          Expect(after.cells[r * after.count + c] == std::to_string(c * r),
+                 "the size changed to " + Text(after.size) + " but the table is not full");
+    }
+    if (expect) expect(before, after);
+  }
+
+  // A point of the grid's viewport, in the window: mostly the middle of a cell, headers included,
+  // at times any pixel. `cell` is the cell aimed at, or (-1, -1).
+  QPoint gridPoint(std::string& where, QPoint& cell) {
+    const QWidget& viewport = *grid_->viewport();
+    cell = {-1, -1};
+    QPoint at;
+    if (random_.Percent(15)) {
+      at = {random_.Below(viewport.width()), random_.Below(viewport.height())};
+      where = "pixel " + std::to_string(at.x()) + "," + std::to_string(at.y());
+    } else {
+      const int n = grid_->grid().ColCount() - 1;
+      cell = {random_.Between(0, n), random_.Between(0, n)};
+      where = "cell " + std::to_string(cell.x()) + "," + std::to_string(cell.y());
+      at = grid_->visualRect(grid_->model()->index(cell.y(), cell.x())).center();
+    }
+    return grid_->viewport()->mapTo(&form_, at);
+  }
+
+  Qt::KeyboardModifiers maybeShift(std::string& description) {
+    if (!random_.Percent(20)) return Qt::NoModifier;
+    description = "Shift+" + description;
+    return Qt::ShiftModifier;
+  }
+
+  void clickEvent(bool twice) {
+    std::string where;
+    QPoint cell;
+    const QPoint at = gridPoint(where, cell);
+    std::string description = twice ? "double click" : "click";
+    const Qt::KeyboardModifiers modifiers = maybeShift(description);
+    act(
+        description + " " + where,
+        [&] {
+          if (twice) {
+            QTest::mouseDClick(form_.windowHandle(), Qt::LeftButton, modifiers, at);
+          } else {
+            QTest::mouseClick(form_.windowHandle(), Qt::LeftButton, modifiers, at);
+          }
+        },
+        [&](const Snapshot& before, const Snapshot& after) {
+          // A plain click on a data cell, with no list open to swallow it.
+          if (before.listOpen || modifiers != Qt::NoModifier || cell.x() < 1 || cell.y() < 1)
+            return;
+          const int n = after.count;
+          Expect(after.cells[cell.y() * n + cell.x()] == "0" &&
+                     after.cells[cell.x() * n + cell.y()] == "0",
+                 "the clicked cell or its mirror is not blank");
+          Expect(grid_->grid().Col() == cell.x() && grid_->grid().Row() == cell.y(),
+                 "the clicked cell is not the current one");
+        });
+  }
+
+  void dragEvent() {
+    std::string where;
+    QPoint cell;
+    std::vector<QPoint> path{gridPoint(where, cell)};
+    std::string description = "drag";
+    const Qt::KeyboardModifiers modifiers = maybeShift(description);
+    description += " " + where;
+    for (int moves = random_.Between(1, 4); moves > 0; --moves) {
+      path.push_back(gridPoint(where, cell));
+      description += " -> " + where;
+    }
+    act(description, [&] {
+      QWindow* window = form_.windowHandle();
+      QTest::mousePress(window, Qt::LeftButton, modifiers, path.front());
+      for (std::size_t i = 1; i < path.size(); ++i) QTest::mouseMove(window, path[i]);
+      QTest::mouseRelease(window, Qt::LeftButton, modifiers, path.back());
+    });
+  }
+
+  void keyEvent() {
+    struct Key {
+      Qt::Key code;
+      const char* text;
+      const char* name;
+      Qt::KeyboardModifiers modifiers;
+    };
+    static const Key keys[] = {
+        {Qt::Key_Left, "", "Left", {}},
+        {Qt::Key_Right, "", "Right", {}},
+        {Qt::Key_Up, "", "Up", {}},
+        {Qt::Key_Down, "", "Down", {}},
+        {Qt::Key_Home, "", "Home", {}},
+        {Qt::Key_End, "", "End", {}},
+        {Qt::Key_Home, "", "Ctrl+Home", Qt::ControlModifier},
+        {Qt::Key_End, "", "Ctrl+End", Qt::ControlModifier},
+        {Qt::Key_PageUp, "", "PageUp", {}},
+        {Qt::Key_PageDown, "", "PageDown", {}},
+        {Qt::Key_Tab, "\t", "Tab", {}},
+        {Qt::Key_Backtab, "", "Shift+Tab", Qt::ShiftModifier},
+        {Qt::Key_Delete, "\x7f", "Delete", {}},
+        {Qt::Key_Return, "\r", "Return", {}},
+        {Qt::Key_Escape, "\x1b", "Escape", {}},
+        {Qt::Key_Space, " ", "Space", {}},
+        {Qt::Key_F4, "", "F4", {}},
+        {Qt::Key_Down, "", "Alt+Down", Qt::AltModifier},
+        {Qt::Key_5, "5", "5", {}},
+        {Qt::Key_A, "a", "a", {}},
+        {Qt::Key_unknown, "я", "я", {}},
+    };
+    const Key& key = keys[random_.Below(std::size(keys))];
+    std::string description = key.name;
+    Qt::KeyboardModifiers modifiers = key.modifiers;
+    if (modifiers == Qt::NoModifier) modifiers = maybeShift(description);
+    const QWidget* focus = QApplication::focusWidget();
+    description = "key " + description + " on " +
+                  (list_->view()->isVisible() ? std::string("the open list")
+                   : focus                    ? Text(focus->objectName())
+                                              : std::string("the window"));
+    act(description, [&] {
+      QTest::sendKeyEvent(QTest::Click, form_.windowHandle(), key.code, QString::fromUtf8(key.text),
+                          modifiers);
+    });
+  }
+
+  void clickList() {
+    QTest::mouseClick(form_.windowHandle(), Qt::LeftButton, {},
+                      list_->mapTo(&form_, list_->rect().center()));
+  }
+
+  // With the list open: moves through it with the arrow keys and takes an item with Return, or
+  // closes it with Escape.
+  void pickInOpenListEvent() {
+    const int steps = random_.Between(-3, 3);
+    const bool take = random_.Percent(80);
+    act("in the open list " + std::to_string(steps) + " steps, then " +
+            (take ? "Return" : "Escape"),
+        [&] {
+          QWindow* window = form_.windowHandle();
+          for (int i = 0; i < std::abs(steps); ++i)
+            QTest::keyClick(window, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+          QTest::keyClick(window, take ? Qt::Key_Return : Qt::Key_Escape);
+        });
+  }
+
+  void wheelEvent() {
+    const bool down = random_.Percent(50);
+    act(down ? "wheel down on the size list" : "wheel up on the size list", [&] {
+      const QPointF at = list_->rect().center();
+      QWheelEvent wheel(at, list_->mapToGlobal(at), QPoint(), QPoint(0, down ? -120 : 120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(list_, &wheel);
+    });
+  }
+
+  void check(const Snapshot& s) {
+    Expect(
+        boxes_.shown.empty(),
+        "a box was shown: " + (boxes_.shown.empty() ? std::string() : boxes_.shown.front().text));
+    const platform::TStringGrid& grid = grid_->grid();
+    const QAbstractItemModel& view = *grid_->model();
+    const int n = s.count - 1;
+    Expect(grid.RowCount() == s.count, "the grid is not square");
+    Expect(std::to_string(n) == Text(s.size),
+           "the list shows " + Text(s.size) + " but the table has size " + std::to_string(n));
+    Expect(view.columnCount() == s.count && view.rowCount() == s.count,
+           "the view's shape differs from the grid's");
+    Expect(grid.Col() >= 1 && grid.Col() <= n && grid.Row() >= 1 && grid.Row() <= n,
+           "the current cell is not a data cell");
+    Expect(grid_->currentIndex() == view.index(grid.Row(), grid.Col()),
+           "the view's current cell differs from the grid's");
+    auto cell = [&](int c, int r) -> const std::string& { return s.cells[r * s.count + c]; };
+    Expect(cell(0, 0).empty(), "the corner is not empty");
+    for (int r = 0; r <= n; ++r) {
+      for (int c = 0; c <= n; ++c) {
+        const std::string at = "cell " + std::to_string(c) + "," + std::to_string(r);
+        Expect(Text(view.index(r, c).data().toString()) == cell(c, r),
+               "the view shows " + at + " differently from the grid");
+        if (r == 0 && c > 0)
+          Expect(cell(c, r) == std::string(1, char('A' + c - 1)), at + " is not its letter");
+        if (c == 0 && r > 0)
+          Expect(cell(c, r) == std::string(1, char('a' + r - 1)), at + " is not its letter");
+        if (r == 0 || c == 0) continue;
+        Expect(cell(c, r) == std::to_string(c * r) || cell(c, r) == "0",
+               at + " holds \"" + cell(c, r) + "\"");
+        Expect((cell(c, r) == "0") == (cell(r, c) == "0"), at + " is blank without its mirror");
+      }
+    }
+  }
+
+  void activationEvent(const std::string& description, QWidget& window) {
+    act(
+        description, [&] { activate(window); },
+        [](const Snapshot& before, const Snapshot& after) {
+          Expect(after.cells == before.cells, "the activation changed the table");
+        });
+  }
+
+  RunSettings settings_;
+  Random random_;
+  EventLog log_;
+  testing_support::RecordingBoxes boxes_;
+  platform::qt::Dispatcher dispatcher_{boxes_};
+  QWidget other_;  // another program's window, as far as the table window can tell
+  TForm1 form_;
+  StringGridView* grid_ = nullptr;
+  QComboBox* list_ = nullptr;
+  long sizeChanges_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QuietenPlatformNotes();
+  RunSettings settings;
+  try {
+    settings = ReadSettings(argc, argv);
+  } catch (const std::invalid_argument& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 2;
+  }
+  // As the program starts.
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  platform::qt::RegisterProgramFonts();
+  TimestableRun run(settings);
+  const std::string report = run.Run();
+  if (!report.empty()) {
+    std::fprintf(stderr, "%s", report.c_str());
+    return 1;
+  }
+  std::printf("%s: seed %llu, %ld events, no break (%ld size changes)\n", kProgram,
+              static_cast<unsigned long long>(settings.seed), settings.events, run.sizeChanges());
+  return 0;
+}
