@@ -1,21 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, configures and builds in build/, and runs every test; then builds the
-# random event runs of both programs with the sanitizers in build-sanitize/ and runs them. Running
-# it again rebuilds only what changed. With CI set, compiler warnings are errors.
+# Installs what is missing, builds everything in build/ and runs every test; then builds the random
+# event runs of both programs with the sanitizers in build-sanitize/ and runs them. Running it again
+# rebuilds only what changed. With CI set, compiler warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
-
-werror=OFF
-[[ -n ${CI:-} ]] && werror=ON
-cmake -S . -B build -DBUILD_TESTING=ON -DWERROR=$werror >/dev/null
-cmake --build build --parallel "$(nproc)"
+scripts/build.sh
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
 
 # The random event runs under the address, undefined behaviour and leak sanitizers: only what they
 # need is built.
-cmake -S . -B build-sanitize -DBUILD_TESTING=ON -DSANITIZE=ON -DWERROR=$werror >/dev/null
+werror=OFF
+[[ -n ${CI:-} ]] && werror=ON
+cmake -S . -B build-sanitize -DBUILD_TESTING=ON -DSANITIZE=ON -DROBUSTNESS_EVENTS=10000 -DWERROR=$werror \
+  >/dev/null
 cmake --build build-sanitize --parallel "$(nproc)" \
   --target eulerpath_random_events timestable_random_events
 ctest --test-dir build-sanitize -L robustness --output-on-failure --timeout 1200

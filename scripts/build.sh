@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, configures build/ and builds the given targets (everything when none is
+# given). Running it again rebuilds only what changed. With CI set, compiler warnings are errors.
+#
+#   scripts/build.sh [TARGET...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+
+werror=OFF
+[[ -n ${CI:-} ]] && werror=ON
+cmake -S . -B build -DBUILD_TESTING=ON -DWERROR=$werror >/dev/null
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build build --parallel "$(nproc)" "${targets[@]}"
