@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include <QAction>
+#include <QImageReader>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -64,7 +65,11 @@ void TForm1::setupImage() {
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(0, -8, 577, 337);
   Image1->setScaledContents(true);  // stretched, proportions not kept
-  Image1->setPixmap(QPixmap(QStringLiteral(":/eulerpath/main_picture.jpg")));
+  // Decoded straight at the size it is drawn: the full 1000 by 984 pixels would only be scaled down
+  // at the first paint, at the cost of the time and memory of decoding them all.
+  QImageReader picture(QStringLiteral(":/eulerpath/main_picture.jpg"), "jpeg");
+  picture.setScaledSize(Image1->size());
+  Image1->setPixmap(QPixmap::fromImage(picture.read()));
 }
 
 void TForm1::setupMenu() {

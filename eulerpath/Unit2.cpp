@@ -139,13 +139,22 @@ bool TForm2::Controls::Button3Enabled() const { return form_.Button3->isEnabled(
 
 void TForm2::Controls::SetButton3Enabled(bool enabled) { form_.Button3->setEnabled(enabled); }
 
-void TForm2::Controls::ClearAnswer() { form_.forms_.Form4->Memo1->clear(); }
-
-void TForm2::Controls::AddAnswerLine(const std::string& line) {
-  form_.forms_.Form4->Memo1->appendPlainText(QString::fromStdString(line));
+void TForm2::Controls::ClearAnswer() {
+  pendingLines_.clear();
+  form_.forms_.Form4->Memo1->clear();
 }
 
-void TForm2::Controls::ShowAnswerWindow() { form_.forms_.Form4->ShowBeside(form_); }
+void TForm2::Controls::AddAnswerLine(const std::string& line) {
+  pendingLines_.append(QString::fromStdString(line));
+}
+
+void TForm2::Controls::ShowAnswerWindow() {
+  if (!pendingLines_.isEmpty()) {
+    form_.forms_.Form4->Memo1->appendPlainText(pendingLines_.join(QLatin1Char('\n')));
+    pendingLines_.clear();
+  }
+  form_.forms_.Form4->ShowBeside(form_);
+}
 
 platform::Boxes& TForm2::Controls::Boxes() { return form_.dispatcher_.boxes(); }
 

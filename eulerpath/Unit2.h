@@ -3,6 +3,7 @@
 // them its controls and binds every event to them, and itself only leads back to the main window.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <string>
 
@@ -58,7 +59,9 @@ class TForm2 : public QWidget {
   void setupTabOrder();
   void bindEvents();
 
-  // What the operations touch: this window's controls and the answer window's list.
+  // What the operations touch: this window's controls and the answer window's list. The answer
+  // lines of one search go into the list together when the answer window is shown: a list that
+  // lays itself out once instead of once a line.
   class Controls : public InputControls {
    public:
     explicit Controls(TForm2& form) : form_(form) {}
@@ -73,6 +76,7 @@ class TForm2 : public QWidget {
 
    private:
     TForm2& form_;
+    QStringList pendingLines_;
   };
 
   Forms& forms_;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -191,13 +192,17 @@ void LayoutTest::atStartOnlyTheMainWindowIsOnScreenWithPictureAndMenu() {
 
   QCOMPARE(form.Image1->geometry(), QRect(0, -8, 577, 337));
   QVERIFY(form.Image1->hasScaledContents());
+  // The picture is stored as a JPEG of 1000 by 984 and held at the size it is drawn.
+  QImageReader stored(QStringLiteral(":/eulerpath/main_picture.jpg"));
+  QCOMPARE(stored.format(), QByteArray("jpeg"));
+  QCOMPARE(stored.size(), QSize(1000, 984));
   const QImage picture = form.Image1->pixmap().toImage();
-  QCOMPARE(picture.size(), QSize(1000, 984));
+  QCOMPARE(picture.size(), QSize(577, 337));
   // A real picture: dark lines and numbers on a light ground, not one colour.
   int dark = 0;
   int light = 0;
-  for (int y = 0; y < picture.height(); y += 7) {
-    for (int x = 0; x < picture.width(); x += 7) {
+  for (int y = 0; y < picture.height(); y += 3) {
+    for (int x = 0; x < picture.width(); x += 3) {
       const int value = qGray(picture.pixel(x, y));
       dark += value < 100;
       light += value > 200;

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Every benchmark of the project, one table: startup time and peak memory of both programs beside a
+# bare Qt window (bench/startup.sh), the latency of the real input window (Qt Test benchmarks), and
+# the input window's operations without windows (euler_bench). Figures only, nothing passes or fails.
+#
+#   bench/run-all.sh [STARTUP_RUNS]      (default 10; uses the build in build/, built beforehand)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-10}
+build=build
+export LC_ALL=C.UTF-8
+
+rows=()
+# printf pads by bytes; the padding here counts characters, so that Russian captions line up.
+pad() { printf '%s%*s' "$1" $(($2 - ${#1})) ''; }
+row() { rows+=("$(pad "$1" 44) $(printf '%12s %-4s %s' "$2" "$3" "$4")"); }
+
+# Startup and memory: the table of startup.sh, one row per program and figure.
+while read -r name map paint ratio rss rss_ratio; do
+  row "startup to first paint, $name" "$paint" ms "ratio $ratio (target <= 1.10)"
+  row "peak resident memory, $name" "$rss" MiB "ratio $rss_ratio (target <= 1.10)"
+done < <(bench/startup.sh "$runs" | awk '$1 ~ /^(floor|eulerpath|timestable)$/')
+
+# Latency of the real input window at 10 vertices: medians of 11 runs of each benchmark.
+latency=$(QT_QPA_PLATFORM=offscreen "$build/bench/latency/input_window_latency" -median 11 2>&1 |
+  awk '/^RESULT/ { split($3, f, "::"); name = f[2]; sub(/\(\):?/, "", name) }
+       /msecs per iteration/ { print name, $1 }')
+declare -A caption=(
+  [cellClickWithRepaint]="input window: cell click with repaint"
+  [check]="input window: \"Проверка\""
+  [solve]="input window: \"Решить задачу\", 40 lines")
+while read -r name ms; do
+  row "${caption[$name]:-$name}" "$ms" ms "median of 11 (target < 1 ms)"
+done <<<"$latency"
+
+# The operations alone, in memory: medians of 5 repetitions.
+while read -r name time unit; do
+  row "operations: ${name%_median}" "$time" "$unit" "median of 5"
+done < <("$build/bench/euler_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  2>/dev/null | awk '$1 ~ /_median$/ { print $1, $2, $3 }')
+
+echo "$(pad benchmark 44) $(printf '%12s %-4s %s' figure unit note)"
+printf '%s\n' "${rows[@]}"
+echo "startup: medians of $runs interleaved runs under a private Xvfb; ratio = program / bare window"
