@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QWidget>
+#include <algorithm>
 
 #include "core/app_text.h"
 
@@ -60,10 +61,24 @@ void RegisterProgramFonts() {
 
 QFont ProgramFont(int pixelHeight) {
   QFont font;
-  // DejaVu Sans is too wide for the captions at these sizes; its condensed cut and Liberation Sans
-  // are not.
-  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
-                    QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
+  if (QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
+    font.setFamily(QStringLiteral("Tahoma"));
+  } else {
+    // The windows are laid out for Tahoma, narrower than most sans-serif faces: DejaVu Sans and
+    // Liberation Sans overflow the widest captions. Narrow cuts with Cyrillic letters fit; where
+    // none is installed, the default sans-serif is condensed to 80 % so that every caption fits.
+    const QStringList narrow{QStringLiteral("Liberation Sans Narrow"),
+                             QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Arial Narrow")};
+    const bool haveNarrow = std::any_of(narrow.begin(), narrow.end(), [](const QString& family) {
+      return QFontDatabase::hasFamily(family);
+    });
+    if (haveNarrow) {
+      font.setFamilies(narrow);
+    } else {
+      font.setFamily(QStringLiteral("Sans Serif"));
+      font.setStretch(80);
+    }
+  }
   font.setPixelSize(pixelHeight);
   return font;
 }

@@ -21,7 +21,7 @@ void EndProgramWithMainWindow(QWidget& mainWindow);
 void RegisterProgramFonts();
 
 // Tahoma with a character height of `pixelHeight`; where Tahoma is missing, a sans-serif with
-// Cyrillic letters that is no wider than it.
+// Cyrillic letters no wider than it (a narrow cut, or the default sans-serif condensed).
 QFont ProgramFont(int pixelHeight);
 
 }  // namespace platform::qt

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -40,6 +42,8 @@ class DispatcherTest : public QObject {
   void messageBoxIsModalCentredWithTitleTextAndOneButton();
   void errorBoxCarriesTheErrorIcon();
   void onlyClosingTheMainWindowEndsTheProgram();
+  // Before Tahoma is registered, so the fallback is what resolves.
+  void programFontWithoutTahomaKeepsTheWidestCaptionsInside();
   void programFontIsTahomaWhereInstalled();
 };
 
@@ -206,6 +210,27 @@ void DispatcherTest::onlyClosingTheMainWindowEndsTheProgram() {
   QCOMPARE(QApplication::exec(), 0);
   QVERIFY(!timedOut);
   QVERIFY(otherOnScreen);
+}
+
+void DispatcherTest::programFontWithoutTahomaKeepsTheWidestCaptionsInside() {
+  if (QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) QSKIP("Tahoma is installed for all");
+  // The widest captions of the programs, at their heights, in the widths of their controls.
+  const struct {
+    const char* text;
+    int pixelHeight;
+    int width;
+  } captions[] = {{"Введите количество вершин", 16, 208},
+                  {"Введите элементы в матрицу смежности", 16, 298},
+                  {"Вы действительно хотите выйти из программы?", 19, 425},
+                  {"Конечный список рёбер", 21, 234},
+                  {"Шаг 1", 21, 58}};
+  for (const auto& caption : captions) {
+    const QFont font = platform::qt::ProgramFont(caption.pixelHeight);
+    QVERIFY(QFontInfo(font).family() != QStringLiteral("Tahoma"));
+    const QString text = QString::fromUtf8(caption.text);
+    QVERIFY2(QFontMetrics(font).horizontalAdvance(text) <= caption.width,
+             qPrintable(text + " in " + QFontInfo(font).family()));
+  }
 }
 
 void DispatcherTest::programFontIsTahomaWhereInstalled() {
