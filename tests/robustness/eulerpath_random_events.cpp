@@ -516,24 +516,11 @@ class EulerpathRun {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QuietenPlatformNotes();
-  RunSettings settings;
-  try {
-    settings = ReadSettings(argc, argv);
-  } catch (const std::invalid_argument& error) {
-    std::fprintf(stderr, "%s\n", error.what());
-    return 2;
-  }
-  eulerpath::testing::PrepareTestApplication();
-  EulerpathRun run(settings);
-  const std::string report = run.Run();
-  if (!report.empty()) {
-    std::fprintf(stderr, "%s", report.c_str());
-    return 1;
-  }
-  std::printf(
-      "%s: seed %llu, %ld events, no break (%ld verdicts, %ld solves, %ld error boxes, %ld "
-      "program starts)\n",
-      kProgram, static_cast<unsigned long long>(settings.seed), settings.events, run.verdicts(),
-      run.solves(), run.errorBoxes(), run.rebuilds());
-  return 0;
+  return RunAndReport<EulerpathRun>(
+      argc, argv, kProgram, [] { eulerpath::testing::PrepareTestApplication(); },
+      [](const EulerpathRun& run) {
+        return std::to_string(run.verdicts()) + " verdicts, " + std::to_string(run.solves()) +
+               " solves, " + std::to_string(run.errorBoxes()) + " error boxes, " +
+               std::to_string(run.rebuilds()) + " program starts";
+      });
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <initializer_list>
 #include <stdexcept>
@@ -71,5 +72,30 @@ class EventLog {
 // The text "Количество вершин..." or "''text'' is not a valid integer value", with its full stop,
 // that the error box shows for a count text outside 1..`highest`; "" for a good count text.
 std::string CountErrorBox(const std::string& text, int highest);
+
+// What a runner's main does once its application exists: reads the settings (2 when they are not
+// understood), lets `prepare` set the application up as the program does, runs a `Run` made from
+// the settings, and prints the break (1) or, for a clean run, `describe(run)` of what ran (0).
+template <typename Run, typename Prepare, typename Describe>
+int RunAndReport(int argc, char** argv, const char* program, Prepare prepare, Describe describe) {
+  RunSettings settings;
+  try {
+    settings = ReadSettings(argc, argv);
+  } catch (const std::invalid_argument& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 2;
+  }
+  prepare();
+  Run run(settings);
+  const std::string report = run.Run();
+  if (!report.empty()) {
+    std::fprintf(stderr, "%s", report.c_str());
+    return 1;
+  }
+  std::printf("%s: seed %llu, %ld events, no break (%s)\n", program,
+              static_cast<unsigned long long>(settings.seed), settings.events,
+              describe(run).c_str());
+  return 0;
+}
 
 }  // namespace robustness

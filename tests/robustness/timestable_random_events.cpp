@@ -342,23 +342,11 @@ class TimestableRun {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QuietenPlatformNotes();
-  RunSettings settings;
-  try {
-    settings = ReadSettings(argc, argv);
-  } catch (const std::invalid_argument& error) {
-    std::fprintf(stderr, "%s\n", error.what());
-    return 2;
-  }
-  // As the program starts.
-  QApplication::setStyle(QStringLiteral("Fusion"));
-  platform::qt::RegisterProgramFonts();
-  TimestableRun run(settings);
-  const std::string report = run.Run();
-  if (!report.empty()) {
-    std::fprintf(stderr, "%s", report.c_str());
-    return 1;
-  }
-  std::printf("%s: seed %llu, %ld events, no break (%ld size changes)\n", kProgram,
-              static_cast<unsigned long long>(settings.seed), settings.events, run.sizeChanges());
-  return 0;
+  return RunAndReport<TimestableRun>(
+      argc, argv, kProgram,
+      [] {  // as the program starts
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        platform::qt::RegisterProgramFonts();
+      },
+      [](const TimestableRun& run) { return std::to_string(run.sizeChanges()) + " size changes"; });
 }
