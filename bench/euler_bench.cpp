@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/boxes.h"
-#include "core/string_grid.h"
 #include "eulerpath/core/input_operations.h"
+#include "platform/core/boxes.h"
+#include "platform/core/string_grid.h"
 
 namespace {
 
@@ -31,7 +31,6 @@ class Window : public eulerpath::InputControls {
 
   platform::TStringGrid& StringGrid1() override { return grid_; }
   std::string ComboBox1Text() const override { return count_; }
-  bool Button3Enabled() const override { return solve_; }
   void SetButton3Enabled(bool enabled) override { solve_ = enabled; }
   void ClearAnswer() override { answer.clear(); }
   void AddAnswerLine(const std::string& line) override { answer.push_back(line); }

@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "eulerpath/Unit1.h"
 
 #include <QAction>
 #include <QImageReader>
@@ -8,13 +8,11 @@
 #include <QMenuBar>
 #include <QPixmap>
 
-#include "Unit2.h"
-#include "Unit3.h"
-#include "forms.h"
-#include "help.h"
-#include "qt/application.h"
-#include "qt/dispatcher.h"
-#include "window_setup.h"
+#include "eulerpath/forms.h"
+#include "eulerpath/help.h"
+#include "platform/qt/application.h"
+#include "platform/qt/dispatcher.h"
+#include "platform/qt/window_setup.h"
 
 namespace eulerpath {
 
@@ -55,7 +53,7 @@ void TForm1::setupWindow() {
   client->setFixedSize(kClientWidth, kClientHeight);
   setCentralWidget(client);
   // The menu bar comes on top of the client area; the layout fixes the whole window at that size.
-  SetToolWindowHints(*this);
+  platform::qt::SetToolWindowHints(*this);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   move(333, 269);
 }
@@ -91,12 +89,12 @@ void TForm1::bindEvents() {
 }
 
 void TForm1::N2Click() {
-  forms_.Form3->show();
+  forms_.ShowConfirmation();
   hide();
 }
 
 void TForm1::N4Click() {
-  forms_.Form2->show();
+  forms_.ShowInput();
   hide();
 }
 

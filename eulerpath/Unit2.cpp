@@ -1,4 +1,4 @@
-#include "Unit2.h"
+#include "eulerpath/Unit2.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -6,35 +6,19 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStyledItemDelegate>
 
-#include "Unit1.h"
-#include "Unit4.h"
-#include "forms.h"
-#include "key_press.h"
-#include "qt/application.h"
-#include "qt/dispatcher.h"
-#include "qt/string_grid_view.h"
-#include "window_setup.h"
+#include "eulerpath/forms.h"
+#include "platform/qt/application.h"
+#include "platform/qt/dispatcher.h"
+#include "platform/qt/key_press.h"
+#include "platform/qt/string_grid_view.h"
+#include "platform/qt/window_setup.h"
 
 namespace eulerpath {
 
-namespace {
-
-// List items of a fixed height.
-class FixedItemHeight : public QStyledItemDelegate {
- public:
-  FixedItemHeight(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
-
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
-  }
-
- private:
-  int height_;
-};
-
-}  // namespace
+using platform::qt::AddButton;
+using platform::qt::AddLabel;
+using platform::qt::Place;
 
 TForm2::TForm2(Forms& forms, platform::qt::Dispatcher& dispatcher)
     : forms_(forms), dispatcher_(dispatcher) {
@@ -56,8 +40,8 @@ void TForm2::setupWindow() {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Нахождение эйлерова пути в графе"));
   setFont(platform::qt::ProgramFont(11));
-  SetToolWindowBorder(*this, 345, 568);
-  CentreOnDesktop(*this);
+  platform::qt::SetToolWindowBorder(*this, 345, 568);
+  platform::qt::CentreOnDesktop(*this);
 }
 
 void TForm2::setupCountBox() {
@@ -66,7 +50,7 @@ void TForm2::setupCountBox() {
   ComboBox1->setEditable(true);
   ComboBox1->setInsertPolicy(QComboBox::NoInsert);
   ComboBox1->setCompleter(nullptr);
-  ComboBox1->setItemDelegate(new FixedItemHeight(13, ComboBox1));
+  ComboBox1->setItemDelegate(platform::qt::FixedHeightItems(13, ComboBox1));
   for (int count = 1; count <= InputOperations::kMaxVertices; ++count) {
     ComboBox1->addItem(QString::number(count));
   }
@@ -101,8 +85,8 @@ void TForm2::setupTabOrder() {
 void TForm2::bindEvents() {
   dispatcher_.Bind(ComboBox1, &QComboBox::editTextChanged, this,
                    [this] { operations_.ComboBox1Change(); });
-  BindKeyPress(dispatcher_, *ComboBox1,
-               [this](char32_t& Key) { operations_.ComboBox1KeyPress(Key); });
+  platform::qt::BindKeyPress(dispatcher_, *ComboBox1,
+                             [this](char32_t& Key) { operations_.ComboBox1KeyPress(Key); });
   StringGrid1->grid().OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) {
     operations_.StringGrid1SelectCell(ACol, ARow, CanSelect);
   };
@@ -123,11 +107,11 @@ void TForm2::closeEvent(QCloseEvent* event) {
 }
 
 void TForm2::Button1Click() {
-  forms_.Form1->show();
+  forms_.ShowMain();
   hide();
 }
 
-void TForm2::FormClose() { forms_.Form1->show(); }
+void TForm2::FormClose() { forms_.ShowMain(); }
 
 platform::TStringGrid& TForm2::Controls::StringGrid1() { return form_.StringGrid1->grid(); }
 
@@ -135,26 +119,15 @@ std::string TForm2::Controls::ComboBox1Text() const {
   return form_.ComboBox1->currentText().toStdString();
 }
 
-bool TForm2::Controls::Button3Enabled() const { return form_.Button3->isEnabled(); }
-
 void TForm2::Controls::SetButton3Enabled(bool enabled) { form_.Button3->setEnabled(enabled); }
 
-void TForm2::Controls::ClearAnswer() {
-  pendingLines_.clear();
-  form_.forms_.Form4->Memo1->clear();
-}
+void TForm2::Controls::ClearAnswer() { lines_.clear(); }
 
 void TForm2::Controls::AddAnswerLine(const std::string& line) {
-  pendingLines_.append(QString::fromStdString(line));
+  lines_.append(QString::fromStdString(line));
 }
 
-void TForm2::Controls::ShowAnswerWindow() {
-  if (!pendingLines_.isEmpty()) {
-    form_.forms_.Form4->Memo1->appendPlainText(pendingLines_.join(QLatin1Char('\n')));
-    pendingLines_.clear();
-  }
-  form_.forms_.Form4->ShowBeside(form_);
-}
+void TForm2::Controls::ShowAnswerWindow() { form_.forms_.ShowAnswer(lines_); }
 
 platform::Boxes& TForm2::Controls::Boxes() { return form_.dispatcher_.boxes(); }
 

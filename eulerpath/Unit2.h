@@ -33,8 +33,6 @@ class TForm2 : public QWidget {
   // The title-bar close button: the main window comes back; this one then hides.
   void FormClose();
 
-  InputOperations& operations() { return operations_; }
-
   QLabel* Label4 = nullptr;  // "Шаг 1"
   QLabel* Label3 = nullptr;
   QComboBox* ComboBox1 = nullptr;
@@ -59,15 +57,13 @@ class TForm2 : public QWidget {
   void setupTabOrder();
   void bindEvents();
 
-  // What the operations touch: this window's controls and the answer window's list. The answer
-  // lines of one search go into the list together when the answer window is shown: a list that
-  // lays itself out once instead of once a line.
+  // What the operations touch: this window's controls and the answer window's list. The lines of
+  // one search are gathered here and go into the answer list together when it is shown.
   class Controls : public InputControls {
    public:
     explicit Controls(TForm2& form) : form_(form) {}
     platform::TStringGrid& StringGrid1() override;
     std::string ComboBox1Text() const override;
-    bool Button3Enabled() const override;
     void SetButton3Enabled(bool enabled) override;
     void ClearAnswer() override;
     void AddAnswerLine(const std::string& line) override;
@@ -76,7 +72,7 @@ class TForm2 : public QWidget {
 
    private:
     TForm2& form_;
-    QStringList pendingLines_;
+    QStringList lines_;
   };
 
   Forms& forms_;

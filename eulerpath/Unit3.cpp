@@ -1,24 +1,24 @@
-#include "Unit3.h"
+#include "eulerpath/Unit3.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
-#include "Unit1.h"
-#include "forms.h"
-#include "qt/application.h"
-#include "qt/dispatcher.h"
-#include "window_setup.h"
+#include "eulerpath/forms.h"
+#include "platform/qt/application.h"
+#include "platform/qt/dispatcher.h"
+#include "platform/qt/window_setup.h"
 
 namespace eulerpath {
 
 TForm3::TForm3(Forms& forms, platform::qt::Dispatcher& dispatcher)
     : forms_(forms), dispatcher_(dispatcher) {
   setupWindow();
-  Label1 = AddLabel(*this, "Label1", QStringLiteral("Вы действительно хотите выйти из программы?"),
-                    12, 32, 425, 23, 19);
-  Button1 = AddButton(*this, "Button1", QStringLiteral("Да"), 123, 88, 75, 25, 11);
-  Button2 = AddButton(*this, "Button2", QStringLiteral("Нет"), 267, 88, 75, 25, 11);
+  Label1 = platform::qt::AddLabel(*this, "Label1",
+                                  QStringLiteral("Вы действительно хотите выйти из программы?"), 12,
+                                  32, 425, 23, 19);
+  Button1 = platform::qt::AddButton(*this, "Button1", QStringLiteral("Да"), 123, 88, 75, 25, 11);
+  Button2 = platform::qt::AddButton(*this, "Button2", QStringLiteral("Нет"), 267, 88, 75, 25, 11);
   bindEvents();
 }
 
@@ -40,13 +40,13 @@ void TForm3::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void TForm3::Button1Click() { forms_.Form1->close(); }
+void TForm3::Button1Click() { forms_.CloseMain(); }
 
 void TForm3::Button2Click() {
-  forms_.Form1->show();
+  forms_.ShowMain();
   hide();
 }
 
-void TForm3::FormClose() { forms_.Form1->show(); }
+void TForm3::FormClose() { forms_.ShowMain(); }
 
 }  // namespace eulerpath

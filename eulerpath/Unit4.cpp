@@ -1,20 +1,22 @@
-#include "Unit4.h"
+#include "eulerpath/Unit4.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "qt/application.h"
-#include "qt/dispatcher.h"
-#include "window_setup.h"
+#include "platform/qt/application.h"
+#include "platform/qt/dispatcher.h"
+#include "platform/qt/window_setup.h"
 
 namespace eulerpath {
 
-TForm4::TForm4(Forms&, platform::qt::Dispatcher& dispatcher) : dispatcher_(dispatcher) {
+TForm4::TForm4(platform::qt::Dispatcher& dispatcher) : dispatcher_(dispatcher) {
   setupWindow();
-  Label6 = AddLabel(*this, "Label6", QStringLiteral("Конечный список рёбер"), 26, 8, 234, 25, 21);
+  Label6 = platform::qt::AddLabel(*this, "Label6", QStringLiteral("Конечный список рёбер"), 26, 8,
+                                  234, 25, 21);
   setupMemo();
-  Button1 = AddButton(*this, "Button1", QStringLiteral("Закрыть"), 96, 276, 97, 37, 11);
+  Button1 =
+      platform::qt::AddButton(*this, "Button1", QStringLiteral("Закрыть"), 96, 276, 97, 37, 11);
   bindEvents();
 }
 
@@ -22,13 +24,13 @@ void TForm4::setupWindow() {
   setObjectName(QStringLiteral("Form4"));
   setWindowTitle(QStringLiteral("Ответ"));
   setFont(platform::qt::ProgramFont(11));
-  SetToolWindowBorder(*this, 287, 321);
+  platform::qt::SetToolWindowBorder(*this, 287, 321);
   move(520, 296);
 }
 
 void TForm4::setupMemo() {
   Memo1 = new QPlainTextEdit(this);
-  Place(*Memo1, "Memo1", 24, 32, 233, 233, 11);
+  platform::qt::Place(*Memo1, "Memo1", 24, 32, 233, 233, 11);
   Memo1->setReadOnly(true);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -40,8 +42,14 @@ void TForm4::bindEvents() {
 
 void TForm4::ShowBeside(const QWidget& anchor) {
   if (isVisible()) return;
-  PlaceBeside(*this, anchor);
+  platform::qt::PlaceBeside(*this, anchor);
   show();
+}
+
+void TForm4::SetLines(const QStringList& lines) {
+  Memo1->clear();
+  // All lines at once: the list lays itself out once instead of once a line.
+  if (!lines.isEmpty()) Memo1->appendPlainText(lines.join(QLatin1Char('\n')));
 }
 
 void TForm4::Button1Click() { hide(); }

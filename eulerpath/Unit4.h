@@ -1,6 +1,7 @@
 // TForm4, the answer window: the edge list of the last solve. Hiding it keeps its lines.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -13,13 +14,14 @@ class Dispatcher;
 
 namespace eulerpath {
 
-class Forms;
-
 class TForm4 : public QWidget {
   Q_OBJECT
 
  public:
-  TForm4(Forms& forms, platform::qt::Dispatcher& dispatcher);
+  explicit TForm4(platform::qt::Dispatcher& dispatcher);
+
+  // Replaces the answer list with `lines`, one edge a line.
+  void SetLines(const QStringList& lines);
 
   // Makes the window visible; coming from hidden, it is placed beside `anchor`, not over it.
   void ShowBeside(const QWidget& anchor);

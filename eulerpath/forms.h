@@ -1,8 +1,10 @@
-// The program's four windows, created in the order main window, input window, exit confirmation,
-// answer window, all hidden, and kept until the program ends. Navigation only shows and hides them;
-// each window reaches the others through this.
+// The program's windows and the ways between them. The four windows are made at start, in the
+// order main window, input window, exit confirmation, answer window, all hidden, and kept until
+// the program ends; navigation only shows and hides them. A window knows this class, never its
+// siblings: every move to another window is one of the verbs below.
 #pragma once
 
+#include <QStringList>
 #include <memory>
 
 namespace platform::qt {
@@ -25,12 +27,24 @@ class Forms {
   Forms(const Forms&) = delete;
   Forms& operator=(const Forms&) = delete;
 
-  TForm1* Form1 = nullptr;  // the main window
-  TForm2* Form2 = nullptr;
-  TForm3* Form3 = nullptr;
-  TForm4* Form4 = nullptr;
+  TForm1& Form1() const { return *form1_; }  // the main window
+  TForm2& Form2() const { return *form2_; }
+  TForm3& Form3() const { return *form3_; }
+  TForm4& Form4() const { return *form4_; }
+
+  // Makes the main window visible.
+  void ShowMain();
+  // Makes the input window visible; its show event resets the matrix.
+  void ShowInput();
+  // Makes the exit confirmation visible.
+  void ShowConfirmation();
+  // Puts `lines` into the answer list and makes the answer window visible beside the input window.
+  void ShowAnswer(const QStringList& lines);
+  // Closes the main window, which ends the program.
+  void CloseMain();
 
  private:
+  // Made in this order and destroyed in the reverse one.
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm2> form2_;
   std::unique_ptr<TForm3> form3_;

@@ -1,11 +1,11 @@
-#include "help.h"
+#include "eulerpath/help.h"
 
 #include <QMessageBox>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "qt/dispatcher.h"
-#include "window_setup.h"
+#include "platform/qt/dispatcher.h"
+#include "platform/qt/window_setup.h"
 
 #ifndef EULERPATH_VERSION
 #define EULERPATH_VERSION "0"
@@ -60,7 +60,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(Text);
   resize(500, 600);
-  CentreOnDesktop(*this);  // where the window system leaves it to the program
+  platform::qt::CentreOnDesktop(*this);  // where the window system leaves it to the program
 }
 
 void ShowAbout(QWidget* parent) {

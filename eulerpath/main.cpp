@@ -2,12 +2,12 @@
 // Creates the four windows, main window first, shows the main window and runs until it closes.
 #include <QApplication>
 
-#include "Unit1.h"
-#include "forms.h"
-#include "qt/application.h"
-#include "qt/dispatcher.h"
-#include "qt/message_boxes.h"
-#include "window_setup.h"
+#include "eulerpath/Unit1.h"
+#include "eulerpath/forms.h"
+#include "eulerpath/program.h"
+#include "platform/qt/application.h"
+#include "platform/qt/dispatcher.h"
+#include "platform/qt/message_boxes.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   platform::qt::MessageBoxes boxes(platform::qt::ApplicationTitle());
   platform::qt::Dispatcher dispatcher(boxes);
   eulerpath::Forms forms(dispatcher);
-  platform::qt::EndProgramWithMainWindow(*forms.Form1);
-  forms.Form1->show();
+  platform::qt::EndProgramWithMainWindow(forms.Form1());
+  forms.ShowMain();
   return QApplication::exec();
 }

@@ -1,49 +1,20 @@
 #include "timestable/Unit1.h"
 
+#include <QComboBox>
 #include <QEvent>
-#include <QPainter>
-#include <QStyledItemDelegate>
 
-#include "qt/application.h"
+#include "platform/qt/application.h"
+#include "platform/qt/dispatcher.h"
+#include "platform/qt/window_setup.h"
 
-namespace {
-
-// Draws the size list's items as the list is designed: each 16 pixels high, filled with the
-// selection or base colour, the text 2 pixels from the left edge.
-class SizeItemDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
-  static constexpr int kItemHeight = 16;
-  static constexpr int kTextLeft = 2;
-
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), kItemHeight};
-  }
-
-  void paint(QPainter* painter, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    const bool selected = option.state & QStyle::State_Selected;
-    const QPalette& palette = option.palette;
-    painter->save();
-    painter->fillRect(option.rect, palette.brush(selected ? QPalette::Highlight : QPalette::Base));
-    painter->setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->setFont(option.font);
-    painter->drawText(option.rect.adjusted(kTextLeft, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                      index.data(Qt::DisplayRole).toString());
-    painter->restore();
-  }
-};
-
-}  // namespace
+namespace timestable {
 
 TForm1::TForm1(platform::qt::Dispatcher& dispatcher, QWidget* parent)
     : QWidget(parent), dispatcher_(dispatcher) {
   setupWindow();
   setupGrid();
   setupSizeList();
-  setTabOrder(StringGrid1, ComboBox1);
-  StringGrid1->setFocus();
+  setupTabOrder();
   bindEvents();
 }
 
@@ -61,11 +32,7 @@ bool TForm1::event(QEvent* event) {
 void TForm1::setupWindow() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Таблица умножения"));
-  // A fixed border with the system menu and the minimise button, no maximise button.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
-  setFixedSize(297, 323);
+  platform::qt::SetSingleBorder(*this, 297, 323);
   setFont(platform::qt::ProgramFont(11));
 }
 
@@ -83,9 +50,14 @@ void TForm1::setupSizeList() {
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
   ComboBox1->setGeometry(0, 295, 289, 22);
   ComboBox1->setEditable(false);
-  ComboBox1->setItemDelegate(new SizeItemDelegate(ComboBox1));
+  ComboBox1->setItemDelegate(platform::qt::FixedHeightItems(16, ComboBox1, 2));
   for (int size = 2; size <= 10; ++size) ComboBox1->addItem(QString::number(size));
   ComboBox1->setCurrentIndex(0);
+}
+
+void TForm1::setupTabOrder() {
+  setTabOrder(StringGrid1, ComboBox1);
+  StringGrid1->setFocus();  // holds the focus when the window is first shown
 }
 
 void TForm1::bindEvents() {
@@ -97,3 +69,5 @@ void TForm1::bindEvents() {
     operations_.StringGrid1SelectCell(ACol, ARow, CanSelect);
   };
 }
+
+}  // namespace timestable

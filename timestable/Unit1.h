@@ -6,12 +6,19 @@
 // window to FormActivate (which builds the table on the first one only).
 #pragma once
 
-#include <QComboBox>
 #include <QWidget>
+#include <string>
 
-#include "qt/dispatcher.h"
-#include "qt/string_grid_view.h"
+#include "platform/qt/string_grid_view.h"
 #include "timestable/core/table_operations.h"
+
+class QComboBox;
+
+namespace platform::qt {
+class Dispatcher;
+}
+
+namespace timestable {
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -21,8 +28,8 @@ class TForm1 : public QWidget {
   explicit TForm1(platform::qt::Dispatcher& dispatcher, QWidget* parent = nullptr);
 
   // The controls, owned by the window; their object names are these names.
-  platform::qt::StringGridView* StringGrid1;
-  QComboBox* ComboBox1;
+  platform::qt::StringGridView* StringGrid1 = nullptr;
+  QComboBox* ComboBox1 = nullptr;
 
  protected:
   bool event(QEvent* event) override;
@@ -31,10 +38,11 @@ class TForm1 : public QWidget {
   void setupWindow();
   void setupGrid();
   void setupSizeList();
+  void setupTabOrder();
   void bindEvents();
 
   // The controls as the operations see them.
-  class Controls : public timestable::TableControls {
+  class Controls : public TableControls {
    public:
     explicit Controls(TForm1& form) : form_(form) {}
     platform::TStringGrid& StringGrid1() override { return form_.StringGrid1->grid(); }
@@ -46,5 +54,7 @@ class TForm1 : public QWidget {
 
   platform::qt::Dispatcher& dispatcher_;
   Controls controls_{*this};
-  timestable::TableOperations operations_{controls_};
+  TableOperations operations_{controls_};
 };
+
+}  // namespace timestable

@@ -2,19 +2,19 @@
 // program.
 #include <QApplication>
 
-#include "qt/application.h"
-#include "qt/dispatcher.h"
-#include "qt/message_boxes.h"
+#include "platform/qt/application.h"
+#include "platform/qt/dispatcher.h"
+#include "platform/qt/message_boxes.h"
 #include "timestable/Unit1.h"
+#include "timestable/program.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  QApplication::setStyle(QStringLiteral("Fusion"));
-  platform::qt::RegisterProgramFonts();
+  timestable::PrepareApplication(application);
   platform::qt::MessageBoxes boxes(platform::qt::ApplicationTitle());
   platform::qt::Dispatcher dispatcher(boxes);
 
-  TForm1 Form1(dispatcher);
+  timestable::TForm1 Form1(dispatcher);
   platform::qt::EndProgramWithMainWindow(Form1);
   Form1.show();
   // The window takes the focus at start even where no window manager hands it over (a bare X

@@ -9,14 +9,14 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit4.h"
-#include "forms.h"
-#include "qt/dispatcher.h"
-#include "qt/string_grid_view.h"
-#include "recording_boxes.h"
-#include "window_setup.h"
+#include "eulerpath/Unit1.h"
+#include "eulerpath/Unit2.h"
+#include "eulerpath/Unit4.h"
+#include "eulerpath/forms.h"
+#include "eulerpath/program.h"
+#include "platform/qt/dispatcher.h"
+#include "platform/qt/string_grid_view.h"
+#include "tests/support/recording_boxes.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ class InputWindowLatency : public QObject {
     platform::qt::Dispatcher dispatcher{boxes};
     eulerpath::Forms forms{dispatcher};
   };
-  eulerpath::TForm2& form2() { return *program_->forms.Form2; }
+  eulerpath::TForm2& form2() { return program_->forms.Form2(); }
 
   std::unique_ptr<Program> program_;
 };
@@ -62,8 +62,8 @@ class InputWindowLatency : public QObject {
 // The input window on screen as the menu leads to it, with 10 vertices chosen.
 void InputWindowLatency::init() {
   program_ = std::make_unique<Program>();
-  program_->forms.Form1->show();
-  program_->forms.Form1->N4Click();
+  program_->forms.Form1().show();
+  program_->forms.Form1().N4Click();
   QVERIFY(QTest::qWaitForWindowExposed(&form2()));
   form2().ComboBox1->setEditText(QStringLiteral("10"));
   QCOMPARE(form2().StringGrid1->grid().ColCount(), 11);
@@ -100,7 +100,7 @@ void InputWindowLatency::solve() {
     form2().Button3->click();
     QCoreApplication::processEvents();  // the answer window draws the list
   }
-  QCOMPARE(program_->forms.Form4->Memo1->blockCount(), 40);
+  QCOMPARE(program_->forms.Form4().Memo1->blockCount(), 40);
 }
 
 int main(int argc, char** argv) {

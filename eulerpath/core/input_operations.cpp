@@ -3,7 +3,7 @@
 // verdict box is shown before `start` and the Solve flag are set.
 #include "eulerpath/core/input_operations.h"
 
-#include "core/conversions.h"
+#include "platform/core/conversions.h"
 
 namespace eulerpath {
 

@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "core/boxes.h"
-#include "core/string_grid.h"
+#include "platform/core/boxes.h"
+#include "platform/core/string_grid.h"
 
 namespace eulerpath {
 
@@ -23,7 +23,6 @@ class InputControls {
   // The count box's text, as it stands now.
   virtual std::string ComboBox1Text() const = 0;
   // The Solve flag: whether "Решить задачу" can be pressed.
-  virtual bool Button3Enabled() const = 0;
   virtual void SetButton3Enabled(bool enabled) = 0;
   // The answer list of the answer window.
   virtual void ClearAnswer() = 0;

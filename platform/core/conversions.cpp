@@ -1,4 +1,4 @@
-#include "core/conversions.h"
+#include "platform/core/conversions.h"
 
 #include <charconv>
 #include <cstdint>

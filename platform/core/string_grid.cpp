@@ -1,8 +1,8 @@
-#include "core/string_grid.h"
+#include "platform/core/string_grid.h"
 
 #include <stdexcept>
 
-#include "core/conversions.h"
+#include "platform/core/conversions.h"
 
 namespace platform {
 

@@ -1,14 +1,18 @@
-#include "qt/application.h"
+#include "platform/qt/application.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStyleFactory>
+#include <QTranslator>
 #include <QWidget>
 #include <algorithm>
 
-#include "core/app_text.h"
+#include "platform/core/app_text.h"
 
 namespace platform::qt {
 
@@ -81,6 +85,18 @@ QFont ProgramFont(int pixelHeight) {
   }
   font.setPixelSize(pixelHeight);
   return font;
+}
+
+void PrepareApplication(QApplication& app, const QString& style) {
+  QApplication::setStyle(QStyleFactory::create(style));
+  // Qt's own texts (the edit field's context menu) in the user's language, where installed.
+  auto* translator = new QTranslator(&app);
+  if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(translator);
+  }
+  RegisterProgramFonts();
+  QApplication::setFont(ProgramFont(11));
 }
 
 }  // namespace platform::qt

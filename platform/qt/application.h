@@ -1,10 +1,11 @@
-// What a program's entry needs of the platform: the title its boxes carry, the rule that only the
-// main window's close ends the program, and the program font.
+// What a program's entry needs of the platform: its look and fonts, the title its boxes carry, and
+// the rule that only the main window's close ends the program.
 #pragma once
 
 #include <QFont>
 #include <QString>
 
+class QApplication;
 class QWidget;
 
 namespace platform::qt {
@@ -23,5 +24,10 @@ void RegisterProgramFonts();
 // Tahoma with a character height of `pixelHeight`; where Tahoma is missing, a sans-serif with
 // Cyrillic letters no wider than it (a narrow cut, or the default sans-serif condensed).
 QFont ProgramFont(int pixelHeight);
+
+// Qt's `style` for every window, the program fonts, Tahoma 11 for what the windows do not set
+// themselves (menus, boxes), and Qt's own texts in the user's language where translations are
+// installed.
+void PrepareApplication(QApplication& app, const QString& style);
 
 }  // namespace platform::qt

@@ -1,10 +1,10 @@
-#include "qt/dispatcher.h"
+#include "platform/qt/dispatcher.h"
 
 #include <QDialog>
 #include <exception>
 #include <string>
 
-#include "core/app_text.h"
+#include "platform/core/app_text.h"
 
 namespace platform::qt {
 

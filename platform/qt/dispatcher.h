@@ -13,7 +13,7 @@
 #include <functional>
 #include <utility>
 
-#include "core/boxes.h"
+#include "platform/core/boxes.h"
 
 class QDialog;
 

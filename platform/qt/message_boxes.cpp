@@ -1,10 +1,10 @@
-#include "qt/message_boxes.h"
+#include "platform/qt/message_boxes.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 
-#include "qt/dispatcher.h"
+#include "platform/qt/dispatcher.h"
 
 namespace platform::qt {
 

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "core/boxes.h"
+#include "platform/core/boxes.h"
 
 namespace platform::qt {
 

@@ -1,4 +1,4 @@
-#include "qt/string_grid_view.h"
+#include "platform/qt/string_grid_view.h"
 
 #include <QAbstractTableModel>
 #include <QGuiApplication>
@@ -8,7 +8,7 @@
 #include <QPalette>
 #include <algorithm>
 
-#include "qt/dispatcher.h"
+#include "platform/qt/dispatcher.h"
 
 namespace platform::qt {
 

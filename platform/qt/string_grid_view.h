@@ -17,7 +17,7 @@
 #include <QRect>
 #include <QTableView>
 
-#include "core/string_grid.h"
+#include "platform/core/string_grid.h"
 
 namespace platform::qt {
 

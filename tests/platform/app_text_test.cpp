@@ -1,4 +1,4 @@
-#include "core/app_text.h"
+#include "platform/core/app_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The dispatcher, the real message boxes and the application helpers, on the offscreen platform.
-#include "qt/dispatcher.h"
+#include "platform/qt/dispatcher.h"
 
 #include <QApplication>
 #include <QFile>
@@ -14,10 +14,10 @@
 #include <QWidget>
 #include <stdexcept>
 
-#include "core/conversions.h"
-#include "qt/application.h"
-#include "qt/message_boxes.h"
-#include "recording_boxes.h"
+#include "platform/core/conversions.h"
+#include "platform/qt/application.h"
+#include "platform/qt/message_boxes.h"
+#include "tests/support/recording_boxes.h"
 
 using platform::qt::Dispatcher;
 using testing_support::RecordingBoxes;

@@ -1,4 +1,4 @@
-#include "core/string_grid.h"
+#include "platform/core/string_grid.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/conversions.h"
+#include "platform/core/conversions.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
 // The grid widget driven like a user: which inputs raise select-cell, which cell ends up current
 // and what is highlighted, with range selection off and on.
-#include "qt/string_grid_view.h"
+#include "platform/qt/string_grid_view.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/conversions.h"
-#include "qt/dispatcher.h"
-#include "recording_boxes.h"
+#include "platform/core/conversions.h"
+#include "platform/qt/dispatcher.h"
+#include "tests/support/recording_boxes.h"
 
 using platform::qt::Dispatcher;
 using platform::qt::StringGridView;

@@ -31,12 +31,12 @@
 #include <memory>
 #include <vector>
 
-#include "event_run.h"
-#include "graph_oracle.h"
-#include "help.h"
-#include "program_under_test.h"
-#include "qt/string_grid_view.h"
-#include "quiet_platform.h"
+#include "eulerpath/help.h"
+#include "platform/qt/string_grid_view.h"
+#include "tests/eulerpath/windows/program_under_test.h"
+#include "tests/robustness/event_run.h"
+#include "tests/robustness/graph_oracle.h"
+#include "tests/robustness/quiet_platform.h"
 
 using namespace robustness;
 using eulerpath::testing::ProgramUnderTest;

@@ -1,4 +1,4 @@
-#include "event_run.h"
+#include "tests/robustness/event_run.h"
 
 #include <cstdlib>
 #include <limits>

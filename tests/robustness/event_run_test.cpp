@@ -1,5 +1,5 @@
 // The run support: the count texts the error box must name, and runs that replay.
-#include "event_run.h"
+#include "tests/robustness/event_run.h"
 
 #include <gtest/gtest.h>
 

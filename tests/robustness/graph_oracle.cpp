@@ -1,5 +1,5 @@
 // Graph facts computed straight from the matrix text, independently of the program's operations.
-#include "graph_oracle.h"
+#include "tests/robustness/graph_oracle.h"
 
 #include <charconv>
 #include <set>

@@ -1,6 +1,6 @@
 // The oracle the random event runs judge the input window by: it must refuse what is wrong, or a
 // run would pass over faults.
-#include "graph_oracle.h"
+#include "tests/robustness/graph_oracle.h"
 
 #include <gtest/gtest.h>
 

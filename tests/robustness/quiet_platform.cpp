@@ -1,4 +1,4 @@
-#include "quiet_platform.h"
+#include "tests/robustness/quiet_platform.h"
 
 #include <QString>
 #include <QtGlobal>

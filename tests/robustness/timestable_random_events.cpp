@@ -22,16 +22,18 @@
 #include <memory>
 #include <vector>
 
-#include "event_run.h"
-#include "qt/application.h"
-#include "qt/dispatcher.h"
-#include "qt/string_grid_view.h"
-#include "quiet_platform.h"
-#include "recording_boxes.h"
+#include "platform/qt/application.h"
+#include "platform/qt/dispatcher.h"
+#include "platform/qt/string_grid_view.h"
+#include "tests/robustness/event_run.h"
+#include "tests/robustness/quiet_platform.h"
+#include "tests/support/recording_boxes.h"
 #include "timestable/Unit1.h"
+#include "timestable/program.h"
 
 using namespace robustness;
 using platform::qt::StringGridView;
+using timestable::TForm1;
 
 namespace {
 
@@ -343,10 +345,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QuietenPlatformNotes();
   return RunAndReport<TimestableRun>(
-      argc, argv, kProgram,
-      [] {  // as the program starts
-        QApplication::setStyle(QStringLiteral("Fusion"));
-        platform::qt::RegisterProgramFonts();
-      },
+      argc, argv, kProgram, [] { timestable::PrepareApplication(*qApp); },
       [](const TimestableRun& run) { return std::to_string(run.sizeChanges()) + " size changes"; });
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/boxes.h"
+#include "platform/core/boxes.h"
 
 namespace testing_support {
 

@@ -11,15 +11,17 @@
 #include <QWindow>
 #include <memory>
 
-#include "qt/application.h"
-#include "qt/dispatcher.h"
-#include "qt/string_grid_view.h"
-#include "recording_boxes.h"
+#include "platform/qt/application.h"
+#include "platform/qt/dispatcher.h"
+#include "platform/qt/string_grid_view.h"
+#include "tests/support/recording_boxes.h"
 #include "timestable/Unit1.h"
+#include "timestable/program.h"
 
 using platform::qt::Dispatcher;
 using platform::qt::StringGridView;
 using testing_support::RecordingBoxes;
+using timestable::TForm1;
 
 class Form1Test : public QObject {
   Q_OBJECT
@@ -57,11 +59,7 @@ class Form1Test : public QObject {
   QComboBox* list_ = nullptr;
 };
 
-void Form1Test::initTestCase() {
-  // As the program starts.
-  QApplication::setStyle(QStringLiteral("Fusion"));
-  platform::qt::RegisterProgramFonts();
-}
+void Form1Test::initTestCase() { timestable::PrepareApplication(*qApp); }
 
 void Form1Test::init() {
   boxes_ = std::make_unique<RecordingBoxes>();

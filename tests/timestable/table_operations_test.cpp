@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/conversions.h"
+#include "platform/core/conversions.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "timestable/core/table_operations.h"
 
-#include "core/conversions.h"
+#include "platform/core/conversions.h"
 
 namespace timestable {
 

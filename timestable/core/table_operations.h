@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "core/string_grid.h"
+#include "platform/core/string_grid.h"
 
 namespace timestable {
 

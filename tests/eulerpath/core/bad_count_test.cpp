@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/conversions.h"
-#include "fake_input_controls.h"
+#include "platform/core/conversions.h"
+#include "tests/eulerpath/core/fake_input_controls.h"
 
 namespace eulerpath::fakes {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "fake_input_controls.h"
+#include "tests/eulerpath/core/fake_input_controls.h"
 
 namespace eulerpath::fakes {
 namespace {
@@ -58,7 +58,7 @@ TEST(EulerCheck, VerdictStartAndSolveFlag) {
 // Boxes that note the start vertex and the Solve flag while the verdict is on screen.
 class WatchingBoxes : public platform::Boxes {
  public:
-  WatchingBoxes(const InputOperations& ops, const InputControls& controls)
+  WatchingBoxes(const InputOperations& ops, const FakeInputControls& controls)
       : ops_(ops), controls_(controls) {}
   void ShowMessage(const std::string&) override {
     startSeen = ops_.start;
@@ -71,7 +71,7 @@ class WatchingBoxes : public platform::Boxes {
 
  private:
   const InputOperations& ops_;
-  const InputControls& controls_;
+  const FakeInputControls& controls_;
 };
 
 TEST(EulerCheck, VerdictIsShownBeforeStartAndSolveAreSet) {

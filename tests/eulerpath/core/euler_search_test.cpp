@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "fake_input_controls.h"
+#include "tests/eulerpath/core/fake_input_controls.h"
 
 namespace eulerpath::fakes {
 namespace {

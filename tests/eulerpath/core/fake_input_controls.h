@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/string_grid.h"
 #include "eulerpath/core/input_operations.h"
-#include "recording_boxes.h"
+#include "platform/core/string_grid.h"
+#include "tests/support/recording_boxes.h"
 
 namespace eulerpath::fakes {
 
@@ -17,7 +17,7 @@ class FakeInputControls : public InputControls {
  public:
   platform::TStringGrid& StringGrid1() override { return grid; }
   std::string ComboBox1Text() const override { return count; }
-  bool Button3Enabled() const override { return solve; }
+  bool Button3Enabled() const { return solve; }
   void SetButton3Enabled(bool enabled) override { solve = enabled; }
   void ClearAnswer() override { answer.clear(); }
   void AddAnswerLine(const std::string& line) override { answer.push_back(line); }

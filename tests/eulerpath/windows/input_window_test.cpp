@@ -12,8 +12,8 @@
 #include <QTest>
 #include <memory>
 
-#include "program_under_test.h"
-#include "qt/string_grid_view.h"
+#include "platform/qt/string_grid_view.h"
+#include "tests/eulerpath/windows/program_under_test.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;

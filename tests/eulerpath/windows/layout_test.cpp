@@ -17,8 +17,8 @@
 #include <QTest>
 #include <memory>
 
-#include "program_under_test.h"
-#include "qt/string_grid_view.h"
+#include "platform/qt/string_grid_view.h"
+#include "tests/eulerpath/windows/program_under_test.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
@@ -48,7 +48,7 @@ class LayoutTest : public QObject {
 
 QWidget& LayoutTest::window(const QString& name) {
   const Forms& forms = program_->forms;
-  QWidget* windows[] = {forms.Form1, forms.Form2, forms.Form3, forms.Form4};
+  QWidget* windows[] = {&forms.Form1(), &forms.Form2(), &forms.Form3(), &forms.Form4()};
   for (QWidget* w : windows) {
     if (w->objectName() == name) return *w;
   }

@@ -11,9 +11,9 @@
 #include <QTimer>
 #include <memory>
 
-#include "help.h"
-#include "program_under_test.h"
-#include "qt/string_grid_view.h"
+#include "eulerpath/help.h"
+#include "platform/qt/string_grid_view.h"
+#include "tests/eulerpath/windows/program_under_test.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;

@@ -1,4 +1,4 @@
-#include "program_under_test.h"
+#include "tests/eulerpath/windows/program_under_test.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -15,9 +15,9 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "qt/application.h"
-#include "qt/string_grid_view.h"
-#include "window_setup.h"
+#include "eulerpath/program.h"
+#include "platform/qt/application.h"
+#include "platform/qt/string_grid_view.h"
 
 namespace eulerpath::testing {
 

@@ -7,13 +7,13 @@
 #include <QStringList>
 #include <functional>
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "forms.h"
-#include "qt/dispatcher.h"
-#include "recording_boxes.h"
+#include "eulerpath/Unit1.h"
+#include "eulerpath/Unit2.h"
+#include "eulerpath/Unit3.h"
+#include "eulerpath/Unit4.h"
+#include "eulerpath/forms.h"
+#include "platform/qt/dispatcher.h"
+#include "tests/support/recording_boxes.h"
 
 class QAbstractButton;
 class QComboBox;
@@ -33,10 +33,10 @@ struct ProgramUnderTest {
   testing_support::RecordingBoxes boxes;
   platform::qt::Dispatcher dispatcher{boxes};
   Forms forms{dispatcher};
-  TForm1& form1 = *forms.Form1;
-  TForm2& form2 = *forms.Form2;
-  TForm3& form3 = *forms.Form3;
-  TForm4& form4 = *forms.Form4;
+  TForm1& form1 = forms.Form1();
+  TForm2& form2 = forms.Form2();
+  TForm3& form3 = forms.Form3();
+  TForm4& form4 = forms.Form4();
 
   // The texts of the boxes shown since the last call, oldest first; errors start with "error: ".
   QStringList takeBoxes();

@@ -1,4 +1,4 @@
-#include "key_press.h"
+#include "platform/qt/key_press.h"
 
 #include <QEvent>
 #include <QInputMethodEvent>
@@ -6,15 +6,15 @@
 #include <QWidget>
 #include <utility>
 
-#include "qt/dispatcher.h"
+#include "platform/qt/dispatcher.h"
 
-namespace eulerpath {
+namespace platform::qt {
 
 namespace {
 
 class KeyPressFilter : public QObject {
  public:
-  KeyPressFilter(platform::qt::Dispatcher& dispatcher, KeyPressHandler handler, QObject* parent)
+  KeyPressFilter(Dispatcher& dispatcher, KeyPressHandler handler, QObject* parent)
       : QObject(parent), dispatcher_(dispatcher), handler_(std::move(handler)) {}
 
  protected:
@@ -59,15 +59,15 @@ class KeyPressFilter : public QObject {
     return dropped;
   }
 
-  platform::qt::Dispatcher& dispatcher_;
+  Dispatcher& dispatcher_;
   KeyPressHandler handler_;
 };
 
 }  // namespace
 
-void BindKeyPress(platform::qt::Dispatcher& dispatcher, QWidget& control, KeyPressHandler handler) {
+void BindKeyPress(Dispatcher& dispatcher, QWidget& control, KeyPressHandler handler) {
   control.installEventFilter(new KeyPressFilter(dispatcher, std::move(handler), &control));
   control.setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
-}  // namespace eulerpath
+}  // namespace platform::qt

@@ -8,10 +8,8 @@
 class QWidget;
 
 namespace platform::qt {
-class Dispatcher;
-}
 
-namespace eulerpath {
+class Dispatcher;
 
 using KeyPressHandler = std::function<void(char32_t& Key)>;
 
@@ -19,6 +17,6 @@ using KeyPressHandler = std::function<void(char32_t& Key)>;
 // (and an edit field it hands keys to) sees it; a character the handler leaves as it was reaches
 // the control unchanged. Text from an input method is passed character by character and dropped
 // unless the handler keeps every one; input methods are switched off for `control` as well.
-void BindKeyPress(platform::qt::Dispatcher& dispatcher, QWidget& control, KeyPressHandler handler);
+void BindKeyPress(Dispatcher& dispatcher, QWidget& control, KeyPressHandler handler);
 
-}  // namespace eulerpath
+}  // namespace platform::qt

@@ -1,15 +1,16 @@
-// What every window of the program is built from: the two border kinds, controls placed at their
-// designed pixels with their fonts, and the program's look.
+// What the windows of both programs are built from: the border kinds, the placing of a window on
+// its screen, controls at their designed pixels with their fonts, and list items of a fixed height.
 #pragma once
 
 #include <QString>
 
-class QApplication;
+class QAbstractItemDelegate;
 class QLabel;
+class QObject;
 class QPushButton;
 class QWidget;
 
-namespace eulerpath {
+namespace platform::qt {
 
 // A title bar with only a close button. The window stays an ordinary top-level window, so it keeps
 // its taskbar entry; a fixed size makes it not resizable.
@@ -17,6 +18,10 @@ void SetToolWindowHints(QWidget& window);
 
 // The hints above and a client area fixed at `width` by `height`.
 void SetToolWindowBorder(QWidget& window, int width, int height);
+
+// A fixed border with the system menu and the minimise button, no maximise button, and a client
+// area fixed at `width` by `height`.
+void SetSingleBorder(QWidget& window, int width, int height);
 
 // Moves `window` so that it sits in the middle of the desktop.
 void CentreOnDesktop(QWidget& window);
@@ -37,8 +42,9 @@ QLabel* AddLabel(QWidget& parent, const char* name, const QString& text, int lef
 QPushButton* AddButton(QWidget& parent, const char* name, const QString& text, int left, int top,
                        int width, int height, int fontHeight);
 
-// Qt's classic "Windows" style (the program is drawn unthemed), the program fonts, Tahoma 11 for
-// what the windows do not set themselves (menus, boxes), and Qt's own texts in the user's language.
-void PrepareApplication(QApplication& app);
+// Draws the items of a list `itemHeight` pixels high. With `textLeft` at 0 or more, each item is
+// filled with the selection or base colour and its text drawn `textLeft` pixels from the left edge;
+// otherwise the style draws it.
+QAbstractItemDelegate* FixedHeightItems(int itemHeight, QObject* parent, int textLeft = -1);
 
-}  // namespace eulerpath
+}  // namespace platform::qt

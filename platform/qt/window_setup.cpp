@@ -1,20 +1,17 @@
-#include "window_setup.h"
+#include "platform/qt/window_setup.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLibraryInfo>
-#include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleFactory>
-#include <QTranslator>
+#include <QStyledItemDelegate>
 #include <QWidget>
 #include <algorithm>
 
-#include "qt/application.h"
+#include "platform/qt/application.h"
 
-namespace eulerpath {
+namespace platform::qt {
 
 void SetToolWindowHints(QWidget& window) {
   window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -23,6 +20,13 @@ void SetToolWindowHints(QWidget& window) {
 
 void SetToolWindowBorder(QWidget& window, int width, int height) {
   SetToolWindowHints(window);
+  window.setFixedSize(width, height);
+}
+
+void SetSingleBorder(QWidget& window, int width, int height) {
+  window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                        Qt::WindowCloseButtonHint);
   window.setFixedSize(width, height);
 }
 
@@ -59,7 +63,7 @@ void Place(QWidget& control, const char* name, int left, int top, int width, int
            int fontHeight) {
   control.setObjectName(QString::fromLatin1(name));
   control.setGeometry(left, top, width, height);
-  control.setFont(platform::qt::ProgramFont(fontHeight));
+  control.setFont(ProgramFont(fontHeight));
 }
 
 QLabel* AddLabel(QWidget& parent, const char* name, const QString& text, int left, int top,
@@ -77,16 +81,43 @@ QPushButton* AddButton(QWidget& parent, const char* name, const QString& text, i
   return button;
 }
 
-void PrepareApplication(QApplication& app) {
-  app.setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-  // Qt's own texts (the edit field's context menu) in the user's language, where installed.
-  auto* translator = new QTranslator(&app);
-  if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(translator);
+namespace {
+
+class FixedHeightDelegate : public QStyledItemDelegate {
+ public:
+  FixedHeightDelegate(int itemHeight, int textLeft, QObject* parent)
+      : QStyledItemDelegate(parent), itemHeight_(itemHeight), textLeft_(textLeft) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), itemHeight_};
   }
-  platform::qt::RegisterProgramFonts();
-  QApplication::setFont(platform::qt::ProgramFont(11));
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    if (textLeft_ < 0) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    const bool selected = option.state & QStyle::State_Selected;
+    const QPalette& palette = option.palette;
+    painter->save();
+    painter->fillRect(option.rect, palette.brush(selected ? QPalette::Highlight : QPalette::Base));
+    painter->setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(option.font);
+    painter->drawText(option.rect.adjusted(textLeft_, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                      index.data(Qt::DisplayRole).toString());
+    painter->restore();
+  }
+
+ private:
+  int itemHeight_;
+  int textLeft_;
+};
+
+}  // namespace
+
+QAbstractItemDelegate* FixedHeightItems(int itemHeight, QObject* parent, int textLeft) {
+  return new FixedHeightDelegate(itemHeight, textLeft, parent);
 }
 
-}  // namespace eulerpath
+}  // namespace platform::qt

@@ -1,0 +1,11 @@
+#include "timestable/program.h"
+
+#include "platform/qt/application.h"
+
+namespace timestable {
+
+void PrepareApplication(QApplication& app) {
+  platform::qt::PrepareApplication(app, QStringLiteral("Fusion"));
+}
+
+}  // namespace timestable
