@@ -1,0 +1,65 @@
+// What the picture of the graph shows, derived from the input window's state and nothing else:
+// the graph of the matrix in the grid, the check's verdict with the reason for it, the walk of the
+// last solve, and where the vertices stand. No toolkit: the window only draws what this returns.
+//
+// Data flows one way: grid -> GraphOfGrid -> Explain (verdict, reason, marks);
+// answer list -> WalkOfAnswer -> WalkText; vertex count -> CircleLayout.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/string_grid.h"
+
+namespace eulerpath {
+
+// The graph that the grid's matrix describes: vertices 1..n with n = ColCount - 1, an edge u-v
+// wherever Cells[u, v] is "1" (u < v; the matrix is symmetric).
+struct Graph {
+  int n = 0;
+  std::vector<std::pair<int, int>> edges;  // u < v, by u then v
+  std::vector<int> degree;                 // degree[v] for v = 1..n; degree[0] unused
+};
+
+Graph GraphOfGrid(const platform::TStringGrid& grid);
+
+// What "Проверка" would say for the graph now, by the same rules, and why.
+struct Explanation {
+  enum class Verdict { kTheorem1, kTheorem2, kNotEulerian };
+  Verdict verdict = Verdict::kNotEulerian;
+  // The message the check shows: "Граф является Эйлеровым по 1 теореме" and the others, exactly.
+  std::string message;
+  // Where the search would begin: 1 by theorem 1, the higher-numbered odd vertex by theorem 2, 0
+  // when not Eulerian.
+  int start = 0;
+  std::vector<int> odd;       // vertices of odd degree, increasing
+  std::vector<int> isolated;  // vertices without edges, increasing
+  // The pieces of the graph among the vertices that have edges, each increasing, ordered by their
+  // first vertex; piece[v] is the index of v's piece, -1 for a vertex without edges.
+  std::vector<std::vector<int>> pieces;
+  std::vector<int> piece;  // for v = 1..n; piece[0] unused
+  // One or two sentences of Russian that say why, in the words a teacher would use.
+  std::string reason;
+};
+
+Explanation Explain(const Graph& graph);
+
+// The walk of a solve, in the order it is walked, from the answer list's lines ("3-5"), which name
+// the edges from the walk's end back to its start: the vertices of the walk, the first being the
+// search's start. Empty for an empty list.
+std::vector<int> WalkOfAnswer(const std::vector<std::string>& lines);
+
+// "Эйлеров цикл: 1 → 3 → 2 → 1" for a walk that ends where it began, "Эйлеров путь: 5 → … → 2"
+// otherwise (every vertex named), with a note that the answer list reads it from the end.
+std::string WalkText(const std::vector<int>& walk);
+
+// Where vertex v stands, for v = 1..n, on the circle of radius 1 about (0, 0): vertex 1 at the
+// top, the others following clockwise, y growing downwards as on screen. Index 0 unused.
+struct Spot {
+  double x = 0;
+  double y = 0;
+};
+std::vector<Spot> CircleLayout(int n);
+
+}  // namespace eulerpath
