@@ -8,9 +8,12 @@
 #include <charconv>
 #include <cstdint>
 #include <random>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "eulerpath/core/graph_picture.h"
 #include "tests/eulerpath/core/fake_input_controls.h"
 
 namespace eulerpath::fakes {
@@ -183,6 +186,7 @@ class OracleRun {
   }
 
   std::string Describe() const { return fakes::Describe(n_, graph_, *pairs_); }
+  InputWindow& window() { return w_; }
   int Seen(Verdict verdict) const { return seen_[static_cast<int>(verdict)]; }
 
  private:
@@ -199,6 +203,28 @@ class OracleRun {
   int seen_[5] = {};
 };
 
+// "" when the graph picture states the verdict and start of the check just made and, after a
+// solve, draws the answer list reversed as one walk over every edge; otherwise what differs.
+std::string PictureFault(InputWindow& w) {
+  const Graph graph = GraphOfGrid(w.controls.grid);
+  const Explanation e = Explain(graph);
+  if (e.message != w.LastMessage()) return "the picture says " + e.message;
+  const bool eulerian = e.verdict != Explanation::Verdict::kNotEulerian;
+  if (e.start != (eulerian ? w.ops.start : 0)) return "picture start " + std::to_string(e.start);
+  if (!eulerian || e.pieces.size() != 1) return "";
+  const std::vector<std::string>& lines = w.controls.answer;
+  const std::vector<int> walk = WalkOfAnswer(lines);
+  if (walk.size() != lines.size() + 1 || walk.front() != e.start)
+    return "the walk does not begin at start";
+  std::set<std::pair<int, int>> unwalked(graph.edges.begin(), graph.edges.end());
+  for (std::size_t i = 0; i + 1 < walk.size(); ++i) {
+    if (unwalked.erase(std::minmax(walk[i], walk[i + 1])) != 1) return "the walk repeats an edge";
+    if (lines[lines.size() - 1 - i] != std::to_string(walk[i + 1]) + "-" + std::to_string(walk[i]))
+      return "the walk is not the answer list reversed";
+  }
+  return unwalked.empty() ? "" : "the walk leaves edges out";
+}
+
 class EveryGraph : public ::testing::TestWithParam<int> {};
 
 // Gray-code order: each graph differs from the one before by one edge, so one click enters it.
@@ -211,6 +237,8 @@ TEST_P(EveryGraph, AgreesWithTheOracle) {
     if (k > 0) run.Toggle(std::countr_zero(k), k % 4 == 1);
     const std::string fault = run.CheckAndSolve(false);
     if (!fault.empty()) FAIL() << run.Describe() << ": " << fault;
+    const std::string pictureFault = PictureFault(run.window());
+    if (!pictureFault.empty()) FAIL() << run.Describe() << ": " << pictureFault;
   }
   if (n >= 5) {
     EXPECT_GT(run.Seen(Verdict::kTheorem1), 0);
@@ -266,6 +294,9 @@ TEST(RandomGraphs, EightToTenVerticesAgreeWithTheOracle) {
     run.EnterGraph(graph, i % 2 == 1);
     const std::string fault = run.CheckAndSolve(true);
     if (!fault.empty()) FAIL() << "graph " << i << ", " << run.Describe() << ": " << fault;
+    const std::string pictureFault = PictureFault(run.window());
+    if (!pictureFault.empty())
+      FAIL() << "graph " << i << ", " << run.Describe() << ": " << pictureFault;
   }
   for (auto verdict : {Verdict::kTheorem1, Verdict::kTheorem2, Verdict::kIsolatedVertex,
                        Verdict::kWrongDegrees, Verdict::kDisconnected})

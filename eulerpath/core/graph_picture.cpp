@@ -1,0 +1,234 @@
+// The graph picture's derivations. The verdict follows the rules of the check exactly (a vertex
+// without edges refuses the graph; then all degrees even and connected is theorem 1, exactly two
+// odd and connected is theorem 2); the reason names the first rule that fails and, in a second
+// sentence, what else is wrong, what follows from it, or where the walk goes.
+#include "eulerpath/core/graph_picture.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+#include <numeric>
+
+namespace eulerpath {
+
+namespace {
+
+const char kTheorem1[] = "Граф является Эйлеровым по 1 теореме";
+const char kTheorem2[] = "Граф является Эйлеровым по 2 теореме";
+const char kNotEulerian[] = "Граф не является Эйлеровым";
+
+// "3", "3 и 5", "1, 2, 3 и 4".
+std::string ListOf(const std::vector<int>& vertices) {
+  std::string text;
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    if (i > 0) text += i + 1 == vertices.size() ? " и " : ", ";
+    text += std::to_string(vertices[i]);
+  }
+  return text;
+}
+
+// "{1, 2, 3} и {4, 5, 6}".
+std::string PiecesText(const std::vector<std::vector<int>>& pieces) {
+  std::string text;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (i > 0) text += i + 1 == pieces.size() ? " и " : ", ";
+    std::string inner;
+    for (std::size_t j = 0; j < pieces[i].size(); ++j) {
+      if (j > 0) inner += ", ";
+      inner += std::to_string(pieces[i][j]);
+    }
+    text += "{" + inner + "}";
+  }
+  return text;
+}
+
+// The noun "часть" after a count k >= 2: genitive ("из двух частей") or accusative ("две отдельные
+// части"). Up to ten in words; beyond that in digits, agreeing with the last digits.
+std::string PartsGenitive(int k) {
+  static const char* const kWords[] = {"двух", "трёх",   "четырёх", "пяти",  "шести",
+                                       "семи", "восьми", "девяти",  "десяти"};
+  if (k >= 2 && k <= 10) return std::string(kWords[k - 2]) + " частей";
+  return std::to_string(k) + (k % 10 == 1 && k % 100 != 11 ? " части" : " частей");
+}
+
+std::string PartsAccusative(int k) {
+  static const char* const kWords[] = {"две",  "три",    "четыре", "пять",  "шесть",
+                                       "семь", "восемь", "девять", "десять"};
+  const bool few = k % 10 >= 2 && k % 10 <= 4 && (k % 100 < 12 || k % 100 > 14);
+  const std::string number = k >= 2 && k <= 10 ? kWords[k - 2] : std::to_string(k);
+  if (k % 10 == 1 && k % 100 != 11) return number + " отдельная часть";
+  return number + (few ? " отдельные части" : " отдельных частей");
+}
+
+// "у вершины 3 нечётная степень" / "У вершин 1 и 2 нечётная степень".
+std::string OddText(const std::vector<int>& odd, bool sentenceStart) {
+  return std::string(sentenceStart ? "У" : "у") + (odd.size() == 1 ? " вершины " : " вершин ") +
+         ListOf(odd) + " нечётная степень";
+}
+
+std::string Reason(const Graph& graph, const Explanation& e) {
+  const std::string notEulerian = "граф не является эйлеровым.";
+  if (static_cast<int>(e.isolated.size()) >= graph.n) {  // no edges at all
+    if (graph.n == 1) return "Единственная вершина графа не имеет рёбер, поэтому " + notEulerian;
+    return "В графе нет ни одного ребра, поэтому он не является эйлеровым.";
+  }
+  const int pieces = static_cast<int>(e.pieces.size());
+  if (!e.isolated.empty()) {
+    std::string text = e.isolated.size() == 1
+                           ? "Вершина " + ListOf(e.isolated) + " не имеет рёбер, поэтому "
+                           : "Вершины " + ListOf(e.isolated) + " не имеют рёбер, поэтому ";
+    text += notEulerian;
+    std::vector<std::string> more;
+    if (!e.odd.empty()) more.push_back(OddText(e.odd, false));
+    if (pieces > 1)
+      more.push_back("рёбра графа образуют " + PartsAccusative(pieces) + ": " +
+                     PiecesText(e.pieces));
+    if (more.size() == 1) text += " Кроме того, " + more[0] + ".";
+    if (more.size() == 2) text += " Кроме того, " + more[0] + ", а " + more[1] + ".";
+    return text;
+  }
+  const std::string split =
+      "граф состоит из " + PartsGenitive(pieces) + ": " + PiecesText(e.pieces);
+  if (e.odd.size() != 0 && e.odd.size() != 2) {
+    std::string text = OddText(e.odd, true) +
+                       ", а эйлеров цикл или путь возможен, только если таких вершин нет или "
+                       "их ровно две.";
+    if (pieces > 1) text += " Кроме того, " + split + ".";
+    return text;
+  }
+  const std::string evenDegrees = "Степени всех вершин чётны";
+  const std::string twoOdd = "Нечётная степень ровно у двух вершин, " + ListOf(e.odd);
+  if (pieces > 1) {
+    return (e.odd.empty() ? evenDegrees : twoOdd) + ", но " + split + ". Поэтому нельзя обойти " +
+           "все рёбра одним " + (e.odd.empty() ? "циклом" : "путём") + ", и " + notEulerian;
+  }
+  if (e.odd.empty()) {
+    return evenDegrees +
+           ", и граф связен, поэтому по 1 теореме в нём есть эйлеров цикл. Цикл начинается и "
+           "заканчивается в вершине 1.";
+  }
+  return twoOdd + ", и граф связен, поэтому по 2 теореме в нём есть эйлеров путь. Путь идёт из " +
+         "вершины " + std::to_string(e.odd[1]) + " в вершину " + std::to_string(e.odd[0]) + ".";
+}
+
+// Parses "a-b" with a and b positive decimal numbers, nothing else around them (no sign either:
+// from_chars takes none but "-", which a positive number cannot have).
+bool ParseEdgeLine(const std::string& line, int& a, int& b) {
+  const char* const end = line.data() + line.size();
+  const auto first = std::from_chars(line.data(), end, a);
+  if (first.ec != std::errc() || first.ptr == end || *first.ptr != '-') return false;
+  const auto rest = std::from_chars(first.ptr + 1, end, b);
+  return rest.ec == std::errc() && rest.ptr == end && a >= 1 && b >= 1 && a != b;
+}
+
+}  // namespace
+
+Graph GraphOfGrid(const platform::TStringGrid& grid) {
+  Graph graph;
+  graph.n = grid.ColCount() - 1;
+  graph.degree.assign(graph.n + 1, 0);
+  for (int u = 1; u <= graph.n; ++u) {
+    for (int v = u + 1; v <= graph.n; ++v) {
+      if (grid.Cells(u, v) != "1") continue;
+      graph.edges.push_back({u, v});
+      ++graph.degree[u];
+      ++graph.degree[v];
+    }
+  }
+  return graph;
+}
+
+Explanation Explain(const Graph& graph) {
+  Explanation e;
+  const int n = std::max(graph.n, 0);
+  // Degrees from the edge list itself, so that a graph put together by hand cannot lead outside
+  // 1..n; and for each vertex the lowest one it is joined to through edges, relaxed along every
+  // edge until nothing changes (at most n rounds).
+  std::vector<int> degree(n + 1, 0);
+  std::vector<int> lowest(n + 1);
+  std::iota(lowest.begin(), lowest.end(), 0);
+  const auto inside = [n](int a, int b) { return a >= 1 && b >= 1 && a <= n && b <= n && a != b; };
+  for (const auto& [a, b] : graph.edges) {
+    if (!inside(a, b)) continue;
+    ++degree[a];
+    ++degree[b];
+  }
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const auto& [a, b] : graph.edges) {
+      if (!inside(a, b) || lowest[a] == lowest[b]) continue;
+      lowest[a] = lowest[b] = std::min(lowest[a], lowest[b]);
+      changed = true;
+    }
+  }
+  e.piece.assign(n + 1, -1);
+  for (int v = 1; v <= n; ++v) {
+    if (degree[v] == 0) {
+      e.isolated.push_back(v);
+      continue;
+    }
+    if (degree[v] % 2 != 0) e.odd.push_back(v);
+    // The lowest vertex of a piece comes first, so the pieces come ordered by it.
+    if (lowest[v] == v) e.pieces.emplace_back();
+    e.piece[v] = lowest[v] == v ? static_cast<int>(e.pieces.size()) - 1 : e.piece[lowest[v]];
+    e.pieces[e.piece[v]].push_back(v);
+  }
+  const bool connected = e.pieces.size() == 1;
+  if (n >= 1 && e.isolated.empty() && connected && e.odd.empty()) {
+    e.verdict = Explanation::Verdict::kTheorem1;
+    e.message = kTheorem1;
+    e.start = 1;
+  } else if (n >= 1 && e.isolated.empty() && connected && e.odd.size() == 2) {
+    e.verdict = Explanation::Verdict::kTheorem2;
+    e.message = kTheorem2;
+    e.start = e.odd[1];
+  } else {
+    e.verdict = Explanation::Verdict::kNotEulerian;
+    e.message = kNotEulerian;
+    e.start = 0;
+  }
+  e.reason = Reason(graph, e);
+  return e;
+}
+
+std::vector<int> WalkOfAnswer(const std::vector<std::string>& lines) {
+  // Each line "a-b" is one edge, the lines chained end to start: a of a line is b of the line
+  // before. A line that is no edge, or does not go on from the one before, gives no walk at all:
+  // half a walk would be drawn as if it were the answer.
+  std::vector<int> backwards;
+  for (const std::string& line : lines) {
+    int a = 0;
+    int b = 0;
+    if (!ParseEdgeLine(line, a, b)) return {};
+    if (backwards.empty()) {
+      backwards.push_back(a);
+    } else if (backwards.back() != a) {
+      return {};
+    }
+    backwards.push_back(b);
+  }
+  return {backwards.rbegin(), backwards.rend()};
+}
+
+std::string WalkText(const std::vector<int>& walk) {
+  if (walk.size() < 2) return "";
+  std::string text = walk.front() == walk.back() ? "Эйлеров цикл: " : "Эйлеров путь: ";
+  for (std::size_t i = 0; i < walk.size(); ++i) {
+    if (i > 0) text += " → ";
+    text += std::to_string(walk[i]);
+  }
+  return text + ". В списке ответа эти рёбра записаны в обратном порядке, от конца к началу.";
+}
+
+std::vector<Spot> CircleLayout(int n) {
+  std::vector<Spot> spots(n > 0 ? n + 1 : 1);
+  for (int v = 1; v <= n; ++v) {
+    // Clockwise on screen is the angle growing from the top towards the right, with y downwards.
+    const double angle = 2 * std::numbers::pi * (v - 1) / n;
+    spots[v] = {std::sin(angle), -std::cos(angle)};
+  }
+  return spots;
+}
+
+}  // namespace eulerpath

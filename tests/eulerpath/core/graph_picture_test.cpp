@@ -1,0 +1,262 @@
+// The graph picture's derivations: the graph of the grid, the reason for the verdict, the walk of
+// the answer list with its text, and the circle the vertices stand on. That the stated verdict is
+// the check's, and the walk the solve's, is shown for every small graph in euler_oracle_test.cpp.
+#include "eulerpath/core/graph_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/eulerpath/core/fake_input_controls.h"
+
+namespace eulerpath::fakes {
+namespace {
+
+using Vertices = std::vector<int>;
+using Edges = std::vector<std::pair<int, int>>;
+
+TEST(GraphOfGrid, FollowsTheGridShapeAndReadsEachPairOnce) {
+  InputWindow w;
+  w.Enter(6, "5-6 1-6");
+  w.Enter(4, "3-4 1-3 2-1");  // cells of vertices 5 and 6 stay behind, outside the grid
+  w.controls.count = "";      // a bad count text does not change the picture
+  const Graph graph = GraphOfGrid(w.controls.grid);
+  EXPECT_EQ(graph.n, 4);
+  EXPECT_EQ(graph.edges, (Edges{{1, 2}, {1, 3}, {3, 4}}));
+  EXPECT_EQ(graph.degree, (Vertices{0, 2, 1, 2, 1}));
+}
+
+// Whether `text` has at most two sentences and ends one.
+bool AtMostTwoSentences(const std::string& text) {
+  return !text.empty() && text.back() == '.' && std::count(text.begin(), text.end(), '.') <= 2;
+}
+
+TEST(Explain, ReasonNamesOddAndIsolatedVerticesAndPieces) {
+  const struct {
+    const char* name;
+    int n;
+    const char* edges;
+    Vertices odd;
+    Vertices isolated;
+    std::vector<Vertices> pieces;
+    const char* reason;  // the whole text, where the wording itself is the point
+    std::vector<std::string> fragments;
+  } cases[] = {
+      {"triangle",
+       3,
+       "1-2 2-3 1-3",
+       {},
+       {},
+       {{1, 2, 3}},
+       "Степени всех вершин чётны, и граф связен, поэтому по 1 теореме в нём есть эйлеров цикл. "
+       "Цикл начинается и заканчивается в вершине 1.",
+       {}},
+      {"odd degrees at 2 and 5",
+       5,
+       "1-2 2-3 3-4 4-5 1-5 2-5",
+       {2, 5},
+       {},
+       {{1, 2, 3, 4, 5}},
+       "Нечётная степень ровно у двух вершин, 2 и 5, и граф связен, поэтому по 2 теореме в нём "
+       "есть эйлеров путь. Путь идёт из вершины 5 в вершину 2.",
+       {}},
+      {"complete on 4",
+       4,
+       "1-2 1-3 1-4 2-3 2-4 3-4",
+       {1, 2, 3, 4},
+       {},
+       {{1, 2, 3, 4}},
+       "У вершин 1, 2, 3 и 4 нечётная степень, а эйлеров цикл или путь возможен, только если "
+       "таких вершин нет или их ровно две.",
+       {}},
+      {"vertex 3 without edges",
+       4,
+       "1-2 2-4 1-4",
+       {},
+       {3},
+       {{1, 2, 4}},
+       "Вершина 3 не имеет рёбер, поэтому граф не является эйлеровым.",
+       {}},
+      {"vertices 3 and 5 without edges, two odd",
+       5,
+       "1-2 2-4",
+       {1, 4},
+       {3, 5},
+       {{1, 2, 4}},
+       "Вершины 3 и 5 не имеют рёбер, поэтому граф не является эйлеровым. Кроме того, у вершин 1 "
+       "и 4 нечётная степень.",
+       {}},
+      {"vertex 3 without edges between two edges",
+       5,
+       "1-2 4-5",
+       {1, 2, 4, 5},
+       {3},
+       {{1, 2}, {4, 5}},
+       "Вершина 3 не имеет рёбер, поэтому граф не является эйлеровым. Кроме того, у вершин 1, 2, 4 "
+       "и 5 нечётная степень, а рёбра графа образуют две отдельные части: {1, 2} и {4, 5}.",
+       {}},
+      {"two separate triangles",
+       6,
+       "1-2 2-3 1-3 4-5 5-6 4-6",
+       {},
+       {},
+       {{1, 2, 3}, {4, 5, 6}},
+       "Степени всех вершин чётны, но граф состоит из двух частей: {1, 2, 3} и {4, 5, 6}. Поэтому "
+       "нельзя обойти все рёбра одним циклом, и граф не является эйлеровым.",
+       {}},
+      {"path and a separate triangle",
+       6,
+       "1-2 2-3 4-5 5-6 4-6",
+       {1, 3},
+       {},
+       {{1, 2, 3}, {4, 5, 6}},
+       "Нечётная степень ровно у двух вершин, 1 и 3, но граф состоит из двух частей: {1, 2, 3} и "
+       "{4, 5, 6}. Поэтому нельзя обойти все рёбра одним путём, и граф не является эйлеровым.",
+       {}},
+      {"three separate edges",
+       6,
+       "1-2 5-6 3-4",
+       {1, 2, 3, 4, 5, 6},
+       {},
+       {{1, 2}, {3, 4}, {5, 6}},
+       nullptr,
+       {"У вершин 1, 2, 3, 4, 5 и 6 нечётная степень, а ",
+        " Кроме того, граф состоит из трёх частей: {1, 2}, {3, 4} и {5, 6}."}},
+      {"five separate edges",
+       10,
+       "1-2 3-4 5-6 7-8 9-10",
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+       {},
+       {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}},
+       nullptr,
+       {"граф состоит из пяти частей: {1, 2}, {3, 4}, {5, 6}, {7, 8} и {9, 10}."}},
+      {"four edges apart, vertices 7 and 10 without edges",
+       10,
+       "1-2 3-4 5-6 8-9",
+       {1, 2, 3, 4, 5, 6, 8, 9},
+       {7, 10},
+       {{1, 2}, {3, 4}, {5, 6}, {8, 9}},
+       nullptr,
+       {"Вершины 7 и 10 не имеют рёбер", "рёбра графа образуют четыре отдельные части: {1, 2}, "}},
+      // Vertices 2 and 3 are reached from 1 only through 5: the piece is whole all the same.
+      {"triangles sharing vertex 5",
+       5,
+       "1-4 1-5 4-5 2-3 2-5 3-5",
+       {},
+       {},
+       {{1, 2, 3, 4, 5}},
+       nullptr,
+       {"по 1 теореме"}},
+      {"one vertex",
+       1,
+       "",
+       {},
+       {1},
+       {},
+       "Единственная вершина графа не имеет рёбер, поэтому граф не является эйлеровым.",
+       {}},
+      {"no edges",
+       3,
+       "",
+       {},
+       {1, 2, 3},
+       {},
+       "В графе нет ни одного ребра, поэтому он не является эйлеровым.",
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputWindow w;
+    w.Enter(c.n, c.edges);
+    const Explanation e = Explain(GraphOfGrid(w.controls.grid));
+    EXPECT_EQ(e.odd, c.odd);
+    EXPECT_EQ(e.isolated, c.isolated);
+    EXPECT_EQ(e.pieces, c.pieces);
+    ASSERT_EQ(e.piece.size(), static_cast<std::size_t>(c.n + 1));
+    for (int v = 1; v <= c.n; ++v) {
+      const bool isolated = std::find(c.isolated.begin(), c.isolated.end(), v) != c.isolated.end();
+      if (isolated) {
+        EXPECT_EQ(e.piece[v], -1) << v;
+      } else {
+        ASSERT_GE(e.piece[v], 0) << v;
+        const Vertices& piece = c.pieces[e.piece[v]];
+        EXPECT_NE(std::find(piece.begin(), piece.end(), v), piece.end()) << v;
+      }
+    }
+    if (c.reason) {
+      EXPECT_EQ(e.reason, c.reason);
+    }
+    for (const auto& fragment : c.fragments) EXPECT_NE(e.reason.find(fragment), e.reason.npos);
+    EXPECT_TRUE(AtMostTwoSentences(e.reason)) << e.reason;
+  }
+}
+
+TEST(WalkOfAnswer, ReversesTheLinesAndRefusesBrokenOnes) {
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;
+    Vertices walk;
+  } cases[] = {
+      {"triangle", {"1-3", "3-2", "2-1"}, {1, 2, 3, 1}},
+      {"path to vertex 1", {"1-2", "2-3"}, {3, 2, 1}},
+      {"vertex 10", {"1-10", "10-2"}, {2, 10, 1}},
+      {"empty list", {}, {}},
+      {"not a number", {"1-3", "3-x"}, {}},
+      {"space around", {"1-3", "3-2 "}, {}},
+      {"sign", {"1-+3"}, {}},
+      {"no second vertex", {"1-"}, {}},
+      {"empty line", {""}, {}},
+      {"vertex 0", {"0-1"}, {}},
+      {"loop", {"2-2"}, {}},
+      {"lines not chained", {"1-3", "2-1"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(WalkOfAnswer(c.lines), c.walk);
+  }
+}
+
+TEST(WalkText, NamesEveryVertexAndTellsTheListRunsBackwards) {
+  const std::string note =
+      ". В списке ответа эти рёбра записаны в обратном порядке, от конца к началу.";
+  EXPECT_EQ(WalkText({1, 2, 3, 1}), "Эйлеров цикл: 1 → 2 → 3 → 1" + note);
+  EXPECT_EQ(WalkText({5, 4, 10, 2}), "Эйлеров путь: 5 → 4 → 10 → 2" + note);
+  EXPECT_EQ(WalkText({}), "");
+}
+
+TEST(CircleLayout, VertexOneOnTopThenClockwiseOnScreen) {
+  const std::vector<Spot> four = CircleLayout(4);  // top, right, bottom, left
+  const Spot expected[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+  ASSERT_EQ(four.size(), 5u);
+  for (int v = 1; v <= 4; ++v) {
+    EXPECT_NEAR(four[v].x, expected[v - 1].x, 1e-12) << v;
+    EXPECT_NEAR(four[v].y, expected[v - 1].y, 1e-12) << v;
+  }
+  const std::vector<Spot> one = CircleLayout(1);
+  ASSERT_EQ(one.size(), 2u);
+  EXPECT_NEAR(one[1].x, 0, 1e-12);
+  EXPECT_NEAR(one[1].y, -1, 1e-12);
+  for (int n = 2; n <= InputOperations::kMaxVertices; ++n) {
+    SCOPED_TRACE(n);
+    const std::vector<Spot> spots = CircleLayout(n);
+    ASSERT_EQ(spots.size(), static_cast<std::size_t>(n + 1));
+    for (int v = 1; v <= n; ++v) {
+      const Spot& a = spots[v];
+      const Spot& b = spots[v % n + 1];
+      EXPECT_NEAR(std::hypot(a.x, a.y), 1, 1e-12) << v;
+      // Equal steps round the circle; with y downwards a positive cross product turns clockwise.
+      EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), 2 * std::sin(std::numbers::pi / n), 1e-12);
+      if (n >= 3) {
+        EXPECT_GT(a.x * b.y - a.y * b.x, 0) << v;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace eulerpath::fakes
