@@ -1,5 +1,6 @@
 #include "eulerpath/Unit2.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -63,6 +64,15 @@ void TForm2::setupGrid() {
   StringGrid1->setDefaultColWidth(20);
   StringGrid1->setDefaultRowHeight(20);
   StringGrid1->setRangeSelect(false);
+  StringGrid1->setToolTip(
+      QStringLiteral("Щелчок по клетке соединяет ребром вершины её строки и столбца, повторный "
+                     "щелчок убирает ребро.\nРисунок графа: правая кнопка мыши или F2."));
+  PictureAction = new QAction(QStringLiteral("Рисунок графа"), this);
+  PictureAction->setObjectName(QStringLiteral("PictureAction"));
+  PictureAction->setShortcut(Qt::Key_F2);
+  addAction(PictureAction);
+  StringGrid1->addAction(PictureAction);
+  StringGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void TForm2::setupButtons() {
@@ -93,6 +103,7 @@ void TForm2::bindEvents() {
   dispatcher_.Bind(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   dispatcher_.Bind(Button2, &QPushButton::clicked, this, [this] { operations_.Button2Click(); });
   dispatcher_.Bind(Button3, &QPushButton::clicked, this, [this] { operations_.Button3Click(); });
+  dispatcher_.Bind(PictureAction, &QAction::triggered, this, [this] { forms_.ShowPicture(); });
 }
 
 void TForm2::showEvent(QShowEvent* event) {
@@ -107,11 +118,11 @@ void TForm2::closeEvent(QCloseEvent* event) {
 }
 
 void TForm2::Button1Click() {
-  forms_.ShowMain();
+  forms_.LeaveInput();
   hide();
 }
 
-void TForm2::FormClose() { forms_.ShowMain(); }
+void TForm2::FormClose() { forms_.LeaveInput(); }
 
 platform::TStringGrid& TForm2::Controls::StringGrid1() { return form_.StringGrid1->grid(); }
 
@@ -119,7 +130,11 @@ std::string TForm2::Controls::ComboBox1Text() const {
   return form_.ComboBox1->currentText().toStdString();
 }
 
-void TForm2::Controls::SetButton3Enabled(bool enabled) { form_.Button3->setEnabled(enabled); }
+void TForm2::Controls::SetButton3Enabled(bool enabled) {
+  // Off means the matrix changed: a walk drawn from the last solve no longer belongs to it.
+  if (!enabled) form_.forms_.DropWalk();
+  form_.Button3->setEnabled(enabled);
+}
 
 void TForm2::Controls::ClearAnswer() { lines_.clear(); }
 

@@ -9,6 +9,7 @@
 
 #include "eulerpath/core/input_operations.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -44,6 +45,7 @@ class TForm2 : public QWidget {
   QLabel* Label2 = nullptr;  // "Шаг 4"
   QPushButton* Button3 = nullptr;
   QPushButton* Button1 = nullptr;
+  QAction* PictureAction = nullptr;  // "Рисунок графа": the grid's context menu and F2
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -1,16 +1,21 @@
 #include "eulerpath/Unit4.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "eulerpath/forms.h"
 #include "platform/qt/application.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/window_setup.h"
 
 namespace eulerpath {
 
-TForm4::TForm4(platform::qt::Dispatcher& dispatcher) : dispatcher_(dispatcher) {
+TForm4::TForm4(Forms& forms, platform::qt::Dispatcher& dispatcher)
+    : forms_(forms), dispatcher_(dispatcher) {
   setupWindow();
   Label6 = platform::qt::AddLabel(*this, "Label6", QStringLiteral("Конечный список рёбер"), 26, 8,
                                   234, 25, 21);
@@ -34,10 +39,25 @@ void TForm4::setupMemo() {
   Memo1->setReadOnly(true);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  PictureAction = new QAction(QStringLiteral("Рисунок графа"), this);
+  PictureAction->setObjectName(QStringLiteral("PictureAction"));
+  PictureAction->setShortcut(Qt::Key_F2);
+  addAction(PictureAction);
+  // The list's own menu (copy, select all) with the picture below.
+  Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    QMenu* menu = Memo1->createStandardContextMenu(at);
+    menu->setObjectName(QStringLiteral("AnswerMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addAction(PictureAction);
+    menu->popup(Memo1->viewport()->mapToGlobal(at));
+  });
 }
 
 void TForm4::bindEvents() {
   dispatcher_.Bind(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  dispatcher_.Bind(PictureAction, &QAction::triggered, this, [this] { forms_.ShowPicture(); });
 }
 
 void TForm4::ShowBeside(const QWidget& anchor) {

@@ -1,9 +1,11 @@
-// TForm4, the answer window: the edge list of the last solve. Hiding it keeps its lines.
+// TForm4, the answer window: the edge list of the last solve. Hiding it keeps its lines. The
+// list's context menu and F2 open the picture of the graph.
 #pragma once
 
 #include <QStringList>
 #include <QWidget>
 
+class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -14,11 +16,13 @@ class Dispatcher;
 
 namespace eulerpath {
 
+class Forms;
+
 class TForm4 : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm4(platform::qt::Dispatcher& dispatcher);
+  TForm4(Forms& forms, platform::qt::Dispatcher& dispatcher);
 
   // Replaces the answer list with `lines`, one edge a line.
   void SetLines(const QStringList& lines);
@@ -32,12 +36,14 @@ class TForm4 : public QWidget {
   QLabel* Label6 = nullptr;
   QPlainTextEdit* Memo1 = nullptr;  // the answer list, one edge a line
   QPushButton* Button1 = nullptr;
+  QAction* PictureAction = nullptr;  // "Рисунок графа" (F2)
 
  private:
   void setupWindow();
   void setupMemo();
   void bindEvents();
 
+  Forms& forms_;
   platform::qt::Dispatcher& dispatcher_;
 };
 

@@ -4,28 +4,68 @@
 #include "eulerpath/Unit2.h"
 #include "eulerpath/Unit3.h"
 #include "eulerpath/Unit4.h"
+#include "eulerpath/Unit5.h"
+#include "platform/qt/window_setup.h"
 
 namespace eulerpath {
 
 Forms::Forms(platform::qt::Dispatcher& dispatcher)
-    : form1_(std::make_unique<TForm1>(*this, dispatcher)),
+    : dispatcher_(dispatcher),
+      form1_(std::make_unique<TForm1>(*this, dispatcher)),
       form2_(std::make_unique<TForm2>(*this, dispatcher)),
       form3_(std::make_unique<TForm3>(*this, dispatcher)),
-      form4_(std::make_unique<TForm4>(dispatcher)) {}
+      form4_(std::make_unique<TForm4>(*this, dispatcher)) {}
 
 Forms::~Forms() = default;
 
 void Forms::ShowMain() { form1_->show(); }
 
-void Forms::ShowInput() { form2_->show(); }
+TForm5& Forms::Form5() {
+  if (!form5_) {
+    form5_ = std::make_unique<TForm5>(dispatcher_, *form2_->StringGrid1);
+    form5_->SetWalk(walk_);
+  }
+  return *form5_;
+}
+
+void Forms::ShowInput() {
+  form2_->show();
+  if (pictureWithInput_) form5_->show();
+  pictureWithInput_ = false;
+}
+
+void Forms::LeaveInput() {
+  form1_->show();
+  pictureWithInput_ = form5_ && form5_->isVisible();
+  if (pictureWithInput_) form5_->hide();
+}
 
 void Forms::ShowConfirmation() { form3_->show(); }
 
 void Forms::ShowAnswer(const QStringList& lines) {
   form4_->SetLines(lines);
   form4_->ShowBeside(*form2_);
+  walk_ = lines;
+  if (form5_) form5_->SetWalk(walk_);
 }
 
 void Forms::CloseMain() { form1_->close(); }
+
+void Forms::ShowPicture() {
+  TForm5& picture = Form5();
+  if (!picture.isVisible()) {
+    // Beside the input window, clear of it and of the answer window where the screen has room.
+    std::vector<const QWidget*> keepClear{form2_.get()};
+    if (form4_->isVisible()) keepClear.push_back(form4_.get());
+    platform::qt::PlaceBeside(picture, *form2_, keepClear);
+  }
+  platform::qt::ShowInFront(picture);
+}
+
+void Forms::DropWalk() {
+  if (walk_.isEmpty()) return;
+  walk_.clear();
+  if (form5_) form5_->SetWalk(walk_);
+}
 
 }  // namespace eulerpath

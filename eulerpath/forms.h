@@ -1,7 +1,8 @@
 // The program's windows and the ways between them. The four windows are made at start, in the
 // order main window, input window, exit confirmation, answer window, all hidden, and kept until
-// the program ends; navigation only shows and hides them. A window knows this class, never its
-// siblings: every move to another window is one of the verbs below.
+// the program ends; navigation only shows and hides them. The picture of the graph is made the
+// first time it is asked for. A window knows this class, never its siblings: every move to another
+// window is one of the verbs below.
 #pragma once
 
 #include <QStringList>
@@ -17,6 +18,7 @@ class TForm1;
 class TForm2;
 class TForm3;
 class TForm4;
+class TForm5;
 
 class Forms {
  public:
@@ -31,24 +33,38 @@ class Forms {
   TForm2& Form2() const { return *form2_; }
   TForm3& Form3() const { return *form3_; }
   TForm4& Form4() const { return *form4_; }
+  // The picture of the graph, made now if it was not yet.
+  TForm5& Form5();
 
   // Makes the main window visible.
   void ShowMain();
-  // Makes the input window visible; its show event resets the matrix.
+  // Makes the input window visible; its show event resets the matrix. The picture comes back
+  // with it if it was open when the input window was left.
   void ShowInput();
+  // Leaves the input window for the main window; the picture hides with the input window.
+  void LeaveInput();
   // Makes the exit confirmation visible.
   void ShowConfirmation();
   // Puts `lines` into the answer list and makes the answer window visible beside the input window.
   void ShowAnswer(const QStringList& lines);
   // Closes the main window, which ends the program.
   void CloseMain();
+  // Makes the picture of the graph visible, beside the input window, and brings it to the front.
+  void ShowPicture();
+  // The matrix changed: the walk of the last solve no longer belongs to it.
+  void DropWalk();
 
  private:
+  platform::qt::Dispatcher& dispatcher_;
+  QStringList walk_;               // the last solve's answer lines while they belong to the matrix
+  bool pictureWithInput_ = false;  // the picture was open when the input window was left
+
   // Made in this order and destroyed in the reverse one.
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm2> form2_;
   std::unique_ptr<TForm3> form3_;
   std::unique_ptr<TForm4> form4_;
+  std::unique_ptr<TForm5> form5_;
 };
 
 }  // namespace eulerpath

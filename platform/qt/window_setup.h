@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 class QAbstractItemDelegate;
 class QLabel;
@@ -29,6 +30,15 @@ void CentreOnDesktop(QWidget& window);
 // Moves `window` next to `anchor`, to its right where the screen has room, else to its left, else
 // to whichever side has more room, kept on the screen.
 void PlaceBeside(QWidget& window, const QWidget& anchor);
+
+// Moves `window` beside `anchor`, to its right or left or beside one of `keepClear`, on the first
+// side where it is wholly on the screen and covers none of `keepClear`; where there is none, as
+// the overload above.
+void PlaceBeside(QWidget& window, const QWidget& anchor,
+                 const std::vector<const QWidget*>& keepClear);
+
+// Makes `window` visible, restored if it was minimised, and brings it to the front.
+void ShowInFront(QWidget& window);
 
 // Puts `control` at (left, top) of its parent's client area, `width` by `height`, with a character
 // height of `fontHeight` pixels, and names it `name`.
