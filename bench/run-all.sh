@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every benchmark of the project, one table: startup time and peak memory of both programs beside a
-# bare Qt window (bench/startup.sh), the latency of the real input window (Qt Test benchmarks), and
-# the input window's operations without windows (euler_bench). Figures only, nothing passes or fails.
+# bare Qt window (bench/startup.sh), the latency of the real input window and the drawing of the
+# graph's picture (Qt Test benchmarks), and the input window's operations without windows
+# (euler_bench). Figures only, nothing passes or fails.
 #
 #   bench/run-all.sh [STARTUP_RUNS]      (default 10; uses the build in build/, built beforehand)
 set -euo pipefail
@@ -32,6 +33,17 @@ declare -A caption=(
 while read -r name ms; do
   row "${caption[$name]:-$name}" "$ms" ms "median of 11 (target < 1 ms)"
 done <<<"$latency"
+
+# The picture of the graph at full-screen size, 10 vertices, 40 edges and a 40-step walk.
+picture=$(QT_QPA_PLATFORM=offscreen "$build/bench/latency/picture_repaint" -median 11 2>&1 |
+  awk '/^RESULT/ { split($3, f, "::"); name = f[2]; sub(/\(\):?/, "", name) }
+       /msecs per iteration/ { print name, $1 }')
+declare -A pictureCaption=(
+  [repaint]="picture 1920x1080: repaint"
+  [redrawAfterAChange]="picture 1920x1080: redraw after a change")
+while read -r name ms; do
+  row "${pictureCaption[$name]:-$name}" "$ms" ms "median of 11 (target < 2 ms)"
+done <<<"$picture"
 
 # The operations alone, in memory: medians of 5 repetitions.
 while read -r name time unit; do
