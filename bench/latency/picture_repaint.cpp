@@ -14,6 +14,7 @@
 #include "eulerpath/Unit2.h"
 #include "eulerpath/Unit5.h"
 #include "eulerpath/forms.h"
+#include "eulerpath/graph_canvas.h"
 #include "eulerpath/program.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/string_grid_view.h"

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "eulerpath/Unit5.h"
+#include "eulerpath/graph_canvas.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/eulerpath/windows/program_under_test.h"
 

@@ -1,0 +1,90 @@
+// GraphCanvas: the drawing of the graph picture. It watches the matrix grid and draws the graph of
+// its matrix, the check's verdict with the reason and the walk it is given, scaled to its size,
+// and turns drags into edges (a select-cell on the matrix cell) or vertex moves.
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QPointF>
+#include <QStringList>
+#include <QWidget>
+#include <map>
+#include <vector>
+
+#include "eulerpath/core/graph_picture.h"
+
+class QPainter;
+
+namespace platform::qt {
+class Dispatcher;
+class StringGridView;
+}  // namespace platform::qt
+
+namespace eulerpath {
+
+class GraphCanvas : public QWidget {
+  Q_OBJECT
+
+ public:
+  GraphCanvas(platform::qt::Dispatcher& dispatcher, platform::qt::StringGridView& matrix,
+              QWidget* parent);
+
+  void SetWalk(const QStringList& answerLines);
+
+  QString VerdictText() const;
+  QString ReasonText() const;
+  QString WalkLine() const;
+  const std::vector<int>& Walk() const { return walk_; }
+
+  // Draws everything into `size` of `painter`: on screen, into an image or onto a PDF page.
+  void Render(QPainter& painter, QSizeF size) const;
+  // The picture at the canvas's size, `scale` times as many pixels each way.
+  QImage Image(qreal scale) const;
+
+  // The centre of vertex v (1..n) as drawn now, in the canvas's pixels.
+  QPointF VertexCentre(int v) const;
+
+  // Forgets the drawing kept for repaints, so that the next paint draws everything again.
+  void Redraw();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  struct Geometry;
+
+  void matrixChanged();
+  // Derives graph and verdict again if the matrix changed since.
+  void refresh() const;
+  Geometry geometryFor(QSizeF size) const;
+  QPointF centreOf(int v, const Geometry& geometry) const;
+  // The vertex drawn under `point`, 0 for none.
+  int vertexAt(QPointF point) const;
+  void drawEdges(QPainter& painter, const Geometry& geometry) const;
+  void drawWalk(QPainter& painter, const Geometry& geometry) const;
+  void drawVertices(QPainter& painter, const Geometry& geometry) const;
+  void drawTexts(QPainter& painter, const Geometry& geometry) const;
+
+  platform::qt::Dispatcher& dispatcher_;
+  platform::qt::StringGridView& matrix_;
+
+  mutable bool stale_ = true;
+  bool refreshPosted_ = false;
+  mutable Graph graph_;
+  mutable Explanation explanation_;
+  std::vector<int> walk_;
+  QPixmap drawn_;  // the picture as last drawn, for repaints while nothing changed
+  mutable std::map<int, Spot> moved_;  // vertices the user placed, in circle units
+  mutable int laidOutFor_ = 0;         // the vertex count the moves belong to
+
+  int dragFrom_ = 0;  // the vertex a drag started on
+  bool dragging_ = false;
+  QPointF pressedAt_;
+  QPointF dragAt_;
+};
+
+}  // namespace eulerpath
