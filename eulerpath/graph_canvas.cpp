@@ -1,6 +1,5 @@
 #include "eulerpath/graph_canvas.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
