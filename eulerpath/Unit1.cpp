@@ -68,6 +68,11 @@ void TForm1::setupImage() {
   QImageReader picture(QStringLiteral(":/eulerpath/main_picture.jpg"), "jpeg");
   picture.setScaledSize(Image1->size());
   Image1->setPixmap(QPixmap::fromImage(picture.read()));
+  Image1->setAccessibleName(QStringLiteral("Эйлеров путь в графе"));
+  Image1->setAccessibleDescription(QStringLiteral(
+      "Два графа из пяти вершин, рёбра пронумерованы в порядке обхода: слева эйлеров путь из "
+      "вершины 2 в вершину 1, справа эйлеров цикл из вершины 1 в неё же. Каждое ребро проходится "
+      "ровно один раз."));
 }
 
 void TForm1::setupMenu() {

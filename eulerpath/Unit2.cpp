@@ -55,6 +55,8 @@ void TForm2::setupCountBox() {
     ComboBox1->addItem(QString::number(count));
   }
   ComboBox1->setCurrentIndex(0);
+  ComboBox1->setAccessibleName(QStringLiteral("Количество вершин"));
+  Label3->setBuddy(ComboBox1);
 }
 
 void TForm2::setupGrid() {
@@ -63,6 +65,8 @@ void TForm2::setupGrid() {
   StringGrid1->setDefaultColWidth(20);
   StringGrid1->setDefaultRowHeight(20);
   StringGrid1->setRangeSelect(false);
+  StringGrid1->setAccessibleName(QStringLiteral("Матрица смежности"));
+  Label1->setBuddy(StringGrid1);
 }
 
 void TForm2::setupButtons() {

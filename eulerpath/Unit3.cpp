@@ -19,6 +19,7 @@ TForm3::TForm3(Forms& forms, platform::qt::Dispatcher& dispatcher)
                                   32, 425, 23, 19);
   Button1 = platform::qt::AddButton(*this, "Button1", QStringLiteral("Да"), 123, 88, 75, 25, 11);
   Button2 = platform::qt::AddButton(*this, "Button2", QStringLiteral("Нет"), 267, 88, 75, 25, 11);
+  setAccessibleDescription(Label1->text());  // read out with the window's title
   bindEvents();
 }
 

@@ -34,6 +34,8 @@ void TForm4::setupMemo() {
   Memo1->setReadOnly(true);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setAccessibleName(QStringLiteral("Конечный список рёбер"));
+  Label6->setBuddy(Memo1);
 }
 
 void TForm4::bindEvents() {

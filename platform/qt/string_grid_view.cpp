@@ -14,6 +14,8 @@ namespace platform::qt {
 
 // Presents a TStringGrid to Qt's item views. Its row and column counts follow the grid's only when
 // told (syncShape), so that Qt always hears of a change with matching insert and remove calls.
+// The header data of row r is the text of Cells[0, r], of column c that of Cells[c, 0]: Qt's own
+// header views stay hidden, but accessibility tools read each cell's row and column headers there.
 class StringGridModel : public QAbstractTableModel {
  public:
   StringGridModel(const TStringGrid& grid, QObject* parent)
@@ -39,6 +41,13 @@ class StringGridModel : public QAbstractTableModel {
     }
   }
 
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (role != Qt::DisplayRole || section < 0) return {};
+    const std::string& text =
+        orientation == Qt::Horizontal ? grid_.Cells(section, 0) : grid_.Cells(0, section);
+    return QString::fromStdString(text);
+  }
+
   Qt::ItemFlags flags(const QModelIndex& index) const override {
     if (!index.isValid()) return Qt::NoItemFlags;
     return isHeader(index) ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
@@ -48,6 +57,8 @@ class StringGridModel : public QAbstractTableModel {
     if (col >= cols_ || row >= rows_) return;  // kept by the grid, not shown
     const QModelIndex cell = index(row, col);
     emit dataChanged(cell, cell, {Qt::DisplayRole});
+    if (row == 0) emit headerDataChanged(Qt::Horizontal, col, col);
+    if (col == 0) emit headerDataChanged(Qt::Vertical, row, row);
   }
 
   void syncShape() {

@@ -13,10 +13,12 @@
 
 #include "platform/core/conversions.h"
 #include "platform/qt/dispatcher.h"
+#include "tests/support/heard_cell.h"
 #include "tests/support/recording_boxes.h"
 
 using platform::qt::Dispatcher;
 using platform::qt::StringGridView;
+using testing_support::HeardCell;
 using testing_support::RecordingBoxes;
 using testing_support::ShownBox;
 
@@ -44,6 +46,7 @@ class StringGridViewTest : public QObject {
   void pullBackMovesTheViewsCurrentCell();
   void showsCellsWithHeaderColoursAndSizes();
   void accessibilityReadsEveryCell();
+  void accessibilityGivesEachCellTheTextsOfItsHeaderRowAndColumn();
 
  private:
   QPoint centreOf(int col, int row) const;
@@ -319,6 +322,28 @@ void StringGridViewTest::accessibilityReadsEveryCell() {
   QAccessibleInterface* cell = table->cellAt(1, 3);
   QVERIFY(cell);
   QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("1"));
+}
+
+void StringGridViewTest::accessibilityGivesEachCellTheTextsOfItsHeaderRowAndColumn() {
+  auto& grid = view_->grid();
+  grid.SetColCount(4);  // 3 data columns by 5 data rows
+  for (int c = 1; c < 4; ++c) grid.Cells(c, 0) = "c" + std::to_string(c);
+  for (int r = 1; r < 6; ++r) grid.Cells(0, r) = "r" + std::to_string(r);
+  grid.Cells(3, 2) = "1";
+  QAccessibleTableInterface* table =
+      QAccessible::queryAccessibleInterface(view_.get())->tableInterface();
+  for (int r = 1; r < 6; ++r) {
+    for (int c = 1; c < 4; ++c) {
+      const QString row = QStringLiteral("r%1").arg(r);
+      const QString col = QStringLiteral("c%1").arg(c);
+      QCOMPARE(HeardCell(*view_, r, c),
+               (QStringList{QString::fromStdString(grid.Cells(c, r)), row, col}));
+      QCOMPARE(table->rowDescription(r), row);
+      QCOMPARE(table->columnDescription(c), col);
+    }
+  }
+  grid.Cells(0, 2) = "2";  // relabelled headers are read anew
+  QCOMPARE(HeardCell(*view_, 2, 3), (QStringList{"1", "2", "c3"}));
 }
 
 QTEST_MAIN(StringGridViewTest)

@@ -2,6 +2,7 @@
 // when the window first becomes active, clicks on cells, sizes chosen in the list, switching to
 // another window and back, and the window's layout, flags, tab order and focus.
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
@@ -14,12 +15,14 @@
 #include "platform/qt/application.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/string_grid_view.h"
+#include "tests/support/heard_cell.h"
 #include "tests/support/recording_boxes.h"
 #include "timestable/Unit1.h"
 #include "timestable/program.h"
 
 using platform::qt::Dispatcher;
 using platform::qt::StringGridView;
+using testing_support::HeardCell;
 using testing_support::RecordingBoxes;
 using timestable::TForm1;
 
@@ -43,6 +46,7 @@ class Form1Test : public QObject {
   void controlsSitWhereTheLayoutPutsThem();
   void listItemsAre16HighWithTheTextTwoPixelsIn();
   void tabGoesFromTheGridToTheListAndBack();
+  void gridAndListAreNamedAndCellsReportTheirLettersAsHeaders();
 
  private:
   void showAndActivate();
@@ -321,6 +325,24 @@ void Form1Test::tabGoesFromTheGridToTheListAndBack() {
   QTest::keyClick(list_, Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), grid_);
   QCOMPARE(shown(), QStringLiteral(". A B/a 1 2/b 2 4"));  // moving the focus blanks nothing
+}
+
+void Form1Test::gridAndListAreNamedAndCellsReportTheirLettersAsHeaders() {
+  showAndActivate();
+  chooseSize(QStringLiteral("3"));
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(grid_);
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(list_);
+  QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Таблица произведений"));
+  QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Размер таблицы"));
+  QCOMPARE(list->text(QAccessible::Value), QStringLiteral("3"));
+
+  for (int row = 1; row <= 3; ++row) {
+    for (int col = 1; col <= 3; ++col) {
+      QCOMPARE(HeardCell(*grid_, row, col),
+               (QStringList{QString::number(row * col), QString(QChar('a' + row - 1)),
+                            QString(QChar('A' + col - 1))}));
+    }
+  }
 }
 
 QTEST_MAIN(Form1Test)
