@@ -4,6 +4,7 @@
 #include <QEvent>
 
 #include "platform/qt/application.h"
+#include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/window_setup.h"
 
@@ -53,6 +54,7 @@ void TForm1::setupSizeList() {
   ComboBox1->setItemDelegate(platform::qt::FixedHeightItems(16, ComboBox1, 2));
   for (int size = 2; size <= 10; ++size) ComboBox1->addItem(QString::number(size));
   ComboBox1->setCurrentIndex(0);
+  platform::qt::WheelOnlyWhenFocused(*ComboBox1);
 }
 
 void TForm1::setupTabOrder() {
