@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "platform/qt/application.h"
 #include "platform/qt/dispatcher.h"
@@ -50,6 +51,9 @@ void TForm4::SetLines(const QStringList& lines) {
   Memo1->clear();
   // All lines at once: the list lays itself out once instead of once a line.
   if (!lines.isEmpty()) Memo1->appendPlainText(lines.join(QLatin1Char('\n')));
+  // Appending leaves the list scrolled to its end; it is read from the first line.
+  Memo1->moveCursor(QTextCursor::Start);
+  Memo1->verticalScrollBar()->setValue(0);
 }
 
 void TForm4::Button1Click() { hide(); }
