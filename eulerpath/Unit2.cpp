@@ -36,6 +36,7 @@ TForm2::TForm2(Forms& forms, platform::qt::Dispatcher& dispatcher)
   setupButtons();
   setupTabOrder();
   bindEvents();
+  platform::qt::EnterPressesFocusedButton(*this);
 }
 
 void TForm2::setupWindow() {

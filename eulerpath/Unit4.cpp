@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "platform/qt/application.h"
+#include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/window_setup.h"
 
@@ -19,6 +20,7 @@ TForm4::TForm4(platform::qt::Dispatcher& dispatcher) : dispatcher_(dispatcher) {
   Button1 =
       platform::qt::AddButton(*this, "Button1", QStringLiteral("Закрыть"), 96, 276, 97, 37, 11);
   bindEvents();
+  platform::qt::EnterPressesFocusedButton(*this);
 }
 
 void TForm4::setupWindow() {
@@ -42,9 +44,8 @@ void TForm4::bindEvents() {
 }
 
 void TForm4::ShowBeside(const QWidget& anchor) {
-  if (isVisible()) return;
-  platform::qt::PlaceBeside(*this, anchor);
-  show();
+  if (!isVisible()) platform::qt::PlaceBeside(*this, anchor);
+  platform::qt::ShowAndRaise(*this);
 }
 
 void TForm4::SetLines(const QStringList& lines) {

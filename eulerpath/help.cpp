@@ -1,6 +1,8 @@
 #include "eulerpath/help.h"
 
+#include <QKeySequence>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -45,22 +47,27 @@ const char* const kHelpText = R"(
 
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+HelpWindow::HelpWindow(platform::qt::Dispatcher& dispatcher) {
   setObjectName(QStringLiteral("HelpWindow"));
   setWindowTitle(QStringLiteral("Помощь"));
   Text = new QTextBrowser(this);
   Text->setObjectName(QStringLiteral("Text"));
-  // Bold in the Tahoma of fonts-wine comes out no heavier than regular text; the help needs bold.
-  QFont font;
-  font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
-  font.setPixelSize(13);
-  Text->setFont(font);
+  Text->setFont(HelpFont());
   Text->setHtml(QString::fromUtf8(kHelpText));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(Text);
+  dispatcher.Bind(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+                  [this] { close(); });
   resize(500, 600);
   platform::qt::CentreOnDesktop(*this);  // where the window system leaves it to the program
+}
+
+QFont HelpFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+  font.setPixelSize(13);
+  return font;
 }
 
 void ShowAbout(QWidget* parent) {
@@ -70,6 +77,8 @@ void ShowAbout(QWidget* parent) {
                       .arg(QStringLiteral(EULERPATH_VERSION)),
                   QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("AboutBox"));
+  box.setFont(HelpFont());
+  box.setEscapeButton(QMessageBox::Ok);
   box.setInformativeText(QStringLiteral(
       "Программа проверяет, является ли неориентированный граф до 10 вершин, заданный матрицей "
       "смежности, эйлеровым, и находит его эйлеров цикл или путь в виде списка рёбер."));

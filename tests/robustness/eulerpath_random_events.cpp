@@ -132,7 +132,7 @@ class EulerpathRun {
     if (form2().isVisible()) addInputWindowEvents(choices);
     if (program_->form3.isVisible()) addConfirmationEvents(choices);
     if (program_->form4.isVisible()) addAnswerWindowEvents(choices);
-    if (auto* help = form1().findChild<eulerpath::HelpWindow*>(); help && help->isVisible())
+    if (auto* help = program_->forms.Help(); help && help->isVisible())
       choices.push_back({1, [this, help] { act("close help", [help] { help->close(); }); }});
     Expect(!choices.empty(), "no window of the program is on screen");
     int total = 0;
