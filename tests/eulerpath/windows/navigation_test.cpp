@@ -228,8 +228,10 @@ void NavigationTest::helpExplainsTheStepsAndTheConditions() {
   const QPoint centre = help->screen()->geometry().center();
   QVERIFY((help->geometry().center() - centre).manhattanLength() <= 2);
   const QString text = help->Text->toPlainText();
-  for (const char* part : {"Шаг 1", "Шаг 2", "Шаг 3", "Шаг 4", "«Проверка»", "«Решить задачу»",
-                           "Теорема 1", "Теорема 2", "степени 0", "связным"}) {
+  for (const char* part :
+       {"за четыре шага", "Шаг 1", "Шаг 2", "Шаг 3", "Шаг 4", "Нажмите кнопку «Проверка»",
+        "«Решить задачу»", "Степень вершины", "Матрица смежности", "Теорема 1", "Теорема 2",
+        "тогда и только тогда", "больше двух", "степени 0", "от конца к началу", "F1", "Esc"}) {
     QVERIFY2(text.contains(QString::fromUtf8(part)), part);
   }
 
