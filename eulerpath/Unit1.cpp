@@ -9,7 +9,7 @@
 #include <QPixmap>
 
 #include "eulerpath/forms.h"
-#include "eulerpath/help.h"
+#include "eulerpath/help.h"  // ShowAbout
 #include "platform/qt/application.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/window_setup.h"
@@ -83,6 +83,7 @@ void TForm1::setupMenu() {
   N3 = AddMenu(*MainMenu1, "N3", QStringLiteral("Задача"));
   N4 = AddItem(*N3->menu(), "N4", QStringLiteral("Решить задачу"));
   N6 = AddItem(*MainMenu1, "N6", QStringLiteral("Помощь"));
+  N6->setShortcut(QKeySequence(Qt::Key_F1));
   N7 = AddItem(*MainMenu1, "N7", QStringLiteral("О программе"));
 }
 
@@ -103,12 +104,7 @@ void TForm1::N4Click() {
   hide();
 }
 
-void TForm1::N6Click() {
-  if (!help_) help_ = new HelpWindow(this);
-  help_->show();
-  help_->raise();
-  help_->activateWindow();
-}
+void TForm1::N6Click() { forms_.ShowHelp(); }
 
 void TForm1::N7Click() { ShowAbout(this); }
 

@@ -1,7 +1,8 @@
 // The program's windows and the ways between them. The four windows are made at start, in the
 // order main window, input window, exit confirmation, answer window, all hidden, and kept until
-// the program ends; navigation only shows and hides them. A window knows this class, never its
-// siblings: every move to another window is one of the verbs below.
+// the program ends; navigation only shows and hides them. The help window is made the first time
+// it is asked for and kept as well. A window knows this class, never its siblings: every move to
+// another window is one of the verbs below.
 #pragma once
 
 #include <QStringList>
@@ -17,6 +18,7 @@ class TForm1;
 class TForm2;
 class TForm3;
 class TForm4;
+class HelpWindow;
 
 class Forms {
  public:
@@ -31,6 +33,9 @@ class Forms {
   TForm2& Form2() const { return *form2_; }
   TForm3& Form3() const { return *form3_; }
   TForm4& Form4() const { return *form4_; }
+  HelpWindow* Help() const { return help_.get(); }  // null until first asked for
+
+  // Each verb that shows a window brings it back too when the user has minimised it, and raises it.
 
   // Makes the main window visible.
   void ShowMain();
@@ -40,15 +45,20 @@ class Forms {
   void ShowConfirmation();
   // Puts `lines` into the answer list and makes the answer window visible beside the input window.
   void ShowAnswer(const QStringList& lines);
+  // Makes the help window visible beside whatever is on screen, in front and active (F1 in every
+  // window, "Помощь" in the main menu).
+  void ShowHelp();
   // Closes the main window, which ends the program.
   void CloseMain();
 
  private:
+  platform::qt::Dispatcher& dispatcher_;
   // Made in this order and destroyed in the reverse one.
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm2> form2_;
   std::unique_ptr<TForm3> form3_;
   std::unique_ptr<TForm4> form4_;
+  std::unique_ptr<HelpWindow> help_;
 };
 
 }  // namespace eulerpath

@@ -4,6 +4,7 @@
 #include <QEvent>
 
 #include "platform/qt/application.h"
+#include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/window_setup.h"
 
@@ -55,6 +56,7 @@ void TForm1::setupSizeList() {
   for (int size = 2; size <= 10; ++size) ComboBox1->addItem(QString::number(size));
   ComboBox1->setCurrentIndex(0);
   ComboBox1->setAccessibleName(QStringLiteral("Размер таблицы"));
+  platform::qt::WheelOnlyWhenFocused(*ComboBox1);
 }
 
 void TForm1::setupTabOrder() {

@@ -1,11 +1,14 @@
 // The grid widget driven like a user: which inputs raise select-cell, which cell ends up current
-// and what is highlighted, with range selection off and on.
+// and what is highlighted, with range selection off and on, and how the focused cell looks.
 #include "platform/qt/string_grid_view.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QApplication>
+#include <QImage>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QWindow>
 #include <memory>
@@ -47,6 +50,8 @@ class StringGridViewTest : public QObject {
   void showsCellsWithHeaderColoursAndSizes();
   void accessibilityReadsEveryCell();
   void accessibilityGivesEachCellTheTextsOfItsHeaderRowAndColumn();
+  void theCurrentCellIsFramedWhileTheGridHasTheFocus_data();
+  void theCurrentCellIsFramedWhileTheGridHasTheFocus();
 
  private:
   QPoint centreOf(int col, int row) const;
@@ -344,6 +349,60 @@ void StringGridViewTest::accessibilityGivesEachCellTheTextsOfItsHeaderRowAndColu
   }
   grid.Cells(0, 2) = "2";  // relabelled headers are read anew
   QCOMPARE(HeardCell(*view_, 2, 3), (QStringList{"1", "2", "c3"}));
+}
+
+void StringGridViewTest::theCurrentCellIsFramedWhileTheGridHasTheFocus_data() {
+  QTest::addColumn<QString>("style");
+  QTest::addColumn<bool>("rangeSelect");
+  QTest::newRow("eulerpath's look") << "Windows" << false;
+  QTest::newRow("timestable's look") << "Fusion" << true;
+}
+
+void StringGridViewTest::theCurrentCellIsFramedWhileTheGridHasTheFocus() {
+  QFETCH(QString, style);
+  QFETCH(bool, rangeSelect);
+  QStyle* look = QStyleFactory::create(style);
+  QVERIFY(look);
+  look->setParent(qApp);  // outlives every view
+  view_->setStyle(look);
+  view_->setRangeSelect(rangeSelect);
+  perform("press 3 2");
+  view_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(view_.get()));
+  view_->setFocus();
+  QVERIFY(view_->hasFocus());
+  const QImage focused = view_->viewport()->grab().toImage();
+  view_->clearFocus();
+  QVERIFY(!view_->hasFocus());
+  const QImage unfocused = view_->viewport()->grab().toImage();
+  QCOMPARE(focused.size(), unfocused.size());
+
+  // Without the focus the current cell is highlighted as before; with it, a closed frame stands
+  // out around the cell: on each of its rows and columns, next to each of its four edges, a pixel
+  // clearly lighter or darker than the same pixel without the focus. The style's dotted focus
+  // line would leave every other pixel out.
+  const QRect cell = view_->visualRect(view_->model()->index(2, 3));
+  auto stands = [&](int x, int y) {
+    return std::abs(qGray(focused.pixel(x, y)) - qGray(unfocused.pixel(x, y))) >= 96;
+  };
+  auto nearEdge = [&](int x0, int y0, int dx, int dy) {  // three pixels from (x0, y0) inwards
+    for (int i = -1; i <= 1; ++i)
+      if (stands(x0 + i * dx, y0 + i * dy)) return true;
+    return false;
+  };
+  for (int y = cell.top(); y <= cell.bottom(); ++y) {
+    QVERIFY2(nearEdge(cell.left(), y, 1, 0), qPrintable(QString("left, row %1").arg(y)));
+    QVERIFY2(nearEdge(cell.right(), y, -1, 0), qPrintable(QString("right, row %1").arg(y)));
+  }
+  for (int x = cell.left(); x <= cell.right(); ++x) {
+    QVERIFY2(nearEdge(x, cell.top(), 0, 1), qPrintable(QString("top, column %1").arg(x)));
+    QVERIFY2(nearEdge(x, cell.bottom(), 0, -1), qPrintable(QString("bottom, column %1").arg(x)));
+  }
+  // The cells around are not touched beyond the grid line between them.
+  const QRect around = cell.adjusted(-2, -2, 2, 2);
+  for (int x = around.left(); x <= around.right(); ++x)
+    for (int y : {around.top(), around.bottom()})
+      QVERIFY(focused.pixel(x, y) == unfocused.pixel(x, y));
 }
 
 QTEST_MAIN(StringGridViewTest)

@@ -1,6 +1,7 @@
 // The multiplication table window driven like a user on the offscreen platform: the table built
-// when the window first becomes active, clicks on cells, sizes chosen in the list, switching to
-// another window and back, and the window's layout, flags, tab order and focus.
+// when the window first becomes active, clicks on cells, sizes chosen in the list (by the wheel
+// only while the list has the focus), switching to another window and back, and the window's
+// layout, flags, tab order and focus.
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/heard_cell.h"
 #include "tests/support/recording_boxes.h"
+#include "tests/support/wheel.h"
 #include "timestable/Unit1.h"
 #include "timestable/program.h"
 
@@ -41,6 +43,7 @@ class Form1Test : public QObject {
   void choosingSizesRebuildsTheTable_data();
   void choosingSizesRebuildsTheTable();
   void arrowKeysOnTheListChooseTheNextSize();
+  void theWheelTurnsTheListOnlyWhileItHasTheFocus();
   void switchingToAnotherWindowAndBackKeepsTheBlanks();
   void windowIsFixedWithTitleSystemMenuAndMinimiseOnly();
   void controlsSitWhereTheLayoutPutsThem();
@@ -225,6 +228,36 @@ void Form1Test::arrowKeysOnTheListChooseTheNextSize() {
   QTest::keyClick(list_, Qt::Key_Down);
   QCOMPARE(list_->currentText(), QStringLiteral("4"));
   QCOMPARE(shown(), QStringLiteral(". A B C D/a 1 2 3 4/b 2 4 6 8/c 3 6 9 12/d 4 8 12 16"));
+}
+
+void Form1Test::theWheelTurnsTheListOnlyWhileItHasTheFocus() {
+  showAndActivate();
+  clickCell(2, 1);
+  const QString blanked = QStringLiteral(". A B/a 1 0/b 0 4");
+  // A rebuild writes the first product once.
+  int rebuilds = 0;
+  QObject counting;  // ends the count with this test
+  connect(grid_->model(), &QAbstractItemModel::dataChanged, &counting,
+          [&](const QModelIndex& cell) { rebuilds += cell == grid_->model()->index(1, 1); });
+
+  // The grid has the focus: a wheel over the list neither changes it nor takes the focus.
+  testing_support::TurnWheel(*list_, -120);
+  testing_support::TurnWheel(*list_, -240);
+  QCOMPARE(list_->currentText(), QStringLiteral("2"));
+  QCOMPARE(shown(), blanked);
+  QCOMPARE(QApplication::focusWidget(), grid_);
+
+  // Focused, the list takes one step a notch, and the table is rebuilt once a step.
+  QTest::keyClick(grid_, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), list_);
+  testing_support::TurnWheel(*list_, -240);
+  QCOMPARE(list_->currentText(), QStringLiteral("4"));
+  QCOMPARE(rebuilds, 2);
+  testing_support::TurnWheel(*list_, 60);
+  testing_support::TurnWheel(*list_, 60);
+  QCOMPARE(list_->currentText(), QStringLiteral("3"));
+  QCOMPARE(rebuilds, 3);
+  QCOMPARE(shown(), QStringLiteral(". A B C/a 1 2 3/b 2 4 6/c 3 6 9"));
 }
 
 void Form1Test::switchingToAnotherWindowAndBackKeepsTheBlanks() {
