@@ -9,7 +9,7 @@
 #include <QPixmap>
 
 #include "eulerpath/forms.h"
-#include "eulerpath/help.h"
+#include "eulerpath/help.h"  // ShowAbout
 #include "platform/qt/application.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/window_setup.h"
@@ -68,6 +68,11 @@ void TForm1::setupImage() {
   QImageReader picture(QStringLiteral(":/eulerpath/main_picture.jpg"), "jpeg");
   picture.setScaledSize(Image1->size());
   Image1->setPixmap(QPixmap::fromImage(picture.read()));
+  Image1->setAccessibleName(QStringLiteral("Эйлеров путь в графе"));
+  Image1->setAccessibleDescription(QStringLiteral(
+      "Два графа из пяти вершин, рёбра пронумерованы в порядке обхода: слева эйлеров путь из "
+      "вершины 2 в вершину 1, справа эйлеров цикл из вершины 1 в неё же. Каждое ребро проходится "
+      "ровно один раз."));
 }
 
 void TForm1::setupMenu() {
@@ -78,6 +83,7 @@ void TForm1::setupMenu() {
   N3 = AddMenu(*MainMenu1, "N3", QStringLiteral("Задача"));
   N4 = AddItem(*N3->menu(), "N4", QStringLiteral("Решить задачу"));
   N6 = AddItem(*MainMenu1, "N6", QStringLiteral("Помощь"));
+  N6->setShortcut(QKeySequence(Qt::Key_F1));
   N7 = AddItem(*MainMenu1, "N7", QStringLiteral("О программе"));
 }
 
@@ -98,12 +104,7 @@ void TForm1::N4Click() {
   hide();
 }
 
-void TForm1::N6Click() {
-  if (!help_) help_ = new HelpWindow(this);
-  help_->show();
-  help_->raise();
-  help_->activateWindow();
-}
+void TForm1::N6Click() { forms_.ShowHelp(); }
 
 void TForm1::N7Click() { ShowAbout(this); }
 

@@ -15,7 +15,6 @@ class Dispatcher;
 namespace eulerpath {
 
 class Forms;
-class HelpWindow;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -27,7 +26,7 @@ class TForm1 : public QMainWindow {
   void N2Click();
   // "Решить задачу": the input window instead of this window.
   void N4Click();
-  // "Помощь": the help window, beside whatever is on screen.
+  // "Помощь" (F1): the help window, beside whatever is on screen.
   void N6Click();
   // "О программе": the about box, modal.
   void N7Click();
@@ -49,7 +48,6 @@ class TForm1 : public QMainWindow {
 
   Forms& forms_;
   platform::qt::Dispatcher& dispatcher_;
-  HelpWindow* help_ = nullptr;  // made the first time it is asked for
 };
 
 }  // namespace eulerpath

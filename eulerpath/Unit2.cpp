@@ -4,12 +4,14 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
 
 #include "eulerpath/forms.h"
 #include "platform/qt/application.h"
+#include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/key_press.h"
 #include "platform/qt/string_grid_view.h"
@@ -35,6 +37,7 @@ TForm2::TForm2(Forms& forms, platform::qt::Dispatcher& dispatcher)
   setupButtons();
   setupTabOrder();
   bindEvents();
+  platform::qt::EnterPressesFocusedButton(*this);
 }
 
 void TForm2::setupWindow() {
@@ -56,6 +59,9 @@ void TForm2::setupCountBox() {
     ComboBox1->addItem(QString::number(count));
   }
   ComboBox1->setCurrentIndex(0);
+  ComboBox1->setAccessibleName(QStringLiteral("Количество вершин"));
+  Label3->setBuddy(ComboBox1);
+  platform::qt::WheelOnlyWhenFocused(*ComboBox1);
 }
 
 void TForm2::setupGrid() {
@@ -73,6 +79,8 @@ void TForm2::setupGrid() {
   addAction(PictureAction);
   StringGrid1->addAction(PictureAction);
   StringGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+  StringGrid1->setAccessibleName(QStringLiteral("Матрица смежности"));
+  Label1->setBuddy(StringGrid1);
 }
 
 void TForm2::setupButtons() {
@@ -93,7 +101,12 @@ void TForm2::setupTabOrder() {
 }
 
 void TForm2::bindEvents() {
-  dispatcher_.Bind(ComboBox1, &QComboBox::editTextChanged, this,
+  // One change event for each user action: an item picked from the list (the one already shown
+  // included) or stepped to by the arrow keys or the wheel raises activated only; editing the
+  // text (Delete, cut, paste) raises textEdited only. Neither fires for the text set by a pick.
+  dispatcher_.Bind(ComboBox1, &QComboBox::activated, this,
+                   [this] { operations_.ComboBox1Change(); });
+  dispatcher_.Bind(ComboBox1->lineEdit(), &QLineEdit::textEdited, this,
                    [this] { operations_.ComboBox1Change(); });
   platform::qt::BindKeyPress(dispatcher_, *ComboBox1,
                              [this](char32_t& Key) { operations_.ComboBox1KeyPress(Key); });

@@ -6,6 +6,7 @@
 
 #include "eulerpath/forms.h"
 #include "platform/qt/application.h"
+#include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/window_setup.h"
 
@@ -19,7 +20,9 @@ TForm3::TForm3(Forms& forms, platform::qt::Dispatcher& dispatcher)
                                   32, 425, 23, 19);
   Button1 = platform::qt::AddButton(*this, "Button1", QStringLiteral("Да"), 123, 88, 75, 25, 11);
   Button2 = platform::qt::AddButton(*this, "Button2", QStringLiteral("Нет"), 267, 88, 75, 25, 11);
+  setAccessibleDescription(Label1->text());  // read out with the window's title
   bindEvents();
+  platform::qt::EnterPressesFocusedButton(*this);
 }
 
 void TForm3::setupWindow() {

@@ -6,9 +6,11 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "eulerpath/forms.h"
 #include "platform/qt/application.h"
+#include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/window_setup.h"
 
@@ -23,6 +25,7 @@ TForm4::TForm4(Forms& forms, platform::qt::Dispatcher& dispatcher)
   Button1 =
       platform::qt::AddButton(*this, "Button1", QStringLiteral("Закрыть"), 96, 276, 97, 37, 11);
   bindEvents();
+  platform::qt::EnterPressesFocusedButton(*this);
 }
 
 void TForm4::setupWindow() {
@@ -53,6 +56,8 @@ void TForm4::setupMemo() {
     menu->addAction(PictureAction);
     menu->popup(Memo1->viewport()->mapToGlobal(at));
   });
+  Memo1->setAccessibleName(QStringLiteral("Конечный список рёбер"));
+  Label6->setBuddy(Memo1);
 }
 
 void TForm4::bindEvents() {
@@ -61,15 +66,17 @@ void TForm4::bindEvents() {
 }
 
 void TForm4::ShowBeside(const QWidget& anchor) {
-  if (isVisible()) return;
-  platform::qt::PlaceBeside(*this, anchor);
-  show();
+  if (!isVisible()) platform::qt::PlaceBeside(*this, anchor);
+  platform::qt::ShowAndRaise(*this);
 }
 
 void TForm4::SetLines(const QStringList& lines) {
   Memo1->clear();
   // All lines at once: the list lays itself out once instead of once a line.
   if (!lines.isEmpty()) Memo1->appendPlainText(lines.join(QLatin1Char('\n')));
+  // Appending leaves the list scrolled to its end; it is read from the first line.
+  Memo1->moveCursor(QTextCursor::Start);
+  Memo1->verticalScrollBar()->setValue(0);
 }
 
 void TForm4::Button1Click() { hide(); }

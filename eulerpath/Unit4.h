@@ -24,10 +24,11 @@ class TForm4 : public QWidget {
  public:
   TForm4(Forms& forms, platform::qt::Dispatcher& dispatcher);
 
-  // Replaces the answer list with `lines`, one edge a line.
+  // Replaces the answer list with `lines`, one edge a line, shown from the first line.
   void SetLines(const QStringList& lines);
 
-  // Makes the window visible; coming from hidden, it is placed beside `anchor`, not over it.
+  // Makes the window visible and raises it (from minimised too); coming from hidden, it is placed
+  // beside `anchor`, not over it.
   void ShowBeside(const QWidget& anchor);
 
   // "Закрыть": hides the window.

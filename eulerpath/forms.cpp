@@ -1,10 +1,17 @@
 #include "eulerpath/forms.h"
 
+#include <QKeySequence>
+#include <QShortcut>
+#include <vector>
+
 #include "eulerpath/Unit1.h"
 #include "eulerpath/Unit2.h"
 #include "eulerpath/Unit3.h"
 #include "eulerpath/Unit4.h"
 #include "eulerpath/Unit5.h"
+#include "eulerpath/help.h"
+#include "platform/qt/desktop_habits.h"
+#include "platform/qt/dispatcher.h"
 #include "platform/qt/window_setup.h"
 
 namespace eulerpath {
@@ -14,39 +21,54 @@ Forms::Forms(platform::qt::Dispatcher& dispatcher)
       form1_(std::make_unique<TForm1>(*this, dispatcher)),
       form2_(std::make_unique<TForm2>(*this, dispatcher)),
       form3_(std::make_unique<TForm3>(*this, dispatcher)),
-      form4_(std::make_unique<TForm4>(*this, dispatcher)) {}
+      form4_(std::make_unique<TForm4>(*this, dispatcher)) {
+  // F1 shows the help from every window; in the main window it is the shortcut of "Помощь".
+  QWidget* const others[] = {form2_.get(), form3_.get(), form4_.get()};
+  for (QWidget* window : others) {
+    dispatcher_.Bind(new QShortcut(QKeySequence(Qt::Key_F1), window), &QShortcut::activated, window,
+                     [this] { ShowHelp(); });
+  }
+}
 
 Forms::~Forms() = default;
-
-void Forms::ShowMain() { form1_->show(); }
 
 TForm5& Forms::Form5() {
   if (!form5_) {
     form5_ = std::make_unique<TForm5>(dispatcher_, *form2_->StringGrid1);
     form5_->SetWalk(walk_);
+    dispatcher_.Bind(new QShortcut(QKeySequence(Qt::Key_F1), form5_.get()),
+                     &QShortcut::activated, form5_.get(), [this] { ShowHelp(); });
   }
   return *form5_;
 }
 
+void Forms::ShowMain() { platform::qt::ShowAndRaise(*form1_); }
+
 void Forms::ShowInput() {
-  form2_->show();
+  platform::qt::ShowAndRaise(*form2_);
   if (pictureWithInput_) form5_->show();
   pictureWithInput_ = false;
 }
 
 void Forms::LeaveInput() {
-  form1_->show();
+  ShowMain();
   pictureWithInput_ = form5_ && form5_->isVisible();
   if (pictureWithInput_) form5_->hide();
 }
 
-void Forms::ShowConfirmation() { form3_->show(); }
+void Forms::ShowConfirmation() { platform::qt::ShowAndRaise(*form3_); }
 
 void Forms::ShowAnswer(const QStringList& lines) {
   form4_->SetLines(lines);
   form4_->ShowBeside(*form2_);
   walk_ = lines;
   if (form5_) form5_->SetWalk(walk_);
+}
+
+void Forms::ShowHelp() {
+  if (!help_) help_ = std::make_unique<HelpWindow>(dispatcher_);
+  platform::qt::ShowAndRaise(*help_);
+  help_->activateWindow();
 }
 
 void Forms::CloseMain() { form1_->close(); }
@@ -59,7 +81,8 @@ void Forms::ShowPicture() {
     if (form4_->isVisible()) keepClear.push_back(form4_.get());
     platform::qt::PlaceBeside(picture, *form2_, keepClear);
   }
-  platform::qt::ShowInFront(picture);
+  platform::qt::ShowAndRaise(picture);
+  picture.activateWindow();
 }
 
 void Forms::DropWalk() {

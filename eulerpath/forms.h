@@ -1,8 +1,8 @@
 // The program's windows and the ways between them. The four windows are made at start, in the
 // order main window, input window, exit confirmation, answer window, all hidden, and kept until
-// the program ends; navigation only shows and hides them. The picture of the graph is made the
-// first time it is asked for. A window knows this class, never its siblings: every move to another
-// window is one of the verbs below.
+// the program ends; navigation only shows and hides them. The picture of the graph and the help
+// window are made the first time they are asked for and kept as well. A window knows this class,
+// never its siblings: every move to another window is one of the verbs below.
 #pragma once
 
 #include <QStringList>
@@ -19,6 +19,7 @@ class TForm2;
 class TForm3;
 class TForm4;
 class TForm5;
+class HelpWindow;
 
 class Forms {
  public:
@@ -35,6 +36,9 @@ class Forms {
   TForm4& Form4() const { return *form4_; }
   // The picture of the graph, made now if it was not yet.
   TForm5& Form5();
+  HelpWindow* Help() const { return help_.get(); }  // null until first asked for
+
+  // Each verb that shows a window brings it back too when the user has minimised it, and raises it.
 
   // Makes the main window visible.
   void ShowMain();
@@ -47,6 +51,9 @@ class Forms {
   void ShowConfirmation();
   // Puts `lines` into the answer list and makes the answer window visible beside the input window.
   void ShowAnswer(const QStringList& lines);
+  // Makes the help window visible beside whatever is on screen, in front and active (F1 in every
+  // window, "Помощь" in the main menu).
+  void ShowHelp();
   // Closes the main window, which ends the program.
   void CloseMain();
   // Makes the picture of the graph visible, beside the input window, and brings it to the front.
@@ -58,12 +65,12 @@ class Forms {
   platform::qt::Dispatcher& dispatcher_;
   QStringList walk_;               // the last solve's answer lines while they belong to the matrix
   bool pictureWithInput_ = false;  // the picture was open when the input window was left
-
   // Made in this order and destroyed in the reverse one.
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm2> form2_;
   std::unique_ptr<TForm3> form3_;
   std::unique_ptr<TForm4> form4_;
+  std::unique_ptr<HelpWindow> help_;
   std::unique_ptr<TForm5> form5_;
 };
 

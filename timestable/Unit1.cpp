@@ -4,6 +4,7 @@
 #include <QEvent>
 
 #include "platform/qt/application.h"
+#include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/window_setup.h"
 
@@ -43,6 +44,7 @@ void TForm1::setupGrid() {
   StringGrid1->setDefaultColWidth(25);
   StringGrid1->setDefaultRowHeight(24);
   StringGrid1->setRangeSelect(true);
+  StringGrid1->setAccessibleName(QStringLiteral("Таблица произведений"));
 }
 
 void TForm1::setupSizeList() {
@@ -53,6 +55,8 @@ void TForm1::setupSizeList() {
   ComboBox1->setItemDelegate(platform::qt::FixedHeightItems(16, ComboBox1, 2));
   for (int size = 2; size <= 10; ++size) ComboBox1->addItem(QString::number(size));
   ComboBox1->setCurrentIndex(0);
+  ComboBox1->setAccessibleName(QStringLiteral("Размер таблицы"));
+  platform::qt::WheelOnlyWhenFocused(*ComboBox1);
 }
 
 void TForm1::setupTabOrder() {

@@ -3,7 +3,8 @@
 // The grid StringGrid1 shows the table; the size list ComboBox1 under it picks its size. The window
 // owns both controls and the table operations, and binds through the dispatcher: the list's change
 // to ComboBox1Change, the grid's select-cell to StringGrid1SelectCell, and every activation of the
-// window to FormActivate (which builds the table on the first one only).
+// window to FormActivate (which builds the table on the first one only). The wheel turns the list
+// only while it has the focus.
 #pragma once
 
 #include <QWidget>

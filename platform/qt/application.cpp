@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "platform/core/app_text.h"
+#include "platform/qt/accessibility.h"
 
 namespace platform::qt {
 
@@ -97,6 +98,7 @@ void PrepareApplication(QApplication& app, const QString& style) {
   }
   RegisterProgramFonts();
   QApplication::setFont(ProgramFont(11));
+  InstallAccessibility();
 }
 
 }  // namespace platform::qt

@@ -26,8 +26,8 @@ void RegisterProgramFonts();
 QFont ProgramFont(int pixelHeight);
 
 // Qt's `style` for every window, the program fonts, Tahoma 11 for what the windows do not set
-// themselves (menus, boxes), and Qt's own texts in the user's language where translations are
-// installed.
+// themselves (menus, boxes), Qt's own texts in the user's language where translations are
+// installed, and combo boxes named for screen readers by their accessible names (accessibility.h).
 void PrepareApplication(QApplication& app, const QString& style);
 
 }  // namespace platform::qt

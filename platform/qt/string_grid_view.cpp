@@ -5,8 +5,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QStyledItemDelegate>
 #include <algorithm>
+#include <utility>
 
 #include "platform/qt/dispatcher.h"
 
@@ -14,6 +17,8 @@ namespace platform::qt {
 
 // Presents a TStringGrid to Qt's item views. Its row and column counts follow the grid's only when
 // told (syncShape), so that Qt always hears of a change with matching insert and remove calls.
+// The header data of row r is the text of Cells[0, r], of column c that of Cells[c, 0]: Qt's own
+// header views stay hidden, but accessibility tools read each cell's row and column headers there.
 class StringGridModel : public QAbstractTableModel {
  public:
   StringGridModel(const TStringGrid& grid, QObject* parent)
@@ -39,6 +44,13 @@ class StringGridModel : public QAbstractTableModel {
     }
   }
 
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (role != Qt::DisplayRole || section < 0) return {};
+    const std::string& text =
+        orientation == Qt::Horizontal ? grid_.Cells(section, 0) : grid_.Cells(0, section);
+    return QString::fromStdString(text);
+  }
+
   Qt::ItemFlags flags(const QModelIndex& index) const override {
     if (!index.isValid()) return Qt::NoItemFlags;
     return isHeader(index) ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
@@ -48,6 +60,8 @@ class StringGridModel : public QAbstractTableModel {
     if (col >= cols_ || row >= rows_) return;  // kept by the grid, not shown
     const QModelIndex cell = index(row, col);
     emit dataChanged(cell, cell, {Qt::DisplayRole});
+    if (row == 0) emit headerDataChanged(Qt::Horizontal, col, col);
+    if (col == 0) emit headerDataChanged(Qt::Vertical, row, row);
   }
 
   void syncShape() {
@@ -81,12 +95,30 @@ class StringGridModel : public QAbstractTableModel {
   int rows_;
 };
 
+namespace {
+
+// Draws cells without the style's focus rectangle, a faint dotted line inside the highlight: the
+// view frames the focused cell itself.
+class CellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->state &= ~QStyle::State_HasFocus;
+  }
+};
+
+}  // namespace
+
 StringGridView::StringGridView(Dispatcher& dispatcher, int colCount, int rowCount, QWidget* parent)
     : QTableView(parent),
       dispatcher_(dispatcher),
       grid_(colCount, rowCount),
       model_(new StringGridModel(grid_, this)) {
   setModel(model_);
+  setItemDelegate(new CellDelegate(this));
   for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
     header->hide();
     header->setMinimumSectionSize(1);  // Qt's default minimum is wider than our cells
@@ -220,6 +252,40 @@ void StringGridView::keyPressEvent(QKeyEvent* event) {
   } else if (rangeEnd_ != current) {
     extendRange(current);  // a move that stays put still collapses the range
   }
+}
+
+void StringGridView::paintEvent(QPaintEvent* event) {
+  QTableView::paintEvent(event);
+  if (!hasFocus()) return;
+  const QRect cell = visualRect(currentIndex());
+  if (!cell.isValid()) return;
+  // A frame two pixels wide in the text colour over the cell's edge and its grid lines, and a line
+  // in the highlighted text colour inside it, so that it stands out from the highlight and from
+  // the cells around.
+  QPainter painter(viewport());
+  const QPalette& colours = palette();
+  const QRect outer = cell.adjusted(-1, -1, 1, 1);
+  for (const auto& [ring, role] :
+       {std::pair{outer, QPalette::Text}, std::pair{outer.adjusted(1, 1, -1, -1), QPalette::Text},
+        std::pair{outer.adjusted(2, 2, -2, -2), QPalette::HighlightedText}}) {
+    painter.setPen(colours.color(role));
+    painter.drawRect(ring.adjusted(0, 0, -1, -1));
+  }
+}
+
+void StringGridView::focusInEvent(QFocusEvent* event) {
+  QTableView::focusInEvent(event);
+  viewport()->update();  // the frame reaches over the grid lines, outside the cell Qt repaints
+}
+
+void StringGridView::focusOutEvent(QFocusEvent* event) {
+  QTableView::focusOutEvent(event);
+  viewport()->update();
+}
+
+void StringGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  viewport()->update();
 }
 
 void StringGridView::CellChanged(int ACol, int ARow) { model_->cellChanged(ACol, ARow); }

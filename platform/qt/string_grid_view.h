@@ -11,6 +11,7 @@
 //   - with range selection off, dragging with the left button held onto another cell; with it on,
 //     dragging only extends the range.
 // The current cell and the range are always those of the TStringGrid (the range starts there).
+// While the view has the focus, the current cell is framed boldly, so that keyboard users see it.
 #pragma once
 
 #include <QPoint>
@@ -51,6 +52,11 @@ class StringGridView : public QTableView, private TStringGrid::Observer {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The cells, and the current one framed boldly while the grid has the focus.
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   // The view's own cursor moves and type-to-search would change the current cell without an event.
   QModelIndex moveCursor(CursorAction, Qt::KeyboardModifiers) override { return currentIndex(); }
   void keyboardSearch(const QString&) override {}

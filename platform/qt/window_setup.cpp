@@ -95,13 +95,6 @@ void PlaceBeside(QWidget& window, const QWidget& anchor,
   PlaceBeside(window, anchor);
 }
 
-void ShowInFront(QWidget& window) {
-  if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-  window.show();
-  window.raise();
-  window.activateWindow();
-}
-
 void Place(QWidget& control, const char* name, int left, int top, int width, int height,
            int fontHeight) {
   control.setObjectName(QString::fromLatin1(name));

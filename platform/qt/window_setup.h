@@ -37,9 +37,6 @@ void PlaceBeside(QWidget& window, const QWidget& anchor);
 void PlaceBeside(QWidget& window, const QWidget& anchor,
                  const std::vector<const QWidget*>& keepClear);
 
-// Makes `window` visible, restored if it was minimised, and brings it to the front.
-void ShowInFront(QWidget& window);
-
 // Puts `control` at (left, top) of its parent's client area, `width` by `height`, with a character
 // height of `fontHeight` pixels, and names it `name`.
 void Place(QWidget& control, const char* name, int left, int top, int width, int height,

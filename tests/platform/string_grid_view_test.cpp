@@ -1,11 +1,14 @@
 // The grid widget driven like a user: which inputs raise select-cell, which cell ends up current
-// and what is highlighted, with range selection off and on.
+// and what is highlighted, with range selection off and on, and how the focused cell looks.
 #include "platform/qt/string_grid_view.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QApplication>
+#include <QImage>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QWindow>
 #include <memory>
@@ -13,10 +16,12 @@
 
 #include "platform/core/conversions.h"
 #include "platform/qt/dispatcher.h"
+#include "tests/support/heard_cell.h"
 #include "tests/support/recording_boxes.h"
 
 using platform::qt::Dispatcher;
 using platform::qt::StringGridView;
+using testing_support::HeardCell;
 using testing_support::RecordingBoxes;
 using testing_support::ShownBox;
 
@@ -44,6 +49,9 @@ class StringGridViewTest : public QObject {
   void pullBackMovesTheViewsCurrentCell();
   void showsCellsWithHeaderColoursAndSizes();
   void accessibilityReadsEveryCell();
+  void accessibilityGivesEachCellTheTextsOfItsHeaderRowAndColumn();
+  void theCurrentCellIsFramedWhileTheGridHasTheFocus_data();
+  void theCurrentCellIsFramedWhileTheGridHasTheFocus();
 
  private:
   QPoint centreOf(int col, int row) const;
@@ -319,6 +327,82 @@ void StringGridViewTest::accessibilityReadsEveryCell() {
   QAccessibleInterface* cell = table->cellAt(1, 3);
   QVERIFY(cell);
   QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("1"));
+}
+
+void StringGridViewTest::accessibilityGivesEachCellTheTextsOfItsHeaderRowAndColumn() {
+  auto& grid = view_->grid();
+  grid.SetColCount(4);  // 3 data columns by 5 data rows
+  for (int c = 1; c < 4; ++c) grid.Cells(c, 0) = "c" + std::to_string(c);
+  for (int r = 1; r < 6; ++r) grid.Cells(0, r) = "r" + std::to_string(r);
+  grid.Cells(3, 2) = "1";
+  QAccessibleTableInterface* table =
+      QAccessible::queryAccessibleInterface(view_.get())->tableInterface();
+  for (int r = 1; r < 6; ++r) {
+    for (int c = 1; c < 4; ++c) {
+      const QString row = QStringLiteral("r%1").arg(r);
+      const QString col = QStringLiteral("c%1").arg(c);
+      QCOMPARE(HeardCell(*view_, r, c),
+               (QStringList{QString::fromStdString(grid.Cells(c, r)), row, col}));
+      QCOMPARE(table->rowDescription(r), row);
+      QCOMPARE(table->columnDescription(c), col);
+    }
+  }
+  grid.Cells(0, 2) = "2";  // relabelled headers are read anew
+  QCOMPARE(HeardCell(*view_, 2, 3), (QStringList{"1", "2", "c3"}));
+}
+
+void StringGridViewTest::theCurrentCellIsFramedWhileTheGridHasTheFocus_data() {
+  QTest::addColumn<QString>("style");
+  QTest::addColumn<bool>("rangeSelect");
+  QTest::newRow("eulerpath's look") << "Windows" << false;
+  QTest::newRow("timestable's look") << "Fusion" << true;
+}
+
+void StringGridViewTest::theCurrentCellIsFramedWhileTheGridHasTheFocus() {
+  QFETCH(QString, style);
+  QFETCH(bool, rangeSelect);
+  QStyle* look = QStyleFactory::create(style);
+  QVERIFY(look);
+  look->setParent(qApp);  // outlives every view
+  view_->setStyle(look);
+  view_->setRangeSelect(rangeSelect);
+  perform("press 3 2");
+  view_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(view_.get()));
+  view_->setFocus();
+  QVERIFY(view_->hasFocus());
+  const QImage focused = view_->viewport()->grab().toImage();
+  view_->clearFocus();
+  QVERIFY(!view_->hasFocus());
+  const QImage unfocused = view_->viewport()->grab().toImage();
+  QCOMPARE(focused.size(), unfocused.size());
+
+  // Without the focus the current cell is highlighted as before; with it, a closed frame stands
+  // out around the cell: on each of its rows and columns, next to each of its four edges, a pixel
+  // clearly lighter or darker than the same pixel without the focus. The style's dotted focus
+  // line would leave every other pixel out.
+  const QRect cell = view_->visualRect(view_->model()->index(2, 3));
+  auto stands = [&](int x, int y) {
+    return std::abs(qGray(focused.pixel(x, y)) - qGray(unfocused.pixel(x, y))) >= 96;
+  };
+  auto nearEdge = [&](int x0, int y0, int dx, int dy) {  // three pixels from (x0, y0) inwards
+    for (int i = -1; i <= 1; ++i)
+      if (stands(x0 + i * dx, y0 + i * dy)) return true;
+    return false;
+  };
+  for (int y = cell.top(); y <= cell.bottom(); ++y) {
+    QVERIFY2(nearEdge(cell.left(), y, 1, 0), qPrintable(QString("left, row %1").arg(y)));
+    QVERIFY2(nearEdge(cell.right(), y, -1, 0), qPrintable(QString("right, row %1").arg(y)));
+  }
+  for (int x = cell.left(); x <= cell.right(); ++x) {
+    QVERIFY2(nearEdge(x, cell.top(), 0, 1), qPrintable(QString("top, column %1").arg(x)));
+    QVERIFY2(nearEdge(x, cell.bottom(), 0, -1), qPrintable(QString("bottom, column %1").arg(x)));
+  }
+  // The cells around are not touched beyond the grid line between them.
+  const QRect around = cell.adjusted(-2, -2, 2, 2);
+  for (int x = around.left(); x <= around.right(); ++x)
+    for (int y : {around.top(), around.bottom()})
+      QVERIFY(focused.pixel(x, y) == unfocused.pixel(x, y));
 }
 
 QTEST_MAIN(StringGridViewTest)

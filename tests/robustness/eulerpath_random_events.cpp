@@ -8,12 +8,15 @@
 //     the one graph theory gives;
 //   - the Solve flag on only after an Eulerian verdict with no change since (tracked here from the
 //     events and boxes), off after every change, on right after an Eulerian verdict;
-//   - the answer list changed only by a solve, and after one an Euler trail of the matrix.
+//   - the answer list changed only by a solve, and after one an Euler trail of the matrix;
+//   - a count picked from the list, the one already shown included, resets the matrix and switches
+//     Solve off; the wheel over the count box without the focus changes nothing.
 // "Да" and closing the main window end the program: the run checks that it would end, then builds
 // the windows afresh.
 //
 // Usage: eulerpath_random_events [--seed N] [--events N]  (or ROBUST_SEED, ROBUST_EVENTS)
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -37,6 +40,7 @@
 #include "tests/robustness/event_run.h"
 #include "tests/robustness/graph_oracle.h"
 #include "tests/robustness/quiet_platform.h"
+#include "tests/support/wheel.h"
 
 using namespace robustness;
 using eulerpath::testing::ProgramUnderTest;
@@ -128,7 +132,7 @@ class EulerpathRun {
     if (form2().isVisible()) addInputWindowEvents(choices);
     if (program_->form3.isVisible()) addConfirmationEvents(choices);
     if (program_->form4.isVisible()) addAnswerWindowEvents(choices);
-    if (auto* help = form1().findChild<eulerpath::HelpWindow*>(); help && help->isVisible())
+    if (auto* help = program_->forms.Help(); help && help->isVisible())
       choices.push_back({1, [this, help] { act("close help", [help] { help->close(); }); }});
     Expect(!choices.empty(), "no window of the program is on screen");
     int total = 0;
@@ -215,6 +219,7 @@ class EulerpathRun {
     choices.push_back({4, [this] { deleteInCountEvent(); }});
     choices.push_back({4, [this] { pasteCountEvent(); }});
     choices.push_back({3, [this] { countArrowEvent(); }});
+    choices.push_back({3, [this] { wheelOverCountEvent(); }});
     choices.push_back({10, [this] { act("Проверка", [this] { clickButton(*form2().Button2); }); }});
     choices.push_back(
         // Once Solve is on, solving is what a user does next.
@@ -333,12 +338,47 @@ class EulerpathRun {
     });
   }
 
+  // Opens the count list from the keyboard, steps to an item and takes it with Return: the count
+  // already shown included, every pick resets the matrix and switches Solve off.
   void pickCountEvent() {
     // Small graphs more often: they pass the check more often, which lets the run solve.
-    const int index =
-        random_.Percent(60) ? random_.Between(1, 3) : random_.Below(form2().ComboBox1->count());
-    act("pick count " + std::to_string(index + 1),
-        [&] { form2().ComboBox1->setCurrentIndex(index); });
+    QComboBox& box = *form2().ComboBox1;
+    const int index = random_.Percent(60) ? random_.Between(1, 3) : random_.Below(box.count());
+    act("pick count " + std::to_string(index + 1), [&] {
+      QWindow* window = form2().windowHandle();
+      box.setFocus(Qt::TabFocusReason);
+      QTest::keyClick(window, Qt::Key_Down, Qt::AltModifier);
+      Expect(box.view()->isVisible(), "Alt+Down did not open the count list");
+      const int steps = index - box.view()->currentIndex().row();
+      for (int i = 0; i < std::abs(steps); ++i)
+        QTest::keyClick(window, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+      QTest::keyClick(window, Qt::Key_Return);
+      const Snapshot after = snapshot();
+      Expect(!box.view()->isVisible(), "the count list stayed open");
+      Expect(after.countText == std::to_string(index + 1), "the pick did not set the count");
+      Expect(after.matrix.find('1') == std::string::npos && !after.solveEnabled,
+             "the pick did not reset the matrix");
+    });
+  }
+
+  // The wheel over the count box changes the count only while the box has the focus.
+  void wheelOverCountEvent() {
+    QComboBox& box = *form2().ComboBox1;
+    const bool focus = random_.Percent(50);
+    const int angle = random_.Pick({-240, -120, -60, 60, 120, 240});
+    act("wheel " + std::to_string(angle) + " over the count box" + (focus ? ", focused" : ""), [&] {
+      if (focus) box.setFocus(Qt::TabFocusReason);
+      QCoreApplication::processEvents();  // a focus change still on its way
+      const bool focused = box.hasFocus();
+      const Snapshot before = snapshot();
+      testing_support::TurnWheel(box, angle);
+      if (!focused) {
+        const Snapshot after = snapshot();
+        Expect(after.countText == before.countText && after.matrix == before.matrix &&
+                   after.solveEnabled == before.solveEnabled && !box.hasFocus(),
+               "the wheel changed the count box without the focus");
+      }
+    });
   }
 
   // Selects `length` characters from `from` of the count box's edit field, as the mouse would.

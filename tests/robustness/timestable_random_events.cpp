@@ -6,8 +6,8 @@
 //   - headers "A".. across and "a".. down, the corner empty; every data cell either its product or
 //     "0", and the "0"s in mirror pairs;
 //   - a click on a data cell blanks it and its mirror and makes it current; a size chosen anew
-//   gives
-//     a full table; activating the window again changes nothing.
+//     gives a full table; activating the window again changes nothing; the wheel over the list
+//     without the focus changes nothing.
 //
 // Usage: timestable_random_events [--seed N] [--events N]  (or ROBUST_SEED, ROBUST_EVENTS)
 #include <QAbstractItemModel>
@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
-#include <QWheelEvent>
 #include <QWindow>
 #include <cstdio>
 #include <functional>
@@ -28,6 +27,7 @@
 #include "tests/robustness/event_run.h"
 #include "tests/robustness/quiet_platform.h"
 #include "tests/support/recording_boxes.h"
+#include "tests/support/wheel.h"
 #include "timestable/Unit1.h"
 #include "timestable/program.h"
 
@@ -274,14 +274,22 @@ class TimestableRun {
         });
   }
 
+  // The wheel over the list: without the focus it changes nothing.
   void wheelEvent() {
-    const bool down = random_.Percent(50);
-    act(down ? "wheel down on the size list" : "wheel up on the size list", [&] {
-      const QPointF at = list_->rect().center();
-      QWheelEvent wheel(at, list_->mapToGlobal(at), QPoint(), QPoint(0, down ? -120 : 120),
-                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-      QApplication::sendEvent(list_, &wheel);
-    });
+    const int angle = random_.Pick({-240, -120, -60, 60, 120, 240});
+    bool focused = false;
+    act(
+        "wheel " + std::to_string(angle) + " over the size list",
+        [&] {
+          QCoreApplication::processEvents();  // a focus change still on its way
+          focused = list_->hasFocus();
+          testing_support::TurnWheel(*list_, angle);
+        },
+        [&](const Snapshot& before, const Snapshot& after) {
+          if (focused || before.listOpen) return;
+          Expect(after.size == before.size && after.cells == before.cells && !list_->hasFocus(),
+                 "the wheel changed the size list without the focus");
+        });
   }
 
   void check(const Snapshot& s) {

@@ -1,7 +1,9 @@
 // The multiplication table window driven like a user on the offscreen platform: the table built
-// when the window first becomes active, clicks on cells, sizes chosen in the list, switching to
-// another window and back, and the window's layout, flags, tab order and focus.
+// when the window first becomes active, clicks on cells, sizes chosen in the list (by the wheel
+// only while the list has the focus), switching to another window and back, and the window's
+// layout, flags, tab order and focus.
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
@@ -14,12 +16,15 @@
 #include "platform/qt/application.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/string_grid_view.h"
+#include "tests/support/heard_cell.h"
 #include "tests/support/recording_boxes.h"
+#include "tests/support/wheel.h"
 #include "timestable/Unit1.h"
 #include "timestable/program.h"
 
 using platform::qt::Dispatcher;
 using platform::qt::StringGridView;
+using testing_support::HeardCell;
 using testing_support::RecordingBoxes;
 using timestable::TForm1;
 
@@ -38,11 +43,13 @@ class Form1Test : public QObject {
   void choosingSizesRebuildsTheTable_data();
   void choosingSizesRebuildsTheTable();
   void arrowKeysOnTheListChooseTheNextSize();
+  void theWheelTurnsTheListOnlyWhileItHasTheFocus();
   void switchingToAnotherWindowAndBackKeepsTheBlanks();
   void windowIsFixedWithTitleSystemMenuAndMinimiseOnly();
   void controlsSitWhereTheLayoutPutsThem();
   void listItemsAre16HighWithTheTextTwoPixelsIn();
   void tabGoesFromTheGridToTheListAndBack();
+  void gridAndListAreNamedAndCellsReportTheirLettersAsHeaders();
 
  private:
   void showAndActivate();
@@ -223,6 +230,36 @@ void Form1Test::arrowKeysOnTheListChooseTheNextSize() {
   QCOMPARE(shown(), QStringLiteral(". A B C D/a 1 2 3 4/b 2 4 6 8/c 3 6 9 12/d 4 8 12 16"));
 }
 
+void Form1Test::theWheelTurnsTheListOnlyWhileItHasTheFocus() {
+  showAndActivate();
+  clickCell(2, 1);
+  const QString blanked = QStringLiteral(". A B/a 1 0/b 0 4");
+  // A rebuild writes the first product once.
+  int rebuilds = 0;
+  QObject counting;  // ends the count with this test
+  connect(grid_->model(), &QAbstractItemModel::dataChanged, &counting,
+          [&](const QModelIndex& cell) { rebuilds += cell == grid_->model()->index(1, 1); });
+
+  // The grid has the focus: a wheel over the list neither changes it nor takes the focus.
+  testing_support::TurnWheel(*list_, -120);
+  testing_support::TurnWheel(*list_, -240);
+  QCOMPARE(list_->currentText(), QStringLiteral("2"));
+  QCOMPARE(shown(), blanked);
+  QCOMPARE(QApplication::focusWidget(), grid_);
+
+  // Focused, the list takes one step a notch, and the table is rebuilt once a step.
+  QTest::keyClick(grid_, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), list_);
+  testing_support::TurnWheel(*list_, -240);
+  QCOMPARE(list_->currentText(), QStringLiteral("4"));
+  QCOMPARE(rebuilds, 2);
+  testing_support::TurnWheel(*list_, 60);
+  testing_support::TurnWheel(*list_, 60);
+  QCOMPARE(list_->currentText(), QStringLiteral("3"));
+  QCOMPARE(rebuilds, 3);
+  QCOMPARE(shown(), QStringLiteral(". A B C/a 1 2 3/b 2 4 6/c 3 6 9"));
+}
+
 void Form1Test::switchingToAnotherWindowAndBackKeepsTheBlanks() {
   showAndActivate();
   chooseSize(QStringLiteral("3"));
@@ -321,6 +358,24 @@ void Form1Test::tabGoesFromTheGridToTheListAndBack() {
   QTest::keyClick(list_, Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), grid_);
   QCOMPARE(shown(), QStringLiteral(". A B/a 1 2/b 2 4"));  // moving the focus blanks nothing
+}
+
+void Form1Test::gridAndListAreNamedAndCellsReportTheirLettersAsHeaders() {
+  showAndActivate();
+  chooseSize(QStringLiteral("3"));
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(grid_);
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(list_);
+  QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Таблица произведений"));
+  QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Размер таблицы"));
+  QCOMPARE(list->text(QAccessible::Value), QStringLiteral("3"));
+
+  for (int row = 1; row <= 3; ++row) {
+    for (int col = 1; col <= 3; ++col) {
+      QCOMPARE(HeardCell(*grid_, row, col),
+               (QStringList{QString::number(row * col), QString(QChar('a' + row - 1)),
+                            QString(QChar('A' + col - 1))}));
+    }
+  }
 }
 
 QTEST_MAIN(Form1Test)

@@ -1,7 +1,9 @@
 // The input window worked like a user: the menu opens it, the count is picked from the list, cells
 // are clicked, "Проверка" gives its verdict and "Решить задачу" lists the edges in the answer
-// window. The count box drops typed characters; its arrow keys, Delete and the edit field's context
-// menu change the count, and a count that is not 1..10 shows the error box and changes nothing.
+// window, opened at its first line. The count box drops typed characters; a pick from its list
+// (the count already shown included), its arrow keys, the wheel while it has the focus, Delete and
+// the edit field's context menu change the count, each action once; a count that is not 1..10
+// shows the error box and changes nothing.
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -9,11 +11,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 
 #include "platform/qt/string_grid_view.h"
 #include "tests/eulerpath/windows/program_under_test.h"
+#include "tests/support/wheel.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
@@ -31,8 +35,9 @@ class InputWindowTest : public QObject {
   void solvesAGraphEnteredByClicks_data();
   void solvesAGraphEnteredByClicks();
   void clicksToggleMirrorPairsOnScreen();
-  void countBoxKeys_data();
-  void countBoxKeys();
+  void aLongAnswerOpensAtItsFirstLine();
+  void countBoxActions_data();
+  void countBoxActions();
   void badCountTextChangesNothing_data();
   void badCountTextChangesNothing();
 
@@ -136,42 +141,84 @@ void InputWindowTest::clicksToggleMirrorPairsOnScreen() {
   QVERIFY(!form().Button3->isEnabled());
 }
 
-void InputWindowTest::countBoxKeys_data() {
+void InputWindowTest::aLongAnswerOpensAtItsFirstLine() {
+  // The complete graph on 9 vertices: every degree 8, 36 edges, more lines than the list shows.
+  CellList edges;
+  for (int c = 2; c <= 9; ++c)
+    for (int r = 1; r < c; ++r) edges << QPoint(c, r);
+  enterGraph(9, edges);
+  user::Click(*form().Button2);
+  QCOMPARE(program_->takeBoxes(), QStringList{"Граф является Эйлеровым по 1 теореме"});
+  QPlainTextEdit& memo = *program_->form4.Memo1;
+  auto firstLineShownWhole = [&] {
+    const QRect line = memo.cursorRect(QTextCursor(memo.document()));
+    return memo.verticalScrollBar()->value() == 0 && line.top() >= 0 &&
+           line.bottom() < memo.viewport()->height();
+  };
+
+  user::Click(*form().Button3);
+  QTRY_VERIFY(program_->form4.isVisible());
+  QVERIFY(QTest::qWaitForWindowExposed(&program_->form4));
+  QCOMPARE(Lines(memo).size(), 36);
+  QVERIFY(memo.verticalScrollBar()->maximum() > 0);
+  QVERIFY(firstLineShownWhole());
+
+  // Scrolled to the end by the user, the list comes back at its top with the next solve.
+  memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum());
+  user::Click(*form().Button3);
+  QVERIFY(firstLineShownWhole());
+}
+
+void InputWindowTest::countBoxActions_data() {
   // Steps at the count box: "key Down", "type 7a", "ime 7" (text from an input method),
-  // "clipboard 5", "edit Select All" (a context-menu item), "paste 5" (select all, then paste).
+  // "clipboard 5", "edit Select All" (a context-menu item), "paste 5" (select all, then paste),
+  // "pick 3" (from the opened list), "wheel -120" (angle units with the pointer over the box;
+  // negative moves down the list), "focus StringGrid1" (the focus to another control).
   QTest::addColumn<QStringList>("steps");
   QTest::addColumn<QString>("text");
   QTest::addColumn<QStringList>("boxes");
   QTest::addColumn<int>("gridSize");  // columns and rows, headers included
+  QTest::addColumn<int>("resets");    // change events that went through: matrix resets
 
-  // Every row starts at count 2 with the edge 1-2 entered and checked, Solve on.
+  // Every row starts at count 2 with the edge 1-2 entered and checked, Solve on, the count box
+  // focused.
   const QStringList none;
-  QTest::newRow("digits and letters are dropped") << QStringList{"type 7a5"} << "2" << none << 3;
+  const QStringList noCount{"error: '''' is not a valid integer value."};
+  QTest::newRow("digits and letters are dropped")
+      << QStringList{"type 7a5"} << "2" << none << 3 << 0;
   QTest::newRow("backspace, enter and escape are dropped")
-      << QStringList{"key End", "key Backspace", "key Return", "key Escape"} << "2" << none << 3;
+      << QStringList{"key End", "key Backspace", "key Return", "key Escape"} << "2" << none << 3
+      << 0;
   QTest::newRow("ctrl+v is a character too")
-      << QStringList{"clipboard 5", "key Ctrl+V"} << "2" << none << 3;
-  QTest::newRow("input method text is dropped") << QStringList{"ime 9"} << "2" << none << 3;
+      << QStringList{"clipboard 5", "key Ctrl+V"} << "2" << none << 3 << 0;
+  QTest::newRow("input method text is dropped") << QStringList{"ime 9"} << "2" << none << 3 << 0;
+  QTest::newRow("picking the count already shown")
+      << QStringList{"pick 2"} << "2" << none << 3 << 1;
+  QTest::newRow("picking another count") << QStringList{"pick 5"} << "5" << none << 6 << 1;
   QTest::newRow("down steps through the list")
-      << QStringList{"key Down", "key Down"} << "4" << none << 5;
-  QTest::newRow("up steps back") << QStringList{"key Up"} << "1" << none << 2;
+      << QStringList{"key Down", "key Down"} << "4" << none << 5 << 2;
+  QTest::newRow("up steps back") << QStringList{"key Up"} << "1" << none << 2 << 1;
+  QTest::newRow("the wheel steps like the arrow keys")
+      << QStringList{"wheel -120", "wheel -240", "wheel 120"} << "4" << none << 5 << 4;
+  QTest::newRow("a fine wheel steps once a notch")
+      << QStringList{"wheel -40", "wheel -40", "wheel -40", "wheel -40"} << "3" << none << 4 << 1;
+  QTest::newRow("the wheel without the focus changes nothing")
+      << QStringList{"focus StringGrid1", "wheel -120", "wheel 240"} << "2" << none << 3 << 0;
   QTest::newRow("delete removes the text")
-      << QStringList{"key Home", "key Delete"} << ""
-      << QStringList{"error: '''' is not a valid integer value."} << 3;
-  QTest::newRow("context menu paste") << QStringList{"paste 7"} << "7" << none << 8;
+      << QStringList{"key Home", "key Delete"} << "" << noCount << 3 << 0;
+  QTest::newRow("context menu paste") << QStringList{"paste 7"} << "7" << none << 8 << 1;
   QTest::newRow("context menu cut")
-      << QStringList{"edit Select All", "edit Cut"} << ""
-      << QStringList{"error: '''' is not a valid integer value."} << 3;
+      << QStringList{"edit Select All", "edit Cut"} << "" << noCount << 3 << 0;
   QTest::newRow("context menu delete, then a count from the list")
-      << QStringList{"edit Select All", "edit Delete", "key Down"} << "3"
-      << QStringList{"error: '''' is not a valid integer value."} << 4;
+      << QStringList{"edit Select All", "edit Delete", "key Down"} << "3" << noCount << 4 << 1;
 }
 
-void InputWindowTest::countBoxKeys() {
+void InputWindowTest::countBoxActions() {
   QFETCH(QStringList, steps);
   QFETCH(QString, text);
   QFETCH(QStringList, boxes);
   QFETCH(int, gridSize);
+  QFETCH(int, resets);
 
   enterGraph(2, {{2, 1}});
   user::Click(*form().Button2);
@@ -180,11 +227,24 @@ void InputWindowTest::countBoxKeys() {
   QComboBox& box = *form().ComboBox1;
   box.setFocus();
   QVERIFY(QTest::qWaitForWindowActive(&form()));
+  // A reset writes "М" into the corner once, after the numbers of the headers.
+  platform::qt::StringGridView& grid = *form().StringGrid1;
+  int resetsSeen = 0;
+  QObject counting;  // ends the count with this test
+  connect(grid.model(), &QAbstractItemModel::dataChanged, &counting, [&](const QModelIndex& cell) {
+    if (cell.row() == 0 && cell.column() == 0 && cell.data().toString() == "М") ++resetsSeen;
+  });
 
   for (const QString& step : steps) {
     const QString verb = step.section(' ', 0, 0);
     const QString argument = step.section(' ', 1);
-    if (verb == "type") {
+    if (verb == "pick") {
+      user::PickCount(box, argument.toInt());
+    } else if (verb == "wheel") {
+      testing_support::TurnWheel(box, argument.toInt());
+    } else if (verb == "focus") {
+      form().findChild<QWidget*>(argument)->setFocus();
+    } else if (verb == "type") {
       QTest::keyClicks(&box, argument);
     } else if (verb == "key") {
       const QKeySequence key(argument);
@@ -208,14 +268,13 @@ void InputWindowTest::countBoxKeys() {
 
   QCOMPARE(box.currentText(), text);
   QCOMPARE(program_->takeBoxes(), boxes);
-  platform::qt::StringGridView& grid = *form().StringGrid1;
+  QCOMPARE(resetsSeen, resets);
   QCOMPARE(grid.model()->columnCount(), gridSize);
   QCOMPARE(grid.model()->rowCount(), gridSize);
-  // A count that changed resets the matrix and Solve; one that did not keeps them.
-  const bool changed = gridSize != 3;
-  QCOMPARE(form().Button3->isEnabled(), !changed);
-  if (!changed) QCOMPARE(Matrix(grid), QStringLiteral("01/10"));
-  if (changed) QVERIFY(!Matrix(grid).contains('1'));
+  // A change event resets the matrix and Solve; without one they stay.
+  QCOMPARE(form().Button3->isEnabled(), resets == 0);
+  if (resets == 0) QCOMPARE(Matrix(grid), QStringLiteral("01/10"));
+  if (resets > 0) QVERIFY(!Matrix(grid).contains('1'));
 }
 
 void InputWindowTest::badCountTextChangesNothing_data() {

@@ -1,5 +1,6 @@
 // Moving between the windows: every row of the lifecycle table, the mended close of the exit
-// confirmation, the end of the program, and the help window and about box of the main menu.
+// confirmation, the end of the program, the help window (menu and F1 from every window, Escape)
+// and the about box, Enter on the focused button, and windows asked for again while minimised.
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -36,13 +37,23 @@ class NavigationTest : public QObject {
   void theProgramEndsOnlyWithTheMainWindow_data();
   void theProgramEndsOnlyWithTheMainWindow();
   void helpExplainsTheStepsAndTheConditions();
+  void f1ShowsHelpFromEveryWindowAndEscapeClosesIt_data();
+  void f1ShowsHelpFromEveryWindowAndEscapeClosesIt();
+  void aboutBoxNamesTheProgramAndItsVersion_data();
   void aboutBoxNamesTheProgramAndItsVersion();
+  void enterPressesTheFocusedButton_data();
+  void enterPressesTheFocusedButton();
+  void aMinimisedWindowComesBackWhenAskedForAgain_data();
+  void aMinimisedWindowComesBackWhenAskedForAgain();
 
  private:
   QList<QWidget*> onScreen() const;
   void openInputWindow();
   // Opens the input window and solves the triangle, so that the answer window is on screen.
   void solveTriangle();
+  // Brings the program to `where`: "main window", "input window", "answer window" (after the
+  // triangle is solved) or "exit confirmation"; returns that window, made active.
+  QWidget& reach(const QString& where);
 
   std::unique_ptr<ProgramUnderTest> program_;
 };
@@ -186,10 +197,29 @@ void NavigationTest::theProgramEndsOnlyWithTheMainWindow() {
   QVERIFY(!main.isVisible());
 }
 
+QWidget& NavigationTest::reach(const QString& where) {
+  QWidget* window = &program_->form1;
+  if (where == "input window") {
+    openInputWindow();
+    window = &program_->form2;
+  } else if (where == "answer window") {
+    solveTriangle();
+    window = &program_->form4;
+  } else if (where == "exit confirmation") {
+    user::ChooseMenu(program_->form1, program_->form1.N1, program_->form1.N2);
+    window = &program_->form3;
+  }
+  [&] { QTRY_VERIFY(window->isVisible()); }();
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window)) qWarning("%s is not active", qPrintable(where));
+  return *window;
+}
+
 void NavigationTest::helpExplainsTheStepsAndTheConditions() {
   TForm1& main = program_->form1;
+  QVERIFY(!program_->forms.Help());  // made when first asked for
   user::ChooseMenu(main, main.N6);
-  auto* help = main.findChild<HelpWindow*>(QStringLiteral("HelpWindow"));
+  HelpWindow* help = program_->forms.Help();
   QVERIFY(help);
   QTRY_VERIFY(help->isVisible());
   QCOMPARE(help->windowTitle(), QStringLiteral("Помощь"));
@@ -198,8 +228,10 @@ void NavigationTest::helpExplainsTheStepsAndTheConditions() {
   const QPoint centre = help->screen()->geometry().center();
   QVERIFY((help->geometry().center() - centre).manhattanLength() <= 2);
   const QString text = help->Text->toPlainText();
-  for (const char* part : {"Шаг 1", "Шаг 2", "Шаг 3", "Шаг 4", "«Проверка»", "«Решить задачу»",
-                           "Теорема 1", "Теорема 2", "степени 0", "связным"}) {
+  for (const char* part :
+       {"за четыре шага", "Шаг 1", "Шаг 2", "Шаг 3", "Шаг 4", "Нажмите кнопку «Проверка»",
+        "«Решить задачу»", "Степень вершины", "Матрица смежности", "Теорема 1", "Теорема 2",
+        "тогда и только тогда", "больше двух", "степени 0", "от конца к началу", "F1", "Esc"}) {
     QVERIFY2(text.contains(QString::fromUtf8(part)), part);
   }
 
@@ -208,7 +240,39 @@ void NavigationTest::helpExplainsTheStepsAndTheConditions() {
   QVERIFY(help->isVisible());
 }
 
+void NavigationTest::f1ShowsHelpFromEveryWindowAndEscapeClosesIt_data() {
+  QTest::addColumn<QString>("where");
+  for (const char* where : {"main window", "input window", "answer window", "exit confirmation"})
+    QTest::newRow(where) << where;
+}
+
+void NavigationTest::f1ShowsHelpFromEveryWindowAndEscapeClosesIt() {
+  QFETCH(QString, where);
+  QWidget& window = reach(where);
+  const QList<QWidget*> before = onScreen();
+
+  QTest::keyClick(&window, Qt::Key_F1);
+  HelpWindow* help = program_->forms.Help();
+  QVERIFY(help);
+  QTRY_VERIFY(help->isVisible());
+  QCOMPARE(onScreen(), before);  // nothing hidden, the matrix and the answer kept
+  QVERIFY(QTest::qWaitForWindowActive(help));
+
+  QTest::keyClick(help->Text, Qt::Key_Escape);
+  QTRY_VERIFY(!help->isVisible());
+  QCOMPARE(onScreen(), before);
+  QVERIFY(program_->takeBoxes().isEmpty());
+}
+
+void NavigationTest::aboutBoxNamesTheProgramAndItsVersion_data() {
+  QTest::addColumn<int>("key");  // how the user closes the box; 0 for a click on OK
+  QTest::newRow("OK clicked") << 0;
+  QTest::newRow("Escape") << int(Qt::Key_Escape);
+  QTest::newRow("Enter") << int(Qt::Key_Return);
+}
+
 void NavigationTest::aboutBoxNamesTheProgramAndItsVersion() {
+  QFETCH(int, key);
   TForm1& main = program_->form1;
   QString title;
   QString text;
@@ -217,7 +281,11 @@ void NavigationTest::aboutBoxNamesTheProgramAndItsVersion() {
     QVERIFY(box);
     title = box->windowTitle();
     text = box->text() + "\n" + box->informativeText();
-    box->button(QMessageBox::Ok)->click();
+    if (key == 0) {
+      box->button(QMessageBox::Ok)->click();
+    } else {
+      QTest::keyClick(box, Qt::Key(key));
+    }
   });
   user::ChooseMenu(main, main.N7);
   QCOMPARE(title, QStringLiteral("О программе"));
@@ -225,6 +293,96 @@ void NavigationTest::aboutBoxNamesTheProgramAndItsVersion() {
   QVERIFY(text.contains(QStringLiteral("Версия 1.0.0")));
   QVERIFY(text.contains(QStringLiteral("эйлеров цикл или путь")));
   QCOMPARE(onScreen(), QList<QWidget*>{&main});
+  QVERIFY(program_->takeBoxes().isEmpty());
+}
+
+void NavigationTest::enterPressesTheFocusedButton_data() {
+  QTest::addColumn<QString>("where");
+  QTest::addColumn<QString>("button");  // object name in that window
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QStringList>("onScreen");  // object names, afterwards
+  QTest::addColumn<QStringList>("boxes");
+
+  QTest::newRow("Проверка by Return") << "input window"
+                                      << "Button2" << int(Qt::Key_Return) << QStringList{"Form2"}
+                                      << QStringList{"Граф не является Эйлеровым"};
+  QTest::newRow("Выход by the keypad's Enter")
+      << "input window"
+      << "Button1" << int(Qt::Key_Enter) << QStringList{"Form1"} << QStringList{};
+  QTest::newRow("Решить задачу by Return")
+      << "answer window"
+      << "Form2/Button3" << int(Qt::Key_Return) << QStringList{"Form2", "Form4"} << QStringList{};
+  QTest::newRow("Закрыть by Return")
+      << "answer window"
+      << "Button1" << int(Qt::Key_Return) << QStringList{"Form2"} << QStringList{};
+  QTest::newRow("Нет by Return") << "exit confirmation"
+                                 << "Button2" << int(Qt::Key_Return) << QStringList{"Form1"}
+                                 << QStringList{};
+}
+
+void NavigationTest::enterPressesTheFocusedButton() {
+  QFETCH(QString, where);
+  QFETCH(QString, button);
+  QFETCH(int, key);
+  QFETCH(QStringList, onScreen);
+  QFETCH(QStringList, boxes);
+  QWidget* window = &reach(where);
+  if (button.contains('/')) {  // a button of another window, made active
+    window = &program_->form2;
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+  }
+  auto* pressed = window->findChild<QPushButton*>(button.section('/', -1));
+  QVERIFY(pressed);
+  pressed->setFocus();
+  program_->form4.Memo1->clear();  // a solve fills it again
+
+  QTest::keyClick(pressed, Qt::Key(key),
+                  key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+  QStringList names;
+  for (QWidget* w : this->onScreen()) names << w->objectName();
+  QCOMPARE(names, onScreen);
+  QCOMPARE(program_->takeBoxes(), boxes);
+  if (button == "Form2/Button3") QCOMPARE(Lines(*program_->form4.Memo1).size(), 3);
+}
+
+void NavigationTest::aMinimisedWindowComesBackWhenAskedForAgain_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("askedBy");
+  QTest::newRow("answer window, by Решить задачу") << "answer"
+                                                   << "solve";
+  QTest::newRow("help window, by Помощь") << "help"
+                                          << "menu";
+  QTest::newRow("help window, by F1 in the input window") << "help"
+                                                          << "F1";
+}
+
+void NavigationTest::aMinimisedWindowComesBackWhenAskedForAgain() {
+  QFETCH(QString, window);
+  QFETCH(QString, askedBy);
+  TForm1& main = program_->form1;
+  QWidget* shown = nullptr;
+  if (window == "answer") {
+    solveTriangle();
+    shown = &program_->form4;
+  } else {
+    user::ChooseMenu(main, main.N6);
+    shown = program_->forms.Help();
+    QVERIFY(shown);
+    QTRY_VERIFY(shown->isVisible());
+  }
+  shown->showMinimized();
+  QTRY_VERIFY(shown->isMinimized());
+
+  if (askedBy == "solve") {
+    user::Click(*program_->form2.Button3);
+  } else if (askedBy == "menu") {
+    user::ChooseMenu(main, main.N6);
+  } else {
+    QTest::keyClick(&reach("input window"), Qt::Key_F1);
+  }
+  QTRY_VERIFY(!shown->isMinimized());
+  QVERIFY(shown->isVisible());
   QVERIFY(program_->takeBoxes().isEmpty());
 }
 

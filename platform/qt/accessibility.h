@@ -1,0 +1,18 @@
+// What screen readers hear of the platform's controls, where Qt's own accessibility falls short.
+//
+// Qt on Linux reports a combo box's current text as its accessible name and drops the name it was
+// given, so a count box would be announced as "1" instead of what it is for. The interface
+// installed here names a combo box by its accessible name (or else by its buddy label's text) and
+// keeps the current text as its value and in its edit field.
+//
+// The grid's cell headers need nothing here: StringGridView's model gives Qt the texts of its
+// header row and column as header data.
+#pragma once
+
+namespace platform::qt {
+
+// Installs the interfaces above for every widget queried from now on. Call once the QApplication
+// exists; safe to call more than once.
+void InstallAccessibility();
+
+}  // namespace platform::qt

@@ -1,0 +1,95 @@
+#include "platform/qt/desktop_habits.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QWheelEvent>
+#include <QWidget>
+
+namespace platform::qt {
+
+namespace {
+
+class EnterPressesButton : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+    if (key.modifiers() & ~Qt::KeypadModifier) return false;  // Ctrl+Enter and the like are not
+    if (!key.isAutoRepeat()) static_cast<QPushButton*>(watched)->click();
+    return true;
+  }
+};
+
+class FocusedWheel : public QObject {
+ public:
+  explicit FocusedWheel(QComboBox& box) : QObject(&box), box_(box) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut) pending_ = 0;
+    if (event->type() != QEvent::Wheel) return false;
+    auto& wheel = static_cast<QWheelEvent&>(*event);
+    const int delta = wheel.angleDelta().y();
+    if (!box_.hasFocus() || delta == 0) {
+      wheel.ignore();  // Qt offers an ignored wheel to the parent
+      return true;
+    }
+    wheel.accept();
+    if ((delta > 0) != (pending_ > 0)) pending_ = 0;  // a turn back counts from its first notch
+    pending_ += delta;
+    while (pending_ >= kNotch || pending_ <= -kNotch) {
+      const bool up = pending_ > 0;
+      pending_ += up ? -kNotch : kNotch;
+      press(up ? Qt::Key_Up : Qt::Key_Down);
+    }
+    return true;
+  }
+
+ private:
+  static constexpr int kNotch = 120;  // QWheelEvent's angle units of one notch
+
+  void press(Qt::Key key) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&box_, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&box_, &up);
+  }
+
+  QComboBox& box_;
+  int pending_ = 0;  // angle not yet turned into a step
+};
+
+}  // namespace
+
+void EnterPressesFocusedButton(QWidget& window) {
+  auto* filter = new EnterPressesButton(&window);
+  for (QPushButton* button : window.findChildren<QPushButton*>())
+    button->installEventFilter(filter);
+}
+
+void WheelOnlyWhenFocused(QComboBox& box) {
+  // A spontaneous wheel focuses a control with wheel focus before the control sees it.
+  const int wheelFocus = Qt::WheelFocus & ~Qt::StrongFocus;
+  box.setFocusPolicy(Qt::FocusPolicy(box.focusPolicy() & ~wheelFocus));
+  box.installEventFilter(new FocusedWheel(box));
+}
+
+void ShowAndRaise(QWidget& window) {
+  // Cleared before show() too: a window hidden while minimised would come back minimised.
+  if (window.windowState() & Qt::WindowMinimized)
+    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  // A window coming from hidden is put on top by the window system.
+  if (window.isVisible()) {
+    window.raise();
+  } else {
+    window.show();
+  }
+}
+
+}  // namespace platform::qt
