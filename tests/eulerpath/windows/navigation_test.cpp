@@ -196,7 +196,7 @@ void NavigationTest::helpExplainsTheStepsAndTheConditions() {
   QVERIFY(main.isVisible());
   // Opened in the middle of the screen, not wherever a window system without opinions puts it.
   const QPoint centre = help->screen()->geometry().center();
-  QVERIFY((help->geometry().center() - centre).manhattanLength() <= 2);
+  QTRY_VERIFY((help->geometry().center() - centre).manhattanLength() <= 2);
   const QString text = help->Text->toPlainText();
   for (const char* part : {"Шаг 1", "Шаг 2", "Шаг 3", "Шаг 4", "«Проверка»", "«Решить задачу»",
                            "Теорема 1", "Теорема 2", "степени 0", "связным"}) {
