@@ -5,10 +5,10 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6test6
+  qt6-base-dev qt6-base-dev-tools libqt6test6 libxcb1-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine fonts-dejavu-core
-  xvfb xauth x11-utils imagemagick libx11-dev libxdamage-dev
+  xvfb xauth x11-utils imagemagick libx11-dev libxdamage-dev openbox xdotool
   dpkg-dev file lintian appstream desktop-file-utils
 )
 
