@@ -19,7 +19,7 @@ constexpr int kMostLines = 10;
 struct Wrapped {
   QStringList lines;        // at most the lines asked for
   bool more = false;        // text was left over
-  bool wordBroken = false;  // a word wider than a line stuck out (by word) or was broken (anywhere)
+  bool wordBroken = false;  // a word wider than a line stuck out of it (wrapping between words)
 };
 
 Wrapped Wrap(const QString& text, const QFont& font, int width, int mostLines,
@@ -85,7 +85,10 @@ void ShowTextAs(QMessageBox& box, const QString& shown) {
 }
 
 void Show(const QString& title, QMessageBox::Icon icon, const std::string& text) {
-  QMessageBox box(icon, title, QString::fromStdString(text), QMessageBox::Ok);
+  QMessageBox box(icon, title, QString(), QMessageBox::Ok);
+  // The text as it is, also where it looks like markup (a pasted "<b>").
+  box.setTextFormat(Qt::PlainText);
+  box.setText(QString::fromStdString(text));
   box.setWindowModality(Qt::ApplicationModal);
   // The box belongs to the window the user works in: it opens in the middle of that one's screen.
   QScreen* screen = WorkingScreen();

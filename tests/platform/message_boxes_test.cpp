@@ -25,6 +25,7 @@ class MessageBoxesTest : public QObject {
   void boxOpensOnTheScreenOfTheActiveWindow();
   void anyTextLeavesTheBoxOnTheScreen_data();
   void anyTextLeavesTheBoxOnTheScreen();
+  void markupIsShownAsTyped();
 
  private:
   // Shows `text` in an error box while a window on `screen` is active; `inspect` looks at the box
@@ -116,6 +117,16 @@ void MessageBoxesTest::anyTextLeavesTheBoxOnTheScreen() {
                 .remove(QLatin1Char(' '))
                 .remove(QLatin1Char('\n'))
                 .startsWith(QString(start).remove(QLatin1Char(' '))));
+  });
+}
+
+void MessageBoxesTest::markupIsShownAsTyped() {
+  const QString text = QStringLiteral("''<b>7</b><br>'' is not a valid integer value.");
+  showWhileWorkingOn(QGuiApplication::primaryScreen(), text.toStdString(), [&](QMessageBox& box) {
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label && label->isVisible());
+    // Drawn as markup, the tags would take no room and the text would break after them.
+    QVERIFY(label->sizeHint().width() >= QFontMetrics(label->font()).horizontalAdvance(text));
   });
 }
 
