@@ -98,6 +98,7 @@ text_left=$(convert "$output/main_window.png" -crop "585x18+$client_left+$client
 ((text_left < 40)) || fail "menu bar captions start $text_left pixels from its left edge: mirrored"
 
 # "Задача", then "Решить задачу", from the keyboard: Alt walks into the menu bar.
+xdotool windowactivate --sync "$main"
 for key in alt Right Down Return; do
   xdotool key "$key"
   sleep 0.2
