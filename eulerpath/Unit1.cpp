@@ -55,7 +55,7 @@ void TForm1::setupWindow() {
   // The menu bar comes on top of the client area; the layout fixes the whole window at that size.
   platform::qt::SetToolWindowHints(*this);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  move(333, 269);
+  platform::qt::PlaceFrameAt(*this, 333, 269);
 }
 
 void TForm1::setupImage() {

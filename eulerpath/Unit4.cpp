@@ -28,7 +28,7 @@ void TForm4::setupWindow() {
   setWindowTitle(QStringLiteral("Ответ"));
   setFont(platform::qt::ProgramFont(11));
   platform::qt::SetToolWindowBorder(*this, 287, 321);
-  move(520, 296);
+  platform::qt::PlaceFrameAt(*this, 520, 296);
 }
 
 void TForm4::setupMemo() {

@@ -1,13 +1,10 @@
 #include "platform/qt/window_setup.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QWidget>
-#include <algorithm>
 
 #include "platform/qt/application.h"
 
@@ -28,35 +25,6 @@ void SetSingleBorder(QWidget& window, int width, int height) {
                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                         Qt::WindowCloseButtonHint);
   window.setFixedSize(width, height);
-}
-
-void CentreOnDesktop(QWidget& window) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect frame = window.frameGeometry();
-  window.move(screen->geometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
-}
-
-void PlaceBeside(QWidget& window, const QWidget& anchor) {
-  const QScreen* screen = anchor.screen();
-  if (!screen) return;
-  constexpr int kGap = 8;  // also covers the window borders the window system adds
-  const QRect area = screen->availableGeometry();
-  const QRect by = anchor.frameGeometry();
-  const QSize size = window.frameGeometry().size();
-  const int roomRight = area.right() - by.right() - kGap;
-  const int roomLeft = by.left() - area.left() - kGap;
-  int left;
-  if (roomRight >= size.width()) {
-    left = by.right() + 1 + kGap;
-  } else if (roomLeft >= size.width()) {
-    left = by.left() - kGap - size.width();
-  } else {
-    left = roomRight >= roomLeft ? area.right() + 1 - size.width() : area.left();
-  }
-  const int top =
-      std::clamp(by.top(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
-  window.move(left, top);
 }
 
 void Place(QWidget& control, const char* name, int left, int top, int width, int height,

@@ -139,13 +139,13 @@ void DispatcherTest::aNestedHandlersErrorIsReportedOnceAfterTheOuterHandler() {
 
 namespace {
 
-// Answers the next modal box with OK once it is up, after `inspect` has looked at it.
+// Answers the next modal box with OK once it is up, after `inspect` has looked at it on screen.
 template <typename Inspect>
 void answerNextBox(Inspect inspect) {
   QTimer::singleShot(0, [inspect] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     QVERIFY(box);
-    inspect(*box);
+    if (QTest::qWaitForWindowExposed(box)) inspect(*box);
     box->button(QMessageBox::Ok)->click();
   });
 }
@@ -161,8 +161,9 @@ void DispatcherTest::messageBoxIsModalCentredWithTitleTextAndOneButton() {
     QCOMPARE(box.icon(), QMessageBox::NoIcon);
     QCOMPARE(box.buttons().size(), 1);
     QVERIFY(box.isModal());
+    // The whole box, its frame included, once the frame is known.
     const QPoint screenCentre = box.screen()->availableGeometry().center();
-    QVERIFY((box.frameGeometry().center() - screenCentre).manhattanLength() <= 2 * 8);
+    QTRY_VERIFY((box.frameGeometry().center() - screenCentre).manhattanLength() <= 1);
     inspected = true;
   });
   boxes.ShowMessage("Граф является Эйлеровым по 1 теореме");

@@ -226,7 +226,7 @@ void NavigationTest::helpExplainsTheStepsAndTheConditions() {
   QVERIFY(main.isVisible());
   // Opened in the middle of the screen, not wherever a window system without opinions puts it.
   const QPoint centre = help->screen()->geometry().center();
-  QVERIFY((help->geometry().center() - centre).manhattanLength() <= 2);
+  QTRY_VERIFY((help->geometry().center() - centre).manhattanLength() <= 2);
   const QString text = help->Text->toPlainText();
   for (const char* part :
        {"за четыре шага", "Шаг 1", "Шаг 2", "Шаг 3", "Шаг 4", "Нажмите кнопку «Проверка»",

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -98,15 +99,23 @@ void PickCount(QComboBox& box, int count) {
 }
 
 void EditMenu(QComboBox& box, const char* action) {
+  // The captions the programs show, in Russian whatever the locale.
+  static const QHash<QString, QString> captions{
+      {QStringLiteral("Select All"), QStringLiteral("Выделить всё")},
+      {QStringLiteral("Paste"), QStringLiteral("Вставить")},
+      {QStringLiteral("Cut"), QStringLiteral("Вырезать")},
+      {QStringLiteral("Delete"), QStringLiteral("Удалить")}};
+  const QString caption = captions.value(QString::fromLatin1(action));
+  QVERIFY2(!caption.isEmpty(), action);
   QLineEdit& edit = *box.lineEdit();
   ClickInWindow(edit, edit.rect().center(), Qt::RightButton);
   QMenu* menu = nullptr;
   QTRY_VERIFY((menu = ShownEditMenu()) != nullptr);
   QAction* chosen = nullptr;
   for (QAction* item : menu->actions()) {
-    if (item->text().remove('&').section('\t', 0, 0) == QLatin1String(action)) chosen = item;
+    if (item->text().remove('&').section('\t', 0, 0) == caption) chosen = item;
   }
-  QVERIFY2(chosen && chosen->isEnabled(), action);
+  QVERIFY2(chosen && chosen->isEnabled(), qPrintable(caption));
   QVERIFY(QTest::qWaitForWindowExposed(menu));
   QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
                     menu->actionGeometry(chosen).center());

@@ -56,8 +56,8 @@ void ClickCell(platform::qt::StringGridView& grid, int col, int row);
 void DoubleClickCell(platform::qt::StringGridView& grid, int col, int row);
 // Opens the count box's list and clicks the item `count`.
 void PickCount(QComboBox& box, int count);
-// Right-clicks the count box's edit field and picks the context-menu item captioned `action`
-// ("Select All", "Paste", "Cut", "Delete"; the test runs without translations).
+// Right-clicks the count box's edit field and picks the context-menu item `action` ("Select All",
+// "Paste", "Cut", "Delete") by the Russian caption it shows ("Выделить всё", "Вставить", ...).
 void EditMenu(QComboBox& box, const char* action);
 // The window system's close, as from the title-bar close button.
 void CloseByTitleBar(QWidget& window);
