@@ -33,12 +33,19 @@
 
 #include "eulerpath/help.h"
 #include "platform/qt/string_grid_view.h"
-#include "tests/eulerpath/windows/program_under_test.h"
 #include "tests/robustness/event_run.h"
-#include "tests/robustness/graph_oracle.h"
 #include "tests/robustness/quiet_platform.h"
+#include "tests/support/euler_oracle.h"
+#include "tests/support/eulerpath_texts.h"
+#include "tests/support/grid_text.h"
+#include "tests/support/program_under_test.h"
 
 using namespace robustness;
+using eulerpath::testing::CountErrorBox;
+using eulerpath::testing::GraphOfMatrix;
+using eulerpath::testing::kTheorem1;
+using eulerpath::testing::kTheorem2;
+using eulerpath::testing::MatrixFault;
 using eulerpath::testing::ProgramUnderTest;
 using platform::qt::StringGridView;
 
@@ -103,10 +110,7 @@ class EulerpathRun {
     const platform::TStringGrid& cells = grid().grid();
     s.colCount = cells.ColCount();
     s.rowCount = cells.RowCount();
-    for (int r = 1; r < s.rowCount; ++r) {
-      if (r > 1) s.matrix += '/';
-      for (int c = 1; c < s.colCount; ++c) s.matrix += cells.Cells(c, r);
-    }
+    s.matrix = testing_support::MatrixText(cells);
     s.countText = Text(form2().ComboBox1->currentText());
     s.inputVisible = form2().isVisible();
     s.solveEnabled = form2().Button3->isEnabled();
@@ -452,7 +456,7 @@ class EulerpathRun {
       } else {
         ++verdictsShown;
         ++verdicts_;
-        const std::string expected = ExpectedVerdict(before.matrix);
+        const std::string expected = Judge(GraphOfMatrix(before.matrix)).Message();
         Expect(box.text == expected,
                "verdict \"" + box.text + "\" for " + before.matrix + ", not \"" + expected + "\"");
         Expect(after.matrix == before.matrix, "the check changed the matrix");
@@ -495,7 +499,7 @@ class EulerpathRun {
     std::vector<std::string> lines;
     if (!after.answer.isEmpty())
       for (const QString& line : after.answer.split('\n')) lines.push_back(Text(line));
-    const std::string fault = TrailFault(after.matrix, lines);
+    const std::string fault = TrailFault(GraphOfMatrix(after.matrix), lines);
     Expect(fault.empty(), "answer for " + after.matrix + ": " + fault);
   }
 

@@ -1,7 +1,6 @@
 #include "tests/robustness/event_run.h"
 
 #include <cstdlib>
-#include <limits>
 #include <sstream>
 
 namespace robustness {
@@ -64,29 +63,6 @@ std::string EventLog::Report(const char* program, const RunSettings& settings,
          << "\nlast events:\n";
   for (const std::string& event : last_) report << "  " << event << "\n";
   return report.str();
-}
-
-std::string CountErrorBox(const std::string& text, int highest) {
-  // Decimal: an optional sign, then ASCII digits only, within 32 bits.
-  std::string digits = text;
-  bool negative = false;
-  if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) {
-    negative = digits[0] == '-';
-    digits.erase(0, 1);
-  }
-  bool decimal = !digits.empty();
-  long long value = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') decimal = false;
-    if (decimal) value = value * 10 + (c - '0');
-    if (value > std::numeric_limits<int>::max() + 1LL) decimal = false;  // long before overflow
-  }
-  if (negative) value = -value;
-  if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
-    decimal = false;
-  if (!decimal) return "''" + text + "'' is not a valid integer value.";
-  if (value < 1 || value > highest) return "Количество вершин должно быть от 1 до 10.";
-  return "";
 }
 
 }  // namespace robustness

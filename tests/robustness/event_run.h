@@ -69,10 +69,6 @@ class EventLog {
   std::deque<std::string> last_;
 };
 
-// The text "Количество вершин..." or "''text'' is not a valid integer value", with its full stop,
-// that the error box shows for a count text outside 1..`highest`; "" for a good count text.
-std::string CountErrorBox(const std::string& text, int highest);
-
 // What a runner's main does once its application exists: reads the settings (2 when they are not
 // understood), lets `prepare` set the application up as the program does, runs a `Run` made from
 // the settings, and prints the break (1) or, for a clean run, `describe(run)` of what ran (0).

@@ -8,13 +8,13 @@
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QTest>
-#include <QWindow>
 #include <memory>
 
 #include "platform/qt/application.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/recording_boxes.h"
+#include "tests/support/user_actions.h"
 #include "timestable/Unit1.h"
 #include "timestable/program.h"
 
@@ -85,41 +85,15 @@ void Form1Test::showAndActivate() {
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
 
-void Form1Test::clickCell(int col, int row) {
-  // Through the window, as the window system delivers it.
-  const QPoint centre = grid_->visualRect(grid_->model()->index(row, col)).center();
-  QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
-                    grid_->viewport()->mapTo(form_.get(), centre));
-}
+void Form1Test::clickCell(int col, int row) { testing_support::user::ClickCell(*grid_, col, row); }
 
 void Form1Test::chooseSize(const QString& size) {
-  // Open the list with a click and click the item in it.
-  QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
-                    list_->mapTo(form_.get(), list_->rect().center()));
-  QAbstractItemView* items = list_->view();
-  QTRY_VERIFY(items->isVisible());
-  // The list ignores a release that comes within a double-click time of the press that opened it.
-  QTest::qWait(QApplication::doubleClickInterval() + 50);
   const int row = list_->findText(size);
   QVERIFY(row >= 0);
-  const QPoint centre = items->visualRect(items->model()->index(row, 0)).center();
-  QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, centre);
-  QTRY_VERIFY(!items->isVisible());
+  testing_support::user::PickFromList(*list_, row);
 }
 
-QString Form1Test::shown() const {
-  const QAbstractItemModel& model = *grid_->model();
-  QStringList rows;
-  for (int r = 0; r < model.rowCount(); ++r) {
-    QStringList cells;
-    for (int c = 0; c < model.columnCount(); ++c) {
-      const QString text = model.index(r, c).data().toString();
-      cells << (text.isEmpty() ? QStringLiteral(".") : text);
-    }
-    rows << cells.join(' ');
-  }
-  return rows.join('/');
-}
+QString Form1Test::shown() const { return testing_support::TableText(*grid_); }
 
 void Form1Test::startsWithTheSize2TableAndTheGridFocused() {
   QCOMPARE(shown(),
@@ -159,15 +133,7 @@ void Form1Test::clickingCellsBlanksThemWithTheirMirrors() {
 void Form1Test::draggingExtendsTheRangeWithoutBlanking() {
   showAndActivate();
   chooseSize(QStringLiteral("4"));
-  QWindow* window = form_->windowHandle();
-  auto at = [this](int col, int row) {
-    return grid_->viewport()->mapTo(form_.get(),
-                                    grid_->visualRect(grid_->model()->index(row, col)).center());
-  };
-  QTest::mousePress(window, Qt::LeftButton, {}, at(1, 1));
-  QTest::mouseMove(window, at(2, 1));
-  QTest::mouseMove(window, at(3, 2));
-  QTest::mouseRelease(window, Qt::LeftButton, {}, at(3, 2));
+  testing_support::user::DragOverCells(*grid_, {{1, 1}, {2, 1}, {3, 2}});
   QCOMPARE(shown(), QStringLiteral(". A B C D/a 0 2 3 4/b 2 4 6 8/c 3 6 9 12/d 4 8 12 16"));
   QCOMPARE(grid_->selectedRange(), QRect(QPoint(1, 1), QPoint(3, 2)));
 

@@ -8,16 +8,11 @@
 #include <vector>
 
 #include "platform/core/conversions.h"
-#include "tests/eulerpath/core/fake_input_controls.h"
+#include "tests/support/eulerpath_texts.h"
+#include "tests/support/fake_input_controls.h"
 
-namespace eulerpath::fakes {
+namespace eulerpath::testing {
 namespace {
-
-const std::string kOutOfRange = "Количество вершин должно быть от 1 до 10";
-
-std::string NotAnInteger(const std::string& text) {
-  return "''" + text + "'' is not a valid integer value";
-}
 
 // Everything an operation may change, to compare before and after.
 struct WindowState {
@@ -73,11 +68,11 @@ TEST(BadCount, EveryOperationRaisesTheExactErrorAndChangesNothing) {
       {" 3", NotAnInteger(" 3")},
       {"3 ", NotAnInteger("3 ")},
       {"12345678901234567890", NotAnInteger("12345678901234567890")},
-      {"0", kOutOfRange},
-      {"11", kOutOfRange},
-      {"-1", kOutOfRange},
-      {"-0", kOutOfRange},
-      {"2147483647", kOutOfRange},
+      {"0", kCountOutOfRange},
+      {"11", kCountOutOfRange},
+      {"-1", kCountOutOfRange},
+      {"-0", kCountOutOfRange},
+      {"2147483647", kCountOutOfRange},
   };
   const Operation operations[] = {
       {"ComboBox1Change", [](InputOperations& ops) { ops.ComboBox1Change(); }, false},
@@ -150,4 +145,4 @@ TEST(BadCount, BoundaryCountsOneAndTenAreGood) {
 }
 
 }  // namespace
-}  // namespace eulerpath::fakes
+}  // namespace eulerpath::testing

@@ -13,10 +13,11 @@
 #include <memory>
 
 #include "platform/qt/string_grid_view.h"
-#include "tests/eulerpath/windows/program_under_test.h"
+#include "tests/support/program_under_test.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
+using testing_support::MatrixText;
 
 using CellList = QList<QPoint>;  // (column, row) of each click
 
@@ -65,24 +66,20 @@ void InputWindowTest::solvesAGraphEnteredByClicks_data() {
   QTest::addColumn<QStringList>("answer");  // empty: "Решить задачу" stays disabled
 
   // Upper and lower cells alike toggle the pair.
-  QTest::newRow("triangle, theorem 1")
-      << 3 << CellList{{2, 1}, {3, 2}, {1, 3}} << "011/101/110"
-      << "Граф является Эйлеровым по 1 теореме" << QStringList{"1-3", "3-2", "2-1"};
-  QTest::newRow("path, theorem 2")
-      << 3 << CellList{{1, 2}, {2, 3}} << "010/101/010"
-      << "Граф является Эйлеровым по 2 теореме" << QStringList{"1-2", "2-3"};
+  QTest::newRow("triangle, theorem 1") << 3 << CellList{{2, 1}, {3, 2}, {1, 3}} << "011/101/110"
+                                       << Shown(kTheorem1) << QStringList{"1-3", "3-2", "2-1"};
+  QTest::newRow("path, theorem 2") << 3 << CellList{{1, 2}, {2, 3}} << "010/101/010"
+                                   << Shown(kTheorem2) << QStringList{"1-2", "2-3"};
   QTest::newRow("two triangles sharing vertex 3")
       << 5 << CellList{{1, 2}, {2, 3}, {1, 3}, {3, 4}, {4, 5}, {3, 5}}
-      << "01100/10100/11011/00101/00110"
-      << "Граф является Эйлеровым по 1 теореме"
+      << "01100/10100/11011/00101/00110" << Shown(kTheorem1)
       << QStringList{"1-3", "3-5", "5-4", "4-3", "3-2", "2-1"};
   QTest::newRow("star, four odd vertices")
-      << 4 << CellList{{2, 1}, {3, 1}, {4, 1}} << "0111/1000/1000/1000"
-      << "Граф не является Эйлеровым" << QStringList{};
+      << 4 << CellList{{2, 1}, {3, 1}, {4, 1}} << "0111/1000/1000/1000" << Shown(kNotEulerian)
+      << QStringList{};
   QTest::newRow("two separate triangles")
       << 6 << CellList{{1, 2}, {2, 3}, {1, 3}, {4, 5}, {5, 6}, {4, 6}}
-      << "011000/101000/110000/000011/000101/000110"
-      << "Граф не является Эйлеровым" << QStringList{};
+      << "011000/101000/110000/000011/000101/000110" << Shown(kNotEulerian) << QStringList{};
 }
 
 void InputWindowTest::solvesAGraphEnteredByClicks() {
@@ -93,7 +90,7 @@ void InputWindowTest::solvesAGraphEnteredByClicks() {
   QFETCH(QStringList, answer);
 
   enterGraph(count, clicks);
-  QCOMPARE(Matrix(*form().StringGrid1), matrix);
+  QCOMPARE(MatrixText(*form().StringGrid1), matrix);
   QVERIFY(!form().Button3->isEnabled());
 
   user::Click(*form().Button2);
@@ -120,19 +117,19 @@ void InputWindowTest::clicksToggleMirrorPairsOnScreen() {
   enterGraph(2, {});
   platform::qt::StringGridView& grid = *form().StringGrid1;
   user::ClickCell(grid, 2, 1);
-  QCOMPARE(Matrix(grid), QStringLiteral("01/10"));
+  QCOMPARE(MatrixText(grid), QStringLiteral("01/10"));
   user::ClickCell(grid, 2, 1);  // the current cell again
-  QCOMPARE(Matrix(grid), QStringLiteral("00/00"));
+  QCOMPARE(MatrixText(grid), QStringLiteral("00/00"));
   user::DoubleClickCell(grid, 1, 2);  // toggled once
-  QCOMPARE(Matrix(grid), QStringLiteral("01/10"));
+  QCOMPARE(MatrixText(grid), QStringLiteral("01/10"));
 
   user::Click(*form().Button2);
-  QCOMPARE(program_->takeBoxes(), QStringList{"Граф является Эйлеровым по 2 теореме"});
+  QCOMPARE(program_->takeBoxes(), QStringList{Shown(kTheorem2)});
   user::ClickCell(grid, 1, 1);  // a diagonal cell changes nothing, Solve included
-  QCOMPARE(Matrix(grid), QStringLiteral("01/10"));
+  QCOMPARE(MatrixText(grid), QStringLiteral("01/10"));
   QVERIFY(form().Button3->isEnabled());
   user::ClickCell(grid, 1, 2);
-  QCOMPARE(Matrix(grid), QStringLiteral("00/00"));
+  QCOMPARE(MatrixText(grid), QStringLiteral("00/00"));
   QVERIFY(!form().Button3->isEnabled());
 }
 
@@ -146,6 +143,7 @@ void InputWindowTest::countBoxKeys_data() {
 
   // Every row starts at count 2 with the edge 1-2 entered and checked, Solve on.
   const QStringList none;
+  const QStringList emptyCount{"error: " + Shown(CountErrorBox("", 10))};
   QTest::newRow("digits and letters are dropped") << QStringList{"type 7a5"} << "2" << none << 3;
   QTest::newRow("backspace, enter and escape are dropped")
       << QStringList{"key End", "key Backspace", "key Return", "key Escape"} << "2" << none << 3;
@@ -156,15 +154,12 @@ void InputWindowTest::countBoxKeys_data() {
       << QStringList{"key Down", "key Down"} << "4" << none << 5;
   QTest::newRow("up steps back") << QStringList{"key Up"} << "1" << none << 2;
   QTest::newRow("delete removes the text")
-      << QStringList{"key Home", "key Delete"} << ""
-      << QStringList{"error: '''' is not a valid integer value."} << 3;
+      << QStringList{"key Home", "key Delete"} << "" << emptyCount << 3;
   QTest::newRow("context menu paste") << QStringList{"paste 7"} << "7" << none << 8;
   QTest::newRow("context menu cut")
-      << QStringList{"edit Select All", "edit Cut"} << ""
-      << QStringList{"error: '''' is not a valid integer value."} << 3;
+      << QStringList{"edit Select All", "edit Cut"} << "" << emptyCount << 3;
   QTest::newRow("context menu delete, then a count from the list")
-      << QStringList{"edit Select All", "edit Delete", "key Down"} << "3"
-      << QStringList{"error: '''' is not a valid integer value."} << 4;
+      << QStringList{"edit Select All", "edit Delete", "key Down"} << "3" << emptyCount << 4;
 }
 
 void InputWindowTest::countBoxKeys() {
@@ -214,8 +209,8 @@ void InputWindowTest::countBoxKeys() {
   // A count that changed resets the matrix and Solve; one that did not keeps them.
   const bool changed = gridSize != 3;
   QCOMPARE(form().Button3->isEnabled(), !changed);
-  if (!changed) QCOMPARE(Matrix(grid), QStringLiteral("01/10"));
-  if (changed) QVERIFY(!Matrix(grid).contains('1'));
+  if (!changed) QCOMPARE(MatrixText(grid), QStringLiteral("01/10"));
+  if (changed) QVERIFY(!MatrixText(grid).contains('1'));
 }
 
 void InputWindowTest::badCountTextChangesNothing_data() {
@@ -224,14 +219,14 @@ void InputWindowTest::badCountTextChangesNothing_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("error");
 
-  const QString range = QStringLiteral("Количество вершин должно быть от 1 до 10.");
-  QTest::newRow("empty, by Delete") << 3 << QStringList{"edit Select All", "key Delete"} << ""
-                                    << "'''' is not a valid integer value.";
+  QTest::newRow("empty, by Delete")
+      << 3 << QStringList{"edit Select All", "key Delete"} << "" << Shown(CountErrorBox("", 10));
   QTest::newRow("abc, pasted") << 3 << QStringList{"paste abc"} << "abc"
-                               << "''abc'' is not a valid integer value.";
+                               << Shown(CountErrorBox("abc", 10));
   QTest::newRow("0, by deleting the 1 of 10")
-      << 10 << QStringList{"key Home", "key Delete"} << "0" << range;
-  QTest::newRow("11, pasted") << 4 << QStringList{"paste 11"} << "11" << range;
+      << 10 << QStringList{"key Home", "key Delete"} << "0" << Shown(CountErrorBox("0", 10));
+  QTest::newRow("11, pasted") << 4 << QStringList{"paste 11"} << "11"
+                              << Shown(CountErrorBox("11", 10));
 }
 
 void InputWindowTest::badCountTextChangesNothing() {
@@ -245,9 +240,9 @@ void InputWindowTest::badCountTextChangesNothing() {
   for (int v = 1; v <= count; ++v) cycle << QPoint(v, v % count + 1);
   enterGraph(count, cycle);
   user::Click(*form().Button2);
-  QCOMPARE(program_->takeBoxes(), QStringList{"Граф является Эйлеровым по 1 теореме"});
+  QCOMPARE(program_->takeBoxes(), QStringList{Shown(kTheorem1)});
   QVERIFY(form().Button3->isEnabled());
-  const QString matrix = Matrix(*form().StringGrid1);
+  const QString matrix = MatrixText(*form().StringGrid1);
 
   QComboBox& box = *form().ComboBox1;
   box.setFocus();
@@ -268,7 +263,7 @@ void InputWindowTest::badCountTextChangesNothing() {
   QCOMPARE(box.currentText(), text);
   QCOMPARE(program_->takeBoxes(), QStringList{"error: " + error});
   QCOMPARE(form().StringGrid1->model()->columnCount(), count + 1);
-  QCOMPARE(Matrix(*form().StringGrid1), matrix);
+  QCOMPARE(MatrixText(*form().StringGrid1), matrix);
   QVERIFY(form().Button3->isEnabled());
 
   // The check and the search stop on the same text, each with the same box.

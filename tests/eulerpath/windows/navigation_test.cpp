@@ -13,10 +13,11 @@
 
 #include "eulerpath/help.h"
 #include "platform/qt/string_grid_view.h"
-#include "tests/eulerpath/windows/program_under_test.h"
+#include "tests/support/program_under_test.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
+using testing_support::MatrixText;
 
 class NavigationTest : public QObject {
   Q_OBJECT
@@ -71,7 +72,7 @@ void NavigationTest::solveTriangle() {
   }
   user::Click(*form.Button2);
   user::Click(*form.Button3);
-  QCOMPARE(program_->takeBoxes(), QStringList{"Граф является Эйлеровым по 1 теореме"});
+  QCOMPARE(program_->takeBoxes(), QStringList{Shown(kTheorem1)});
   QTRY_VERIFY(program_->form4.isVisible());
   QCOMPARE(Lines(*program_->form4.Memo1), (QStringList{"1-3", "3-2", "2-1"}));
 }
@@ -85,11 +86,11 @@ void NavigationTest::comingBackToTheInputWindowResetsTheMatrixKeepingTheCount() 
   user::Click(*form.Button1);
   QCOMPARE(onScreen(), QList<QWidget*>{&program_->form1});
   // Hidden, the window keeps what was entered.
-  QCOMPARE(Matrix(*form.StringGrid1), QStringLiteral("0001/0000/0000/1000"));
+  QCOMPARE(MatrixText(*form.StringGrid1), QStringLiteral("0001/0000/0000/1000"));
 
   openInputWindow();
   QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("4"));
-  QCOMPARE(Matrix(*form.StringGrid1), QStringLiteral("0000/0000/0000/0000"));
+  QCOMPARE(MatrixText(*form.StringGrid1), QStringLiteral("0000/0000/0000/0000"));
   QVERIFY(!form.Button3->isEnabled());
   QVERIFY(program_->takeBoxes().isEmpty());
 }
