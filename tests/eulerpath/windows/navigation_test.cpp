@@ -28,10 +28,8 @@ class NavigationTest : public QObject {
   void cleanup() { program_.reset(); }
 
   void comingBackToTheInputWindowResetsTheMatrixKeepingTheCount();
-  void leavingTheInputWindowLeavesTheAnswerWindow_data();
-  void leavingTheInputWindowLeavesTheAnswerWindow();
-  void closingTheAnswerWindowKeepsItsLines_data();
-  void closingTheAnswerWindowKeepsItsLines();
+  void leavingAWindowKeepsTheAnswer_data();
+  void leavingAWindowKeepsTheAnswer();
   void notLeavingAtTheConfirmationBringsTheMainWindowBack_data();
   void notLeavingAtTheConfirmationBringsTheMainWindowBack();
   void theProgramEndsOnlyWithTheMainWindow_data();
@@ -47,6 +45,19 @@ class NavigationTest : public QObject {
 
   std::unique_ptr<ProgramUnderTest> program_;
 };
+
+namespace {
+
+// Leaves `window` by `button` or by the title-bar close.
+void leave(QWidget& window, QAbstractButton& button, bool byTitleBar) {
+  if (byTitleBar) {
+    user::CloseByTitleBar(window);
+  } else {
+    user::Click(button);
+  }
+}
+
+}  // namespace
 
 QList<QWidget*> NavigationTest::onScreen() const {
   QList<QWidget*> windows;
@@ -95,41 +106,32 @@ void NavigationTest::comingBackToTheInputWindowResetsTheMatrixKeepingTheCount() 
   QVERIFY(program_->takeBoxes().isEmpty());
 }
 
-void NavigationTest::leavingTheInputWindowLeavesTheAnswerWindow_data() {
+void NavigationTest::leavingAWindowKeepsTheAnswer_data() {
+  QTest::addColumn<QString>("form");  // left by its Button1 or its title-bar close
   QTest::addColumn<bool>("byTitleBar");
-  QTest::newRow("Выход") << false;
-  QTest::newRow("title-bar close") << true;
+  QTest::addColumn<QStringList>("after");  // the windows on screen afterwards
+  // Leaving the input window leaves the answer window on screen.
+  QTest::newRow("Выход") << "Form2" << false << QStringList{"Form1", "Form4"};
+  QTest::newRow("input window's title-bar close")
+      << "Form2" << true << QStringList{"Form1", "Form4"};
+  QTest::newRow("Закрыть") << "Form4" << false << QStringList{"Form2"};
+  QTest::newRow("answer window's title-bar close") << "Form4" << true << QStringList{"Form2"};
 }
 
-void NavigationTest::leavingTheInputWindowLeavesTheAnswerWindow() {
+void NavigationTest::leavingAWindowKeepsTheAnswer() {
+  QFETCH(QString, form);
   QFETCH(bool, byTitleBar);
+  QFETCH(QStringList, after);
   solveTriangle();
-  if (byTitleBar) {
-    user::CloseByTitleBar(program_->form2);
-  } else {
-    user::Click(*program_->form2.Button1);
-  }
-  QCOMPARE(onScreen(), (QList<QWidget*>{&program_->form1, &program_->form4}));
+  QWidget& window = program_->window(form);
+  auto* button = window.findChild<QAbstractButton*>(QStringLiteral("Button1"));
+  QVERIFY(button);
+  leave(window, *button, byTitleBar);
+  QStringList names;
+  for (const QWidget* w : onScreen()) names << w->objectName();
+  QCOMPARE(names, after);
   QCOMPARE(Lines(*program_->form4.Memo1), (QStringList{"1-3", "3-2", "2-1"}));
   QVERIFY(program_->takeBoxes().isEmpty());
-}
-
-void NavigationTest::closingTheAnswerWindowKeepsItsLines_data() {
-  QTest::addColumn<bool>("byTitleBar");
-  QTest::newRow("Закрыть") << false;
-  QTest::newRow("title-bar close") << true;
-}
-
-void NavigationTest::closingTheAnswerWindowKeepsItsLines() {
-  QFETCH(bool, byTitleBar);
-  solveTriangle();
-  if (byTitleBar) {
-    user::CloseByTitleBar(program_->form4);
-  } else {
-    user::Click(*program_->form4.Button1);
-  }
-  QCOMPARE(onScreen(), QList<QWidget*>{&program_->form2});
-  QCOMPARE(Lines(*program_->form4.Memo1), (QStringList{"1-3", "3-2", "2-1"}));
 }
 
 void NavigationTest::notLeavingAtTheConfirmationBringsTheMainWindowBack_data() {
@@ -144,15 +146,8 @@ void NavigationTest::notLeavingAtTheConfirmationBringsTheMainWindowBack() {
   user::ChooseMenu(main, main.N1, main.N2);
   QTRY_COMPARE(onScreen(), QList<QWidget*>{&program_->form3});
   QVERIFY(QTest::qWaitForWindowExposed(&program_->form3));
-  const bool ended = EndsTheProgram(
-      [&] {
-        if (byTitleBar) {
-          user::CloseByTitleBar(program_->form3);
-        } else {
-          user::Click(*program_->form3.Button2);
-        }
-      },
-      1);
+  const bool ended =
+      EndsTheProgram([&] { leave(program_->form3, *program_->form3.Button2, byTitleBar); }, 1);
   QVERIFY(!ended);
   QCOMPARE(onScreen(), QList<QWidget*>{&main});
 }
