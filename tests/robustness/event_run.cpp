@@ -65,4 +65,17 @@ std::string EventLog::Report(const char* program, const RunSettings& settings,
   return report.str();
 }
 
+void RunOneOf(Random& random, const std::vector<Choice>& choices) {
+  int total = 0;
+  for (const Choice& choice : choices) total += choice.weight;
+  int pick = random.Below(total);
+  for (const Choice& choice : choices) {
+    if (pick < choice.weight) {
+      choice.event();
+      return;
+    }
+    pick -= choice.weight;
+  }
+}
+
 }  // namespace robustness
