@@ -1,24 +1,19 @@
-#include "tests/eulerpath/windows/program_under_test.h"
+#include "tests/support/program_under_test.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QHash>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include "eulerpath/program.h"
 #include "platform/qt/application.h"
-#include "platform/qt/string_grid_view.h"
 
 namespace eulerpath::testing {
 
@@ -38,22 +33,19 @@ QStringList ProgramUnderTest::takeBoxes() {
   return texts;
 }
 
+QWidget& ProgramUnderTest::window(const QString& name) {
+  for (QWidget* w : {static_cast<QWidget*>(&form1), static_cast<QWidget*>(&form2),
+                     static_cast<QWidget*>(&form3), static_cast<QWidget*>(&form4)}) {
+    if (w->objectName() == name) return *w;
+  }
+  qFatal("no window %s", qPrintable(name));
+}
+
 void PrepareTestApplication() { PrepareApplication(*qApp); }
 
 namespace user {
 
 namespace {
-
-// Mouse input goes through the window, as the window system delivers it, so that Qt makes double
-// clicks and context menus of it.
-void ClickInWindow(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-  QWidget* window = widget.window();
-  QTest::mouseClick(window->windowHandle(), button, {}, widget.mapTo(window, at));
-}
-
-QPoint CellCentre(const platform::qt::StringGridView& grid, int col, int row) {
-  return grid.visualRect(grid.model()->index(row, col)).center();
-}
 
 QMenu* ShownEditMenu() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -67,36 +59,14 @@ QMenu* ShownEditMenu() {
 
 void ChooseMenu(TForm1& form, QAction* menu, QAction* item) {
   QMenuBar& bar = *form.MainMenu1;
-  ClickInWindow(bar, bar.actionGeometry(menu).center());
+  ClickAt(bar, bar.actionGeometry(menu).center());
   if (!item) return;
   QMenu& popup = *menu->menu();
   QVERIFY(QTest::qWaitForWindowExposed(&popup));
-  QTest::mouseClick(popup.windowHandle(), Qt::LeftButton, {}, popup.actionGeometry(item).center());
+  ClickAt(popup, popup.actionGeometry(item).center());
 }
 
-void Click(QAbstractButton& button) { ClickInWindow(button, button.rect().center()); }
-
-void ClickCell(platform::qt::StringGridView& grid, int col, int row) {
-  ClickInWindow(*grid.viewport(), CellCentre(grid, col, row));
-}
-
-void DoubleClickCell(platform::qt::StringGridView& grid, int col, int row) {
-  QWidget* window = grid.window();
-  QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
-                     grid.viewport()->mapTo(window, CellCentre(grid, col, row)));
-}
-
-void PickCount(QComboBox& box, int count) {
-  box.showPopup();
-  QAbstractItemView& list = *box.view();
-  QVERIFY(QTest::qWaitForWindowExposed(list.window()));
-  // The list ignores a release that comes within a double-click time of its opening.
-  QTest::qWait(QApplication::doubleClickInterval() + 50);
-  const QRect item = list.visualRect(box.model()->index(count - 1, 0));
-  QTest::mouseClick(list.window()->windowHandle(), Qt::LeftButton, {},
-                    list.viewport()->mapTo(list.window(), item.center()));
-  QTRY_VERIFY(!list.window()->isVisible());
-}
+void PickCount(QComboBox& box, int count) { PickFromList(box, count - 1); }
 
 void EditMenu(QComboBox& box, const char* action) {
   // The captions the programs show, in Russian whatever the locale.
@@ -108,7 +78,7 @@ void EditMenu(QComboBox& box, const char* action) {
   const QString caption = captions.value(QString::fromLatin1(action));
   QVERIFY2(!caption.isEmpty(), action);
   QLineEdit& edit = *box.lineEdit();
-  ClickInWindow(edit, edit.rect().center(), Qt::RightButton);
+  ClickAt(edit, edit.rect().center(), Qt::RightButton);
   QMenu* menu = nullptr;
   QTRY_VERIFY((menu = ShownEditMenu()) != nullptr);
   QAction* chosen = nullptr;
@@ -122,20 +92,7 @@ void EditMenu(QComboBox& box, const char* action) {
   QTRY_VERIFY(!ShownEditMenu());
 }
 
-void CloseByTitleBar(QWidget& window) { window.windowHandle()->close(); }
-
 }  // namespace user
-
-QString Matrix(const platform::qt::StringGridView& grid) {
-  const QAbstractItemModel& model = *grid.model();
-  QStringList rows;
-  for (int r = 1; r < model.rowCount(); ++r) {
-    QString row;
-    for (int c = 1; c < model.columnCount(); ++c) row += model.index(r, c).data().toString();
-    rows << row;
-  }
-  return rows.join('/');
-}
 
 QStringList Lines(const QPlainTextEdit& memo) {
   const QString text = memo.toPlainText();
