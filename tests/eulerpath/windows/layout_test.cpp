@@ -6,12 +6,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -182,12 +182,16 @@ void LayoutTest::atStartOnlyTheMainWindowIsOnScreenWithPictureAndMenu() {
 
   QCOMPARE(form.Image1->geometry(), QRect(0, -8, 577, 337));
   QVERIFY(form.Image1->hasScaledContents());
-  // The picture is stored as a JPEG of 1000 by 984 and held at the size it is drawn.
-  QImageReader stored(QStringLiteral(":/eulerpath/main_picture.jpg"));
-  QCOMPARE(stored.format(), QByteArray("jpeg"));
-  QCOMPARE(stored.size(), QSize(1000, 984));
+  // The picture is compiled in as the raw pixels of the size it is drawn, uncompressed, so that it
+  // is shown without decoding; what the window holds is the committed picture, pixel for pixel.
+  const QResource stored(QStringLiteral(":/eulerpath/main_picture.rgb32"));
+  QCOMPARE(stored.compressionAlgorithm(), QResource::NoCompression);
+  QCOMPARE(stored.size(), qint64(577) * 337 * 4);
   const QImage picture = form.Image1->pixmap().toImage();
   QCOMPARE(picture.size(), QSize(577, 337));
+  const QImage committed(QStringLiteral(EULERPATH_PICTURE));
+  QCOMPARE(picture.convertToFormat(QImage::Format_RGB32),
+           committed.convertToFormat(QImage::Format_RGB32));
   // A real picture: dark lines and numbers on a light ground, not one colour.
   int dark = 0;
   int light = 0;
