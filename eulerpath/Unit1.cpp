@@ -1,12 +1,15 @@
 #include "eulerpath/Unit1.h"
 
 #include <QAction>
-#include <QImageReader>
+#include <QByteArray>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QResource>
+#include <cstring>
 
 #include "eulerpath/forms.h"
 #include "eulerpath/help.h"  // ShowAbout
@@ -34,6 +37,24 @@ QAction* AddItem(QWidget& menu, const char* name, const QString& caption) {
   return item;
 }
 
+// The picture as the build stores it: the raw pixels of the size it is drawn at, in
+// QImage::Format_RGB32 order, uncompressed. The image wraps those compiled-in bytes where they lie,
+// so showing it needs no decoder, no image plugin and no copy.
+QImage StoredPicture(const QSize& size) {
+  const QResource stored(QStringLiteral(":/eulerpath/main_picture.rgb32"));
+  const qint64 bytes = qint64(size.width()) * size.height() * qint64(sizeof(QRgb));
+  if (stored.compressionAlgorithm() == QResource::NoCompression && stored.size() == bytes &&
+      reinterpret_cast<quintptr>(stored.data()) % alignof(QRgb) == 0) {
+    return QImage(stored.data(), size.width(), size.height(), QImage::Format_RGB32);
+  }
+  // Stored some other way: a copy of the unpacked bytes, or no picture if they are not all there.
+  const QByteArray unpacked = stored.uncompressedData();
+  if (unpacked.size() != bytes) return QImage();
+  QImage copy(size, QImage::Format_RGB32);
+  std::memcpy(copy.bits(), unpacked.constData(), static_cast<std::size_t>(bytes));
+  return copy;
+}
+
 }  // namespace
 
 TForm1::TForm1(Forms& forms, platform::qt::Dispatcher& dispatcher)
@@ -55,7 +76,7 @@ void TForm1::setupWindow() {
   // The menu bar comes on top of the client area; the layout fixes the whole window at that size.
   platform::qt::SetToolWindowHints(*this);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  move(333, 269);
+  platform::qt::PlaceFrameAt(*this, 333, 269);
 }
 
 void TForm1::setupImage() {
@@ -63,11 +84,8 @@ void TForm1::setupImage() {
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(0, -8, 577, 337);
   Image1->setScaledContents(true);  // stretched, proportions not kept
-  // Decoded straight at the size it is drawn: the full 1000 by 984 pixels would only be scaled down
-  // at the first paint, at the cost of the time and memory of decoding them all.
-  QImageReader picture(QStringLiteral(":/eulerpath/main_picture.jpg"), "jpeg");
-  picture.setScaledSize(Image1->size());
-  Image1->setPixmap(QPixmap::fromImage(picture.read()));
+  // Stored at the size it is drawn, so the label shows it as it is, without scaling it.
+  Image1->setPixmap(QPixmap::fromImage(StoredPicture(Image1->size())));
   Image1->setAccessibleName(QStringLiteral("Эйлеров путь в графе"));
   Image1->setAccessibleDescription(QStringLiteral(
       "Два графа из пяти вершин, рёбра пронумерованы в порядке обхода: слева эйлеров путь из "

@@ -78,7 +78,7 @@ void TForm2::setupGrid() {
   PictureAction->setShortcut(Qt::Key_F2);
   addAction(PictureAction);
   StringGrid1->addAction(PictureAction);
-  StringGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+  platform::qt::ContextMenuOfActions(*StringGrid1, "GridMenu");
   StringGrid1->setAccessibleName(QStringLiteral("Матрица смежности"));
   Label1->setBuddy(StringGrid1);
 }

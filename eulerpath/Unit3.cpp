@@ -30,7 +30,7 @@ void TForm3::setupWindow() {
   setWindowTitle(QStringLiteral("Программа нахождения эйлерова пути в графе"));
   setFont(platform::qt::ProgramFont(11));
   resize(445, 144);  // an ordinary border: the user may resize it
-  move(413, 364);
+  platform::qt::PlaceFrameAt(*this, 413, 364);
 }
 
 void TForm3::bindEvents() {

@@ -1,9 +1,7 @@
 #include "eulerpath/Unit4.h"
 
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -33,7 +31,7 @@ void TForm4::setupWindow() {
   setWindowTitle(QStringLiteral("Ответ"));
   setFont(platform::qt::ProgramFont(11));
   platform::qt::SetToolWindowBorder(*this, 287, 321);
-  move(520, 296);
+  platform::qt::PlaceFrameAt(*this, 520, 296);
 }
 
 void TForm4::setupMemo() {
@@ -47,15 +45,9 @@ void TForm4::setupMemo() {
   PictureAction->setShortcut(Qt::Key_F2);
   addAction(PictureAction);
   // The list's own menu (copy, select all) with the picture below.
-  Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    QMenu* menu = Memo1->createStandardContextMenu(at);
-    menu->setObjectName(QStringLiteral("AnswerMenu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addSeparator();
-    menu->addAction(PictureAction);
-    menu->popup(Memo1->viewport()->mapToGlobal(at));
-  });
+  Memo1->addAction(PictureAction);
+  platform::qt::ContextMenuOfActions(
+      *Memo1, "AnswerMenu", [this](QPoint at) { return Memo1->createStandardContextMenu(at); });
   Memo1->setAccessibleName(QStringLiteral("Конечный список рёбер"));
   Label6->setBuddy(Memo1);
 }

@@ -15,6 +15,7 @@
 
 #include "eulerpath/graph_canvas.h"
 #include "platform/core/conversions.h"
+#include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
 
 namespace eulerpath {
@@ -50,7 +51,7 @@ void TForm5::setupActions() {
     addAction(action);
     Canvas->addAction(action);
   }
-  Canvas->setContextMenuPolicy(Qt::ActionsContextMenu);
+  platform::qt::ContextMenuOfActions(*Canvas, "PictureMenu");
   dispatcher_.Bind(CopyAction, &QAction::triggered, this, [this] { copyPicture(); });
   dispatcher_.Bind(SaveAction, &QAction::triggered, this, [this] { savePicture(); });
 }

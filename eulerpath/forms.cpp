@@ -36,8 +36,8 @@ TForm5& Forms::Form5() {
   if (!form5_) {
     form5_ = std::make_unique<TForm5>(dispatcher_, *form2_->StringGrid1);
     form5_->SetWalk(walk_);
-    dispatcher_.Bind(new QShortcut(QKeySequence(Qt::Key_F1), form5_.get()),
-                     &QShortcut::activated, form5_.get(), [this] { ShowHelp(); });
+    dispatcher_.Bind(new QShortcut(QKeySequence(Qt::Key_F1), form5_.get()), &QShortcut::activated,
+                     form5_.get(), [this] { ShowHelp(); });
   }
   return *form5_;
 }

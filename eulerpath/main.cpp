@@ -1,5 +1,6 @@
 // eulerpath: finds the Euler circuit or path of a graph entered as an adjacency matrix.
-// Creates the four windows, main window first, shows the main window and runs until it closes.
+// Takes no arguments. Creates the four windows, main window first, shows the main window and runs
+// until it closes.
 #include <QApplication>
 
 #include "eulerpath/Unit1.h"
@@ -10,7 +11,9 @@
 #include "platform/qt/message_boxes.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  platform::qt::ProgramStart start(argc, argv);
+  if (!start.HasDisplay()) return 1;
+  QApplication app(start.argc(), start.argv());
   eulerpath::PrepareApplication(app);
   platform::qt::MessageBoxes boxes(platform::qt::ApplicationTitle());
   platform::qt::Dispatcher dispatcher(boxes);

@@ -6,7 +6,7 @@ class QApplication;
 namespace eulerpath {
 
 // Qt's classic "Windows" style (the program is drawn unthemed), the program fonts and Qt's own
-// texts in the user's language. Call once, before the windows are made.
+// texts in Russian. Call once, before the windows are made.
 void PrepareApplication(QApplication& app);
 
 }  // namespace eulerpath

@@ -2,7 +2,8 @@
 # metadata. Build it after the programs:
 #   cpack --config build/CPackConfig.cmake -B <folder>
 # Its dependencies are computed from the shared libraries the executables link (dpkg-shlibdeps),
-# plus the package of the Tahoma font the windows are laid out for.
+# plus the package of the Tahoma font the windows are laid out for. Qt's own texts (context menus,
+# standard buttons) are Russian where Qt's translations are installed, so they are recommended.
 set(package eulerpath-timestable)
 set(docdir ${CMAKE_INSTALL_DATADIR}/doc/${package})
 
@@ -36,5 +37,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

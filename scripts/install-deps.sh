@@ -5,11 +5,11 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libqt6test6
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libqt6test6 libxcb1-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine fonts-dejavu-core
-  xvfb xauth x11-utils imagemagick libx11-dev libxdamage-dev
-  openbox dbus-daemon dbus-session-bus-common at-spi2-core
+  xvfb xauth x11-utils imagemagick libx11-dev libxdamage-dev openbox xdotool
+  dbus-daemon dbus-session-bus-common at-spi2-core
   python3 python3-gi gir1.2-atspi-2.0 python3-pyatspi
   dpkg-dev file lintian appstream desktop-file-utils
 )

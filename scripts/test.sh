@@ -9,7 +9,8 @@ scripts/build.sh
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
 
 # The random event runs under the address, undefined behaviour and leak sanitizers: only what they
-# need is built.
+# need is built. The README's longer run has a folder of its own, so neither resets the other's
+# event count.
 werror=OFF
 [[ -n ${CI:-} ]] && werror=ON
 cmake -S . -B build-sanitize -DBUILD_TESTING=ON -DSANITIZE=ON -DROBUSTNESS_EVENTS=10000 -DWERROR=$werror \

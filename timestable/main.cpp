@@ -1,5 +1,5 @@
 // The multiplication table program: its one window is the main window, and closing it ends the
-// program.
+// program. Takes no arguments.
 #include <QApplication>
 
 #include "platform/qt/application.h"
@@ -9,7 +9,9 @@
 #include "timestable/program.h"
 
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
+  platform::qt::ProgramStart start(argc, argv);
+  if (!start.HasDisplay()) return 1;
+  QApplication application(start.argc(), start.argv());
   timestable::PrepareApplication(application);
   platform::qt::MessageBoxes boxes(platform::qt::ApplicationTitle());
   platform::qt::Dispatcher dispatcher(boxes);

@@ -5,8 +5,8 @@ class QApplication;
 
 namespace timestable {
 
-// Qt's "Fusion" style (the program is drawn themed), the program fonts and Qt's own texts in the
-// user's language. Call once, before the window is made.
+// Qt's "Fusion" style (the program is drawn themed), the program fonts and Qt's own texts in
+// Russian. Call once, before the window is made.
 void PrepareApplication(QApplication& app);
 
 }  // namespace timestable

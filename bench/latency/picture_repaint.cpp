@@ -9,16 +9,15 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
-#include "eulerpath/Unit1.h"
-#include "eulerpath/Unit2.h"
+#include "bench/dense_graphs.h"
 #include "eulerpath/Unit5.h"
-#include "eulerpath/forms.h"
 #include "eulerpath/graph_canvas.h"
-#include "eulerpath/program.h"
-#include "platform/qt/dispatcher.h"
 #include "platform/qt/string_grid_view.h"
-#include "tests/support/recording_boxes.h"
+#include "tests/support/program_under_test.h"
+
+using eulerpath::testing::ProgramUnderTest;
 
 class PictureRepaint : public QObject {
   Q_OBJECT
@@ -30,33 +29,23 @@ class PictureRepaint : public QObject {
   void redrawAfterAChange();
 
  private:
-  struct Program {
-    testing_support::RecordingBoxes boxes;
-    platform::qt::Dispatcher dispatcher{boxes};
-    eulerpath::Forms forms{dispatcher};
-  };
   eulerpath::TForm5& picture() { return program_->forms.Form5(); }
 
-  std::unique_ptr<Program> program_;
+  std::unique_ptr<ProgramUnderTest> program_;
 };
 
-// The input window with the complete graph on 10 vertices less the matching 1-2, 3-4, ..., 9-10
-// (every degree 8), checked and solved, and the picture open at full-screen size.
+// The input window with the first dense graph (40 edges, every degree 8), checked and solved, and
+// the picture open at full-screen size.
 void PictureRepaint::initTestCase() {
-  program_ = std::make_unique<Program>();
-  auto& forms = program_->forms;
-  forms.Form1().show();
-  forms.Form1().N4Click();
-  auto& input = forms.Form2();
+  program_ = std::make_unique<ProgramUnderTest>();
+  program_->form1.N4Click();
+  auto& input = program_->form2;
   QVERIFY(QTest::qWaitForWindowExposed(&input));
   input.ComboBox1->setEditText(QStringLiteral("10"));
-  auto& grid = input.StringGrid1->grid();
-  for (int a = 1; a <= 10; ++a)
-    for (int b = a + 1; b <= 10; ++b)
-      if (!(a % 2 == 1 && b == a + 1)) grid.SelectCell(b, a);
+  for (const auto& [a, b] : bench::DenseGraph(0)) input.StringGrid1->grid().SelectCell(b, a);
   input.Button2->click();
   input.Button3->click();
-  forms.ShowPicture();
+  program_->forms.ShowPicture();
   picture().resize(1920, 1080);
   QVERIFY(QTest::qWaitForWindowExposed(&picture()));
   QCOMPARE(picture().Canvas->Walk().size(), 41u);
@@ -77,7 +66,7 @@ void PictureRepaint::redrawAfterAChange() {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  eulerpath::PrepareApplication(app);
+  eulerpath::testing::PrepareTestApplication();
   PictureRepaint benchmarks;
   return QTest::qExec(&benchmarks, argc, argv);
 }

@@ -102,6 +102,8 @@ void InputOperations::Button2Click() {
       ++even;
     }
   }
+  // `deg` is read after the loop on purpose: it is 0 only when an isolated vertex ended the scan,
+  // and then no theorem applies while `start` keeps the last odd vertex met before it.
   // A graph in more than one piece has no single trail through all its edges, whatever its degrees.
   if (even == n && odd == 0 && deg != 0 && Connected(grid, n)) {
     controls_.Boxes().ShowMessage("Граф является Эйлеровым по 1 теореме");

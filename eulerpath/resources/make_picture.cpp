@@ -1,10 +1,11 @@
 // Draws the main window's picture: two graphs that can be drawn in one stroke, with numbered
-// vertices and the order of the stroke, and writes it as a JPEG of 1000 by 984 pixels.
+// vertices and the order of the stroke, and writes it as a PNG of 577 by 337 pixels, the size the
+// window draws it at (the build turns it into the raw pixels the program shows as they are).
 //
-//   eulerpath_picture OUTPUT.jpg
+//   eulerpath_picture OUTPUT.png
 //
-// The window stretches the picture into 577 by 337 pixels without keeping its proportions, so
-// everything is drawn in those window pixels and scaled up here: on screen it looks undistorted.
+// Everything is laid out in those window pixels, drawn at 1000 by 984 and scaled down smoothly:
+// the lines and letters get the soft, even weight of a picture drawn large and shown small.
 // Only fonts-dejavu-core's DejaVu Sans is used, so the same Qt and fonts give the same file.
 #include <QColor>
 #include <QFont>
@@ -22,10 +23,10 @@
 
 namespace {
 
-constexpr int kWidth = 1000;
-constexpr int kHeight = 984;
-constexpr double kShownWidth = 577;  // what the window shows of it
-constexpr double kShownHeight = 337;
+constexpr int kDrawnWidth = 1000;  // drawn this large, then scaled down
+constexpr int kDrawnHeight = 984;
+constexpr int kShownWidth = 577;  // the size the window draws it at
+constexpr int kShownHeight = 337;
 constexpr double kRadius = 12;
 
 const QColor kInk(0x1f, 0x2f, 0x4f);
@@ -87,7 +88,7 @@ void DrawGraph(QPainter& painter, const QVector<QPointF>& points, const QVector<
 void DrawPicture(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.scale(kWidth / kShownWidth, kHeight / kShownHeight);
+  painter.scale(double(kDrawnWidth) / kShownWidth, double(kDrawnHeight) / kShownHeight);
 
   QLinearGradient paper(0, 0, 0, kShownHeight);
   paper.setColorAt(0, QColor(0xf4, 0xf8, 0xfc));
@@ -122,15 +123,17 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT.jpg\n", argv[0]);
+    std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
     return 2;
   }
-  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  QImage drawn(kDrawnWidth, kDrawnHeight, QImage::Format_RGB32);
   {
-    QPainter painter(&image);
+    QPainter painter(&drawn);
     DrawPicture(painter);
   }
-  if (!image.save(QString::fromLocal8Bit(argv[1]), "JPG", 90)) {
+  const QImage shown =
+      drawn.scaled(kShownWidth, kShownHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (!shown.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
     return 1;
   }

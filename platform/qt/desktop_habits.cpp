@@ -1,8 +1,10 @@
 #include "platform/qt/desktop_habits.h"
 
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QWheelEvent>
 #include <QWidget>
@@ -90,6 +92,23 @@ void ShowAndRaise(QWidget& window) {
   } else {
     window.show();
   }
+}
+
+void ContextMenuOfActions(QWidget& widget, const char* menuName,
+                          std::function<QMenu*(QPoint)> standard) {
+  widget.setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(&widget, &QWidget::customContextMenuRequested, &widget,
+                   [&widget, name = QString::fromLatin1(menuName), standard](QPoint at) {
+                     // A scroll area reports the point in its viewport.
+                     auto* area = qobject_cast<QAbstractScrollArea*>(&widget);
+                     QWidget* origin = area ? area->viewport() : &widget;
+                     QMenu* menu = standard ? standard(at) : new QMenu(&widget);
+                     if (!menu->actions().isEmpty()) menu->addSeparator();
+                     menu->addActions(widget.actions());
+                     menu->setObjectName(name);
+                     menu->setAttribute(Qt::WA_DeleteOnClose);
+                     menu->popup(origin->mapToGlobal(at));
+                   });
 }
 
 }  // namespace platform::qt

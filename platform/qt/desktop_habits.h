@@ -1,10 +1,15 @@
 // What desktop users expect of windows and controls where Qt's defaults differ: Enter presses the
-// focused push button, the wheel turns only the focused list, and a window asked for again comes
-// back from the taskbar and to the front. None of these runs program code itself: a pressed button
-// and a list step raise the control's usual signals, which the windows bind through the dispatcher.
+// focused push button, the wheel turns only the focused list, a window asked for again comes back
+// from the taskbar and to the front, and a context menu does not stop the program while it is open.
+// None of these runs program code itself: a pressed button and a list step raise the control's
+// usual signals, which the windows bind through the dispatcher.
 #pragma once
 
+#include <QPoint>
+#include <functional>
+
 class QComboBox;
+class QMenu;
 class QWidget;
 
 namespace platform::qt {
@@ -22,5 +27,12 @@ void WheelOnlyWhenFocused(QComboBox& box);
 // Makes `window` visible, brings it back when the user has minimised it, and raises it above the
 // program's other windows.
 void ShowAndRaise(QWidget& window);
+
+// A right click on `widget` (or the menu key) pops up a menu of its actions, named `menuName`,
+// and returns at once: the program goes on while the menu is open, as with any other popup.
+// `standard`, where given, makes the menu with the widget's own items (an edit field's copy and
+// select all, say) at the point clicked, and the actions follow them.
+void ContextMenuOfActions(QWidget& widget, const char* menuName,
+                          std::function<QMenu*(QPoint)> standard = {});
 
 }  // namespace platform::qt

@@ -1,4 +1,7 @@
-// The boxes of a running program: modal Qt message boxes captioned with the application title.
+// The boxes of a running program: modal Qt message boxes captioned with the application title,
+// each in the middle of the screen of the window the user works in. A text too long for a box
+// on that screen is shown shortened, its first lines ending in an ellipsis; the box's text stays
+// the whole message.
 #pragma once
 
 #include <QString>
@@ -11,9 +14,9 @@ class MessageBoxes : public Boxes {
  public:
   explicit MessageBoxes(QString title) : title_(std::move(title)) {}
 
-  // No icon, one OK button, centred on the screen.
+  // No icon, one OK button, centred on the working screen.
   void ShowMessage(const std::string& text) override;
-  // The error icon and one OK button, centred on the screen.
+  // The error icon and one OK button, centred on the working screen.
   void ShowError(const std::string& text) override;
 
  private:

@@ -1,13 +1,10 @@
 #include "platform/qt/window_setup.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QWidget>
-#include <algorithm>
 
 #include "platform/qt/application.h"
 
@@ -28,71 +25,6 @@ void SetSingleBorder(QWidget& window, int width, int height) {
                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                         Qt::WindowCloseButtonHint);
   window.setFixedSize(width, height);
-}
-
-void CentreOnDesktop(QWidget& window) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect frame = window.frameGeometry();
-  window.move(screen->geometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
-}
-
-void PlaceBeside(QWidget& window, const QWidget& anchor) {
-  const QScreen* screen = anchor.screen();
-  if (!screen) return;
-  constexpr int kGap = 8;  // also covers the window borders the window system adds
-  const QRect area = screen->availableGeometry();
-  const QRect by = anchor.frameGeometry();
-  const QSize size = window.frameGeometry().size();
-  const int roomRight = area.right() - by.right() - kGap;
-  const int roomLeft = by.left() - area.left() - kGap;
-  int left;
-  if (roomRight >= size.width()) {
-    left = by.right() + 1 + kGap;
-  } else if (roomLeft >= size.width()) {
-    left = by.left() - kGap - size.width();
-  } else {
-    left = roomRight >= roomLeft ? area.right() + 1 - size.width() : area.left();
-  }
-  const int top =
-      std::clamp(by.top(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
-  window.move(left, top);
-}
-
-void PlaceBeside(QWidget& window, const QWidget& anchor,
-                 const std::vector<const QWidget*>& keepClear) {
-  const QScreen* screen = anchor.screen();
-  if (!screen) return;
-  constexpr int kGap = 8;
-  const QRect area = screen->availableGeometry();
-  const QSize border = window.frameGeometry().size() - window.size();
-  const QSize size = window.frameGeometry().size().boundedTo(area.size());
-  const int narrowest = window.minimumWidth() + border.width();
-  std::vector<QRect> clear;
-  for (const QWidget* other : keepClear) clear.push_back(other->frameGeometry());
-  std::vector<QRect> besides{anchor.frameGeometry()};
-  besides.insert(besides.end(), clear.begin(), clear.end());
-  const int top = std::clamp(anchor.frameGeometry().top(), area.top(),
-                             std::max(area.top(), area.bottom() + 1 - size.height()));
-  // First a side with room for the whole window, then one where it fits narrowed.
-  for (const bool narrowed : {false, true}) {
-    for (const QRect& by : besides) {
-      for (const bool right : {true, false}) {
-        const int room = right ? area.right() - by.right() - kGap : by.left() - area.left() - kGap;
-        const int width = narrowed ? std::min(room, size.width()) : size.width();
-        if (width < narrowest || width > room) continue;
-        const int left = right ? by.right() + 1 + kGap : by.left() - kGap - width;
-        const QRect spot(left, top, width, size.height());
-        const bool free = std::none_of(clear.begin(), clear.end(),
-                                       [&](const QRect& other) { return other.intersects(spot); });
-        if (!area.contains(spot) || !free) continue;
-        window.resize(spot.size() - border);
-        window.move(spot.topLeft());
-        return;
-      }
-    }
-  }
-  PlaceBeside(window, anchor);
 }
 
 void Place(QWidget& control, const char* name, int left, int top, int width, int height,

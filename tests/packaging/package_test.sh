@@ -2,7 +2,7 @@
 # Builds the Debian package from a finished build tree, unpacks it into a scratch root with
 # dpkg-deb, and checks what a desktop user gets: each menu entry valid and pointing at an installed
 # executable and icons, a manual page and AppStream metadata for each program, dependencies computed
-# from the linked libraries, and no lintian errors.
+# from the linked libraries, Qt's translations recommended, and no lintian errors.
 #
 #   package_test.sh BUILD_DIR
 set -euo pipefail
@@ -27,6 +27,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-wine; do
   [[ $depends == *"$package"* ]] || fail "Depends lacks $package: $depends"
 done
+# Qt's Russian texts for the context menus and standard buttons.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ $recommends == *qt6-translations-l10n* ]] ||
+  fail "Recommends lacks qt6-translations-l10n: $recommends"
 
 for program in eulerpath timestable; do
   entry=$root/usr/share/applications/$program.desktop

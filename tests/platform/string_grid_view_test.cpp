@@ -10,7 +10,6 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
-#include <QWindow>
 #include <memory>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "platform/qt/dispatcher.h"
 #include "tests/support/heard_cell.h"
 #include "tests/support/recording_boxes.h"
+#include "tests/support/user_actions.h"
 
 using platform::qt::Dispatcher;
 using platform::qt::StringGridView;
@@ -26,14 +26,6 @@ using testing_support::RecordingBoxes;
 using testing_support::ShownBox;
 
 using Cells = QList<QPoint>;  // (column, row) pairs
-
-// One user input, written as a short script: "press 3 2", "shift-press 4 4", "dclick 2 2",
-// "rpress 2 2", "drag 1 1 2 1 3 1" (press on the first cell, move through the others, release),
-// "key Right", "shift-key Down", "ctrl-key End", "type a".
-struct Input {
-  QString script;
-};
-Q_DECLARE_METATYPE(Input)
 
 class StringGridViewTest : public QObject {
   Q_OBJECT
@@ -54,7 +46,9 @@ class StringGridViewTest : public QObject {
   void theCurrentCellIsFramedWhileTheGridHasTheFocus();
 
  private:
-  QPoint centreOf(int col, int row) const;
+  // One user input, written as a short script: "press 3 2", "shift-press 4 4", "dclick 2 2",
+  // "rpress 2 2", "drag 1 1 2 1 3 1" (press on the first cell, move over the others, release),
+  // "key Right", "shift-key Down", "ctrl-key End", "type a".
   void perform(const QString& script);
 
   std::unique_ptr<RecordingBoxes> boxes_;
@@ -83,36 +77,26 @@ void StringGridViewTest::cleanup() {
   boxes_.reset();
 }
 
-QPoint StringGridViewTest::centreOf(int col, int row) const {
-  return view_->visualRect(view_->model()->index(row, col)).center();
-}
-
 void StringGridViewTest::perform(const QString& script) {
+  namespace user = testing_support::user;
   const QStringList words = script.split(' ');
   const QString& verb = words[0];
-  auto cellAt = [&](int i) { return centreOf(words[i].toInt(), words[i + 1].toInt()); };
-  // Mouse input goes through the window, as the window system delivers it, so that Qt itself
-  // turns a second quick press into a double click.
-  QWindow* window = view_->windowHandle();
-  auto inWindow = [&](QPoint cellCentre) {
-    return view_->viewport()->mapTo(view_.get(), cellCentre);
-  };
+  StringGridView& view = *view_;
+  // The cell named by the words at i and i + 1; the first one for the mouse inputs.
+  auto cellAt = [&](int i) { return QPoint(words[i].toInt(), words[i + 1].toInt()); };
+  const QPoint cell = words.size() >= 3 ? cellAt(1) : QPoint();
   if (verb == "press") {
-    QTest::mouseClick(window, Qt::LeftButton, {}, inWindow(cellAt(1)));
+    user::ClickCell(view, cell.x(), cell.y());
   } else if (verb == "shift-press") {
-    QTest::mouseClick(window, Qt::LeftButton, Qt::ShiftModifier, inWindow(cellAt(1)));
+    user::ClickCell(view, cell.x(), cell.y(), Qt::LeftButton, Qt::ShiftModifier);
   } else if (verb == "rpress") {
-    QTest::mouseClick(window, Qt::RightButton, {}, inWindow(cellAt(1)));
+    user::ClickCell(view, cell.x(), cell.y(), Qt::RightButton);
   } else if (verb == "dclick") {
-    QTest::mouseDClick(window, Qt::LeftButton, {}, inWindow(cellAt(1)));
+    user::DoubleClickCell(view, cell.x(), cell.y());
   } else if (verb == "drag") {
-    QTest::mousePress(window, Qt::LeftButton, {}, inWindow(cellAt(1)));
-    QPoint last = cellAt(1);
-    for (int i = 3; i + 1 < words.size(); i += 2) {
-      last = cellAt(i);
-      QTest::mouseMove(window, inWindow(last));
-    }
-    QTest::mouseRelease(window, Qt::LeftButton, {}, inWindow(last));
+    QList<QPoint> cells;
+    for (int i = 1; i + 1 < words.size(); i += 2) cells << cellAt(i);
+    user::DragOverCells(view, cells);
   } else if (verb.endsWith("key")) {
     Qt::KeyboardModifiers modifiers;
     if (verb.startsWith("shift")) modifiers = Qt::ShiftModifier;

@@ -1,7 +1,6 @@
 #include "tests/robustness/event_run.h"
 
 #include <cstdlib>
-#include <limits>
 #include <sstream>
 
 namespace robustness {
@@ -66,27 +65,17 @@ std::string EventLog::Report(const char* program, const RunSettings& settings,
   return report.str();
 }
 
-std::string CountErrorBox(const std::string& text, int highest) {
-  // Decimal: an optional sign, then ASCII digits only, within 32 bits.
-  std::string digits = text;
-  bool negative = false;
-  if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) {
-    negative = digits[0] == '-';
-    digits.erase(0, 1);
+void RunOneOf(Random& random, const std::vector<Choice>& choices) {
+  int total = 0;
+  for (const Choice& choice : choices) total += choice.weight;
+  int pick = random.Below(total);
+  for (const Choice& choice : choices) {
+    if (pick < choice.weight) {
+      choice.event();
+      return;
+    }
+    pick -= choice.weight;
   }
-  bool decimal = !digits.empty();
-  long long value = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') decimal = false;
-    if (decimal) value = value * 10 + (c - '0');
-    if (value > std::numeric_limits<int>::max() + 1LL) decimal = false;  // long before overflow
-  }
-  if (negative) value = -value;
-  if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
-    decimal = false;
-  if (!decimal) return "''" + text + "'' is not a valid integer value.";
-  if (value < 1 || value > highest) return "Количество вершин должно быть от 1 до 10.";
-  return "";
 }
 
 }  // namespace robustness

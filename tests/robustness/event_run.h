@@ -1,5 +1,6 @@
 // What every random event run shares: its settings, a random source that gives the same events for
-// the same seed on every machine, the log of the last events, and the report of a break.
+// the same seed on every machine, the weighted choice of the next event, the log of the last
+// events, and the report of a break.
 //
 // A run takes its seed and event count from the command line (--seed N --events N) or, where they
 // are not given there, from ROBUST_SEED and ROBUST_EVENTS. On a break it prints the seed, the
@@ -9,9 +10,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace robustness {
 
@@ -69,9 +72,15 @@ class EventLog {
   std::deque<std::string> last_;
 };
 
-// The text "Количество вершин..." or "''text'' is not a valid integer value", with its full stop,
-// that the error box shows for a count text outside 1..`highest`; "" for a good count text.
-std::string CountErrorBox(const std::string& text, int highest);
+// One kind of event a runner may give next, with its weight: the chance of it is its weight in
+// the sum of all weights. A weight of 0 rules it out for now.
+struct Choice {
+  int weight;
+  std::function<void()> event;
+};
+
+// Picks one of `choices` by their weights and runs it; at least one weight must be above 0.
+void RunOneOf(Random& random, const std::vector<Choice>& choices);
 
 // What a runner's main does once its application exists: reads the settings (2 when they are not
 // understood), lets `prepare` set the application up as the program does, runs a `Run` made from

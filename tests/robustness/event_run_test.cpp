@@ -1,36 +1,11 @@
-// The run support: the count texts the error box must name, and runs that replay.
+// The run support: the same seed gives the same events on every machine, so that a run replays,
+// and events are picked by their weights.
 #include "tests/robustness/event_run.h"
 
 #include <gtest/gtest.h>
 
 namespace robustness {
 namespace {
-
-TEST(CountErrorBoxTest, NamesEveryBadCountText) {
-  struct Case {
-    const char* text;
-    const char* box;
-  };
-  const char* const kRange = "Количество вершин должно быть от 1 до 10.";
-  const Case cases[] = {
-      {"1", ""},
-      {"10", ""},
-      {"+3", ""},
-      {"007", ""},
-      {"", "'''' is not a valid integer value."},
-      {"abc", "''abc'' is not a valid integer value."},
-      {" 4", "'' 4'' is not a valid integer value."},
-      {"٣", "''٣'' is not a valid integer value."},
-      {"2147483648", "''2147483648'' is not a valid integer value."},
-      {"99999999999999999999999", "''99999999999999999999999'' is not a valid integer value."},
-      {"-", "''-'' is not a valid integer value."},
-      {"0", kRange},
-      {"11", kRange},
-      {"-2147483648", kRange},
-      {"2147483647", kRange},
-  };
-  for (const Case& c : cases) EXPECT_EQ(CountErrorBox(c.text, 10), c.box) << c.text;
-}
 
 TEST(RandomTest, SameSeedSameNumbersWithinBounds) {
   Random first(42);
@@ -45,6 +20,19 @@ TEST(RandomTest, SameSeedSameNumbersWithinBounds) {
     differs = differs || other.Between(-3, 3) != a;
   }
   EXPECT_TRUE(differs);
+}
+
+TEST(RunOneOfTest, PicksByWeightAndNeverAWeightOfZero) {
+  Random random(7);
+  int runs[3] = {};
+  const std::vector<Choice> choices = {
+      {1, [&] { ++runs[0]; }}, {0, [&] { ++runs[1]; }}, {3, [&] { ++runs[2]; }}};
+  for (int i = 0; i < 4000; ++i) RunOneOf(random, choices);
+  EXPECT_EQ(runs[0] + runs[1] + runs[2], 4000);
+  EXPECT_EQ(runs[1], 0);
+  // Three times as often, within a wide margin.
+  EXPECT_GT(runs[2], 2 * runs[0]);
+  EXPECT_LT(runs[2], 4 * runs[0]);
 }
 
 }  // namespace

@@ -25,9 +25,10 @@
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/robustness/event_run.h"
+#include "tests/robustness/grid_events.h"
 #include "tests/robustness/quiet_platform.h"
 #include "tests/support/recording_boxes.h"
-#include "tests/support/wheel.h"
+#include "tests/support/user_actions.h"
 #include "timestable/Unit1.h"
 #include "timestable/program.h"
 
@@ -90,35 +91,19 @@ class TimestableRun {
     return s;
   }
 
-  using Event = std::function<void()>;
-
   void step() {
-    struct Choice {
-      int weight;
-      Event event;
-    };
     const bool listOpen = list_->view()->isVisible();
-    const std::vector<Choice> choices = {
-        {30, [this] { clickEvent(false); }},
-        {6, [this] { clickEvent(true); }},
-        {6, [this] { dragEvent(); }},
-        {15, [this] { keyEvent(); }},
-        {3, [this] { act("click the size list", [this] { clickList(); }); }},
-        {listOpen ? 8 : 0, [this] { pickInOpenListEvent(); }},
-        {3, [this] { wheelEvent(); }},
-        {2, [this] { activationEvent("activate another window", other_); }},
-        {3, [this] { activationEvent("activate the table window", form_); }},
-    };
-    int total = 0;
-    for (const Choice& choice : choices) total += choice.weight;
-    int pick = random_.Below(total);
-    for (const Choice& choice : choices) {
-      if (pick < choice.weight) {
-        choice.event();
-        return;
-      }
-      pick -= choice.weight;
-    }
+    RunOneOf(random_, {
+                          {30, [this] { clickEvent(false); }},
+                          {6, [this] { clickEvent(true); }},
+                          {6, [this] { dragEvent(); }},
+                          {15, [this] { keyEvent(); }},
+                          {3, [this] { act("click the size list", [this] { clickList(); }); }},
+                          {listOpen ? 8 : 0, [this] { pickInOpenListEvent(); }},
+                          {3, [this] { wheelEvent(); }},
+                          {2, [this] { activationEvent("activate another window", other_); }},
+                          {3, [this] { activationEvent("activate the table window", form_); }},
+                      });
   }
 
   void act(const std::string& description, const std::function<void()>& event,
@@ -138,24 +123,6 @@ class TimestableRun {
     if (expect) expect(before, after);
   }
 
-  // A point of the grid's viewport, in the window: mostly the middle of a cell, headers included,
-  // at times any pixel. `cell` is the cell aimed at, or (-1, -1).
-  QPoint gridPoint(std::string& where, QPoint& cell) {
-    const QWidget& viewport = *grid_->viewport();
-    cell = {-1, -1};
-    QPoint at;
-    if (random_.Percent(15)) {
-      at = {random_.Below(viewport.width()), random_.Below(viewport.height())};
-      where = "pixel " + std::to_string(at.x()) + "," + std::to_string(at.y());
-    } else {
-      const int n = grid_->grid().ColCount() - 1;
-      cell = {random_.Between(0, n), random_.Between(0, n)};
-      where = "cell " + std::to_string(cell.x()) + "," + std::to_string(cell.y());
-      at = grid_->visualRect(grid_->model()->index(cell.y(), cell.x())).center();
-    }
-    return grid_->viewport()->mapTo(&form_, at);
-  }
-
   Qt::KeyboardModifiers maybeShift(std::string& description) {
     if (!random_.Percent(20)) return Qt::NoModifier;
     description = "Shift+" + description;
@@ -163,22 +130,21 @@ class TimestableRun {
   }
 
   void clickEvent(bool twice) {
-    std::string where;
-    QPoint cell;
-    const QPoint at = gridPoint(where, cell);
+    const GridPoint point = RandomGridPoint(random_, *grid_);
     std::string description = twice ? "double click" : "click";
     const Qt::KeyboardModifiers modifiers = maybeShift(description);
     act(
-        description + " " + where,
+        description + " " + point.where,
         [&] {
           if (twice) {
-            QTest::mouseDClick(form_.windowHandle(), Qt::LeftButton, modifiers, at);
+            DoubleClickGrid(*grid_, point, modifiers);
           } else {
-            QTest::mouseClick(form_.windowHandle(), Qt::LeftButton, modifiers, at);
+            ClickGrid(*grid_, point, Qt::LeftButton, modifiers);
           }
         },
         [&](const Snapshot& before, const Snapshot& after) {
           // A plain click on a data cell, with no list open to swallow it.
+          const QPoint cell = point.cell;
           if (before.listOpen || modifiers != Qt::NoModifier || cell.x() < 1 || cell.y() < 1)
             return;
           const int n = after.count;
@@ -191,22 +157,12 @@ class TimestableRun {
   }
 
   void dragEvent() {
-    std::string where;
-    QPoint cell;
-    std::vector<QPoint> path{gridPoint(where, cell)};
+    const GridPoint press = RandomGridPoint(random_, *grid_);
     std::string description = "drag";
     const Qt::KeyboardModifiers modifiers = maybeShift(description);
-    description += " " + where;
-    for (int moves = random_.Between(1, 4); moves > 0; --moves) {
-      path.push_back(gridPoint(where, cell));
-      description += " -> " + where;
-    }
-    act(description, [&] {
-      QWindow* window = form_.windowHandle();
-      QTest::mousePress(window, Qt::LeftButton, modifiers, path.front());
-      for (std::size_t i = 1; i < path.size(); ++i) QTest::mouseMove(window, path[i]);
-      QTest::mouseRelease(window, Qt::LeftButton, modifiers, path.back());
-    });
+    const std::vector<GridPoint> moves = RandomMoves(random_, *grid_);
+    act(description + " " + PathText(press, moves),
+        [&] { DragOnGrid(*grid_, press, moves, modifiers); });
   }
 
   void keyEvent() {
@@ -254,10 +210,7 @@ class TimestableRun {
     });
   }
 
-  void clickList() {
-    QTest::mouseClick(form_.windowHandle(), Qt::LeftButton, {},
-                      list_->mapTo(&form_, list_->rect().center()));
-  }
+  void clickList() { testing_support::user::Click(*list_); }
 
   // With the list open: moves through it with the arrow keys and takes an item with Return, or
   // closes it with Escape.
@@ -283,7 +236,7 @@ class TimestableRun {
         [&] {
           QCoreApplication::processEvents();  // a focus change still on its way
           focused = list_->hasFocus();
-          testing_support::TurnWheel(*list_, angle);
+          testing_support::user::TurnWheel(*list_, angle);
         },
         [&](const Snapshot& before, const Snapshot& after) {
           if (focused || before.listOpen) return;

@@ -11,30 +11,12 @@ output=$3
 seconds=${4:-20}
 export LC_ALL=C.UTF-8
 
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-finish() {
-  [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap finish EXIT
-
-# Xvfb picks a free display itself and writes its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-export XDG_RUNTIME_DIR=$work
+source "$(dirname "$0")/xvfb.sh"
+start_display 1280x1024
 
 "$executable" >"$work/program.log" 2>&1 &
 program_pid=$!
+display_pids+=("$program_pid")
 
 deadline=$((SECONDS + seconds))
 window=

@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QTest>
-#include <QWindow>
 #include <memory>
 
 #include "platform/qt/application.h"
@@ -18,7 +17,7 @@
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/heard_cell.h"
 #include "tests/support/recording_boxes.h"
-#include "tests/support/wheel.h"
+#include "tests/support/user_actions.h"
 #include "timestable/Unit1.h"
 #include "timestable/program.h"
 
@@ -92,41 +91,15 @@ void Form1Test::showAndActivate() {
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
 
-void Form1Test::clickCell(int col, int row) {
-  // Through the window, as the window system delivers it.
-  const QPoint centre = grid_->visualRect(grid_->model()->index(row, col)).center();
-  QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
-                    grid_->viewport()->mapTo(form_.get(), centre));
-}
+void Form1Test::clickCell(int col, int row) { testing_support::user::ClickCell(*grid_, col, row); }
 
 void Form1Test::chooseSize(const QString& size) {
-  // Open the list with a click and click the item in it.
-  QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
-                    list_->mapTo(form_.get(), list_->rect().center()));
-  QAbstractItemView* items = list_->view();
-  QTRY_VERIFY(items->isVisible());
-  // The list ignores a release that comes within a double-click time of the press that opened it.
-  QTest::qWait(QApplication::doubleClickInterval() + 50);
   const int row = list_->findText(size);
   QVERIFY(row >= 0);
-  const QPoint centre = items->visualRect(items->model()->index(row, 0)).center();
-  QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, centre);
-  QTRY_VERIFY(!items->isVisible());
+  testing_support::user::PickFromList(*list_, row);
 }
 
-QString Form1Test::shown() const {
-  const QAbstractItemModel& model = *grid_->model();
-  QStringList rows;
-  for (int r = 0; r < model.rowCount(); ++r) {
-    QStringList cells;
-    for (int c = 0; c < model.columnCount(); ++c) {
-      const QString text = model.index(r, c).data().toString();
-      cells << (text.isEmpty() ? QStringLiteral(".") : text);
-    }
-    rows << cells.join(' ');
-  }
-  return rows.join('/');
-}
+QString Form1Test::shown() const { return testing_support::TableText(*grid_); }
 
 void Form1Test::startsWithTheSize2TableAndTheGridFocused() {
   QCOMPARE(shown(),
@@ -166,15 +139,7 @@ void Form1Test::clickingCellsBlanksThemWithTheirMirrors() {
 void Form1Test::draggingExtendsTheRangeWithoutBlanking() {
   showAndActivate();
   chooseSize(QStringLiteral("4"));
-  QWindow* window = form_->windowHandle();
-  auto at = [this](int col, int row) {
-    return grid_->viewport()->mapTo(form_.get(),
-                                    grid_->visualRect(grid_->model()->index(row, col)).center());
-  };
-  QTest::mousePress(window, Qt::LeftButton, {}, at(1, 1));
-  QTest::mouseMove(window, at(2, 1));
-  QTest::mouseMove(window, at(3, 2));
-  QTest::mouseRelease(window, Qt::LeftButton, {}, at(3, 2));
+  testing_support::user::DragOverCells(*grid_, {{1, 1}, {2, 1}, {3, 2}});
   QCOMPARE(shown(), QStringLiteral(". A B C D/a 0 2 3 4/b 2 4 6 8/c 3 6 9 12/d 4 8 12 16"));
   QCOMPARE(grid_->selectedRange(), QRect(QPoint(1, 1), QPoint(3, 2)));
 
@@ -241,8 +206,8 @@ void Form1Test::theWheelTurnsTheListOnlyWhileItHasTheFocus() {
           [&](const QModelIndex& cell) { rebuilds += cell == grid_->model()->index(1, 1); });
 
   // The grid has the focus: a wheel over the list neither changes it nor takes the focus.
-  testing_support::TurnWheel(*list_, -120);
-  testing_support::TurnWheel(*list_, -240);
+  testing_support::user::TurnWheel(*list_, -120);
+  testing_support::user::TurnWheel(*list_, -240);
   QCOMPARE(list_->currentText(), QStringLiteral("2"));
   QCOMPARE(shown(), blanked);
   QCOMPARE(QApplication::focusWidget(), grid_);
@@ -250,11 +215,11 @@ void Form1Test::theWheelTurnsTheListOnlyWhileItHasTheFocus() {
   // Focused, the list takes one step a notch, and the table is rebuilt once a step.
   QTest::keyClick(grid_, Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), list_);
-  testing_support::TurnWheel(*list_, -240);
+  testing_support::user::TurnWheel(*list_, -240);
   QCOMPARE(list_->currentText(), QStringLiteral("4"));
   QCOMPARE(rebuilds, 2);
-  testing_support::TurnWheel(*list_, 60);
-  testing_support::TurnWheel(*list_, 60);
+  testing_support::user::TurnWheel(*list_, 60);
+  testing_support::user::TurnWheel(*list_, 60);
   QCOMPARE(list_->currentText(), QStringLiteral("3"));
   QCOMPARE(rebuilds, 3);
   QCOMPARE(shown(), QStringLiteral(". A B C/a 1 2 3/b 2 4 6/c 3 6 9"));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/conversions.h"
+#include "tests/support/grid_text.h"
 
 namespace {
 
@@ -41,17 +42,7 @@ class TableWindow : public TableControls {
   void Click(int col, int row) { grid.SelectCell(col, row); }
 
   // What the grid shows, row by row: cells separated by " ", rows by "/", an empty cell as ".".
-  std::string Shown() const {
-    std::string shown;
-    for (int r = 0; r < grid.RowCount(); ++r) {
-      if (r > 0) shown += "/";
-      for (int c = 0; c < grid.ColCount(); ++c) {
-        if (c > 0) shown += " ";
-        shown += grid.Cells(c, r).empty() ? "." : grid.Cells(c, r);
-      }
-    }
-    return shown;
-  }
+  std::string Shown() const { return testing_support::TableText(grid); }
 
   TStringGrid grid{3, 3};  // as designed
   std::string sizeText = "2";

@@ -8,16 +8,33 @@
 #include <vector>
 
 #include "platform/core/conversions.h"
-#include "tests/eulerpath/core/fake_input_controls.h"
+#include "tests/support/eulerpath_texts.h"
+#include "tests/support/fake_input_controls.h"
 
-namespace eulerpath::fakes {
+namespace eulerpath::testing {
 namespace {
 
-const std::string kOutOfRange = "Количество вершин должно быть от 1 до 10";
-
-std::string NotAnInteger(const std::string& text) {
-  return "''" + text + "'' is not a valid integer value";
-}
+// Count texts and the error each raises; "" for a good count text.
+const struct CountText {
+  std::string text;
+  std::string error;
+} kCountTexts[] = {
+    {"", NotAnInteger("")},
+    {"abc", NotAnInteger("abc")},
+    {" 3", NotAnInteger(" 3")},
+    {"3 ", NotAnInteger("3 ")},
+    {"12345678901234567890", NotAnInteger("12345678901234567890")},
+    {"0", kCountOutOfRange},
+    {"11", kCountOutOfRange},
+    {"-1", kCountOutOfRange},
+    {"-0", kCountOutOfRange},
+    {"2147483647", kCountOutOfRange},
+    // The bounds, with a sign and a leading zero.
+    {"1", ""},
+    {"10", ""},
+    {"+10", ""},
+    {"01", ""},
+};
 
 // Everything an operation may change, to compare before and after.
 struct WindowState {
@@ -64,21 +81,6 @@ struct Operation {
 };
 
 TEST(BadCount, EveryOperationRaisesTheExactErrorAndChangesNothing) {
-  const struct {
-    std::string text;
-    std::string error;
-  } texts[] = {
-      {"", NotAnInteger("")},
-      {"abc", NotAnInteger("abc")},
-      {" 3", NotAnInteger(" 3")},
-      {"3 ", NotAnInteger("3 ")},
-      {"12345678901234567890", NotAnInteger("12345678901234567890")},
-      {"0", kOutOfRange},
-      {"11", kOutOfRange},
-      {"-1", kOutOfRange},
-      {"-0", kOutOfRange},
-      {"2147483647", kOutOfRange},
-  };
   const Operation operations[] = {
       {"ComboBox1Change", [](InputOperations& ops) { ops.ComboBox1Change(); }, false},
       {"FormShow", [](InputOperations& ops) { ops.FormShow(); }, false},
@@ -87,7 +89,8 @@ TEST(BadCount, EveryOperationRaisesTheExactErrorAndChangesNothing) {
       {"Button3Click", [](InputOperations& ops) { ops.Button3Click(); }, false},
   };
   for (const auto& op : operations) {
-    for (const auto& t : texts) {
+    for (const auto& t : kCountTexts) {
+      if (t.error.empty()) continue;
       SCOPED_TRACE(std::string(op.name) + " with \"" + t.text + "\"");
       // A checked and solved 4-cycle, with the current cell away from (1, 1).
       InputWindow w;
@@ -139,10 +142,11 @@ TEST(BadCount, PlusSignedCountIsAGoodCount) {
 }
 
 TEST(BadCount, BoundaryCountsOneAndTenAreGood) {
-  for (const char* text : {"1", "10", "+10", "01"}) {
-    SCOPED_TRACE(text);
+  for (const auto& t : kCountTexts) {
+    if (!t.error.empty()) continue;
+    SCOPED_TRACE(t.text);
     InputWindow w;
-    w.controls.count = text;
+    w.controls.count = t.text;
     EXPECT_NO_THROW(w.ops.FormShow());
     EXPECT_NO_THROW(w.ops.Button2Click());
     EXPECT_NO_THROW(w.ops.Button3Click());
@@ -150,4 +154,4 @@ TEST(BadCount, BoundaryCountsOneAndTenAreGood) {
 }
 
 }  // namespace
-}  // namespace eulerpath::fakes
+}  // namespace eulerpath::testing

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/eulerpath/core/fake_input_controls.h"
+#include "tests/support/eulerpath_texts.h"
+#include "tests/support/fake_input_controls.h"
 
-namespace eulerpath::fakes {
+namespace eulerpath::testing {
 namespace {
 
 struct CheckCase {
@@ -116,4 +117,4 @@ TEST(EulerCheck, RepeatedCheckOfAnUnchangedMatrixGivesTheSameResult) {
 }
 
 }  // namespace
-}  // namespace eulerpath::fakes
+}  // namespace eulerpath::testing

@@ -1,11 +1,12 @@
 // Every graph on 1 to 7 vertices and seeded random graphs on 8 to 10, entered by clicking cells as
 // a user would, checked and solved by the operations and compared with what graph theory says:
 // the verdict, the start vertex, the Solve flag, and that the answer is one Euler trail.
+#include "tests/support/euler_oracle.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cstdint>
 #include <random>
 #include <set>
@@ -14,9 +15,9 @@
 #include <vector>
 
 #include "eulerpath/core/graph_picture.h"
-#include "tests/eulerpath/core/fake_input_controls.h"
+#include "tests/support/fake_input_controls.h"
 
-namespace eulerpath::fakes {
+namespace eulerpath::testing {
 namespace {
 
 constexpr int kMax = InputOperations::kMaxVertices;
@@ -35,87 +36,17 @@ struct Pairs {
   int index[kMax + 1][kMax + 1] = {};
 };
 
-enum class Verdict { kTheorem1, kTheorem2, kIsolatedVertex, kWrongDegrees, kDisconnected };
-
-struct Expected {
-  Verdict verdict;
-  int start;
-  int otherOdd;  // theorem 2: where the answer begins
-  bool solve() const { return verdict == Verdict::kTheorem1 || verdict == Verdict::kTheorem2; }
-  const std::string& message() const {
-    return verdict == Verdict::kTheorem1   ? kTheorem1
-           : verdict == Verdict::kTheorem2 ? kTheorem2
-                                           : kNotEulerian;
-  }
-};
-
-// What the check must find. An Euler circuit exists iff the graph is connected and every degree is
-// even; an Euler path iff it is connected and exactly two degrees are odd. A vertex of degree 0 is
-// refused first. Vertices are examined in order up to the first of degree 0, and `start` is left
-// at the last odd one examined unless the graph is Eulerian by theorem 1 (then it is 1).
-Expected Oracle(int n, std::uint64_t graph, const Pairs& pairs) {
-  std::uint32_t neighbours[kMax + 1] = {};
+// The graph whose edges are the pairs numbered by the bits of `graph`.
+EulerGraph GraphOf(int n, std::uint64_t graph, const Pairs& pairs) {
+  EulerGraph result(n);
   for (std::uint64_t rest = graph; rest != 0; rest &= rest - 1) {
     const auto [a, b] = pairs.ends[std::countr_zero(rest)];
-    neighbours[a] |= 1u << b;
-    neighbours[b] |= 1u << a;
+    result.Join(a, b);
   }
-  int lastOdd = 0;
-  int otherOdd = 0;
-  int odd = 0;
-  for (int v = 1; v <= n; ++v) {
-    const int degree = std::popcount(neighbours[v]);
-    if (degree == 0) return {Verdict::kIsolatedVertex, lastOdd, 0};
-    if (degree % 2 != 0) {
-      otherOdd = lastOdd;
-      lastOdd = v;
-      ++odd;
-    }
-  }
-  std::uint32_t reached = 1u << 1;
-  for (std::uint32_t before = 0; before != reached;) {
-    before = reached;
-    for (int v = 1; v <= n; ++v)
-      if (reached & (1u << v)) reached |= neighbours[v];
-  }
-  const bool connected = std::popcount(reached) == n;
-  if (odd != 0 && odd != 2) return {Verdict::kWrongDegrees, lastOdd, 0};
-  if (!connected) return {Verdict::kDisconnected, lastOdd, 0};
-  if (odd == 0) return {Verdict::kTheorem1, 1, 0};
-  return {Verdict::kTheorem2, lastOdd, otherOdd};
+  return result;
 }
 
-// "" when `lines` walk every edge of `graph` exactly once, one after the other, ending at the
-// start vertex and beginning where the verdict says; otherwise what is wrong.
-std::string TrailFault(const std::vector<std::string>& lines, std::uint64_t graph,
-                       const Pairs& pairs, const Expected& expected) {
-  std::uint64_t walked = 0;
-  int previousEnd = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    int a = 0;
-    int b = 0;
-    const char* const end = line.data() + line.size();
-    const auto first = std::from_chars(line.data(), end, a);
-    if (first.ec != std::errc() || first.ptr == end || *first.ptr != '-' ||
-        std::from_chars(first.ptr + 1, end, b).ptr != end || a < 1 || a > kMax || b < 1 ||
-        b > kMax || a == b || line != std::to_string(a) + "-" + std::to_string(b))
-      return "line \"" + line + "\" is not an edge line";
-    const std::uint64_t edge = std::uint64_t{1} << pairs.index[a][b];
-    if (!(graph & edge)) return "line " + line + " is no edge of the graph";
-    if (walked & edge) return "edge " + line + " listed twice";
-    walked |= edge;
-    if (i > 0 && a != previousEnd) return "line " + line + " does not go on from the one before";
-    previousEnd = b;
-  }
-  if (walked != graph) return "edges left out";
-  if (previousEnd != expected.start) return "the trail does not end at start";
-  const int beginning = expected.verdict == Verdict::kTheorem1 ? 1 : expected.otherOdd;
-  if (std::stoi(lines.front()) != beginning) return "the trail begins at the wrong vertex";
-  return "";
-}
-
-std::string Describe(int n, std::uint64_t graph, const Pairs& pairs) {
+std::string DescribeGraph(int n, std::uint64_t graph, const Pairs& pairs) {
   std::string text = std::to_string(n) + " vertices, edges:";
   for (std::uint64_t rest = graph; rest != 0; rest &= rest - 1) {
     const auto [a, b] = pairs.ends[std::countr_zero(rest)];
@@ -169,23 +100,24 @@ class OracleRun {
           if (c.grid.Cells(col, row) != (on ? "1" : "0")) return "the matrix is not the graph";
         }
     }
-    const Expected expected = Oracle(n_, graph_, *pairs_);
+    const EulerGraph graph = GraphOf(n_, graph_, *pairs_);
+    const Judgement expected = Judge(graph);
     ++seen_[static_cast<int>(expected.verdict)];
     c.boxes.shown.clear();
     w_.ops.Button2Click();
     if (c.boxes.shown.size() != 1 || c.boxes.shown[0].kind != testing_support::ShownBox::kMessage ||
-        c.boxes.shown[0].text != expected.message())
+        c.boxes.shown[0].text != expected.Message())
       return "verdict " + (c.boxes.shown.empty() ? "none" : c.boxes.shown.back().text);
     if (w_.ops.start != expected.start) return "start " + std::to_string(w_.ops.start);
-    if (c.solve != expected.solve()) return "Solve flag wrong after the check";
+    if (c.solve != expected.Eulerian()) return "Solve flag wrong after the check";
     if (!c.solve) return "";
     c.answerShown = false;
     w_.ops.Button3Click();
     if (!c.answerShown) return "answer window not shown";
-    return TrailFault(c.answer, graph_, *pairs_, expected);
+    return TrailFault(graph, c.answer);
   }
 
-  std::string Describe() const { return fakes::Describe(n_, graph_, *pairs_); }
+  std::string Describe() const { return DescribeGraph(n_, graph_, *pairs_); }
   InputWindow& window() { return w_; }
   int Seen(Verdict verdict) const { return seen_[static_cast<int>(verdict)]; }
 
@@ -304,4 +236,4 @@ TEST(RandomGraphs, EightToTenVerticesAgreeWithTheOracle) {
 }
 
 }  // namespace
-}  // namespace eulerpath::fakes
+}  // namespace eulerpath::testing

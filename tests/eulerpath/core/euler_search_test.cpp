@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/eulerpath/core/fake_input_controls.h"
+#include "tests/support/fake_input_controls.h"
 
-namespace eulerpath::fakes {
+namespace eulerpath::testing {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -74,4 +74,4 @@ TEST(EulerSearch, SolveAfterSmallerCountIgnoresWhatALargerOneLeft) {
 }
 
 }  // namespace
-}  // namespace eulerpath::fakes
+}  // namespace eulerpath::testing

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "tests/eulerpath/core/fake_input_controls.h"
+#include "tests/support/fake_input_controls.h"
 
-namespace eulerpath::fakes {
+namespace eulerpath::testing {
 namespace {
 
 using Vertices = std::vector<int>;
@@ -259,4 +259,4 @@ TEST(CircleLayout, VertexOneOnTopThenClockwiseOnScreen) {
 }
 
 }  // namespace
-}  // namespace eulerpath::fakes
+}  // namespace eulerpath::testing

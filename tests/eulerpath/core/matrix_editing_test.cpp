@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/eulerpath/core/fake_input_controls.h"
+#include "tests/support/fake_input_controls.h"
 
-namespace eulerpath::fakes {
+namespace eulerpath::testing {
 namespace {
 
 struct Headers {
@@ -198,4 +198,4 @@ TEST(MatrixEditing, KeyPressDiscardsEveryCharacter) {
 }
 
 }  // namespace
-}  // namespace eulerpath::fakes
+}  // namespace eulerpath::testing

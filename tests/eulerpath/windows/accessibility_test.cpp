@@ -6,12 +6,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
-#include <algorithm>
 #include <memory>
 
 #include "platform/qt/string_grid_view.h"
-#include "tests/eulerpath/windows/program_under_test.h"
 #include "tests/support/heard_cell.h"
+#include "tests/support/program_under_test.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
@@ -74,10 +73,7 @@ void AccessibilityTest::everyControlIsNamedFromItsLabel() {
   QFETCH(QString, label);
   QFETCH(QString, description);
 
-  const Forms& forms = program_->forms;
-  QWidget* windows[] = {&forms.Form1(), &forms.Form2(), &forms.Form3(), &forms.Form4()};
-  QWidget* window = *std::find_if(std::begin(windows), std::end(windows),
-                                  [&](QWidget* w) { return w->objectName() == form; });
+  QWidget* window = &program_->window(form);
   QWidget* widget = control.isEmpty() ? window : window->findChild<QWidget*>(control);
   QVERIFY(widget);
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);

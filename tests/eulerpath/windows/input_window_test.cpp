@@ -16,11 +16,11 @@
 #include <memory>
 
 #include "platform/qt/string_grid_view.h"
-#include "tests/eulerpath/windows/program_under_test.h"
-#include "tests/support/wheel.h"
+#include "tests/support/program_under_test.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
+using testing_support::MatrixText;
 
 using CellList = QList<QPoint>;  // (column, row) of each click
 
@@ -70,24 +70,20 @@ void InputWindowTest::solvesAGraphEnteredByClicks_data() {
   QTest::addColumn<QStringList>("answer");  // empty: "Решить задачу" stays disabled
 
   // Upper and lower cells alike toggle the pair.
-  QTest::newRow("triangle, theorem 1")
-      << 3 << CellList{{2, 1}, {3, 2}, {1, 3}} << "011/101/110"
-      << "Граф является Эйлеровым по 1 теореме" << QStringList{"1-3", "3-2", "2-1"};
-  QTest::newRow("path, theorem 2")
-      << 3 << CellList{{1, 2}, {2, 3}} << "010/101/010"
-      << "Граф является Эйлеровым по 2 теореме" << QStringList{"1-2", "2-3"};
+  QTest::newRow("triangle, theorem 1") << 3 << CellList{{2, 1}, {3, 2}, {1, 3}} << "011/101/110"
+                                       << Shown(kTheorem1) << QStringList{"1-3", "3-2", "2-1"};
+  QTest::newRow("path, theorem 2") << 3 << CellList{{1, 2}, {2, 3}} << "010/101/010"
+                                   << Shown(kTheorem2) << QStringList{"1-2", "2-3"};
   QTest::newRow("two triangles sharing vertex 3")
       << 5 << CellList{{1, 2}, {2, 3}, {1, 3}, {3, 4}, {4, 5}, {3, 5}}
-      << "01100/10100/11011/00101/00110"
-      << "Граф является Эйлеровым по 1 теореме"
+      << "01100/10100/11011/00101/00110" << Shown(kTheorem1)
       << QStringList{"1-3", "3-5", "5-4", "4-3", "3-2", "2-1"};
   QTest::newRow("star, four odd vertices")
-      << 4 << CellList{{2, 1}, {3, 1}, {4, 1}} << "0111/1000/1000/1000"
-      << "Граф не является Эйлеровым" << QStringList{};
+      << 4 << CellList{{2, 1}, {3, 1}, {4, 1}} << "0111/1000/1000/1000" << Shown(kNotEulerian)
+      << QStringList{};
   QTest::newRow("two separate triangles")
       << 6 << CellList{{1, 2}, {2, 3}, {1, 3}, {4, 5}, {5, 6}, {4, 6}}
-      << "011000/101000/110000/000011/000101/000110"
-      << "Граф не является Эйлеровым" << QStringList{};
+      << "011000/101000/110000/000011/000101/000110" << Shown(kNotEulerian) << QStringList{};
 }
 
 void InputWindowTest::solvesAGraphEnteredByClicks() {
@@ -98,7 +94,7 @@ void InputWindowTest::solvesAGraphEnteredByClicks() {
   QFETCH(QStringList, answer);
 
   enterGraph(count, clicks);
-  QCOMPARE(Matrix(*form().StringGrid1), matrix);
+  QCOMPARE(MatrixText(*form().StringGrid1), matrix);
   QVERIFY(!form().Button3->isEnabled());
 
   user::Click(*form().Button2);
@@ -125,19 +121,19 @@ void InputWindowTest::clicksToggleMirrorPairsOnScreen() {
   enterGraph(2, {});
   platform::qt::StringGridView& grid = *form().StringGrid1;
   user::ClickCell(grid, 2, 1);
-  QCOMPARE(Matrix(grid), QStringLiteral("01/10"));
+  QCOMPARE(MatrixText(grid), QStringLiteral("01/10"));
   user::ClickCell(grid, 2, 1);  // the current cell again
-  QCOMPARE(Matrix(grid), QStringLiteral("00/00"));
+  QCOMPARE(MatrixText(grid), QStringLiteral("00/00"));
   user::DoubleClickCell(grid, 1, 2);  // toggled once
-  QCOMPARE(Matrix(grid), QStringLiteral("01/10"));
+  QCOMPARE(MatrixText(grid), QStringLiteral("01/10"));
 
   user::Click(*form().Button2);
-  QCOMPARE(program_->takeBoxes(), QStringList{"Граф является Эйлеровым по 2 теореме"});
+  QCOMPARE(program_->takeBoxes(), QStringList{Shown(kTheorem2)});
   user::ClickCell(grid, 1, 1);  // a diagonal cell changes nothing, Solve included
-  QCOMPARE(Matrix(grid), QStringLiteral("01/10"));
+  QCOMPARE(MatrixText(grid), QStringLiteral("01/10"));
   QVERIFY(form().Button3->isEnabled());
   user::ClickCell(grid, 1, 2);
-  QCOMPARE(Matrix(grid), QStringLiteral("00/00"));
+  QCOMPARE(MatrixText(grid), QStringLiteral("00/00"));
   QVERIFY(!form().Button3->isEnabled());
 }
 
@@ -148,7 +144,7 @@ void InputWindowTest::aLongAnswerOpensAtItsFirstLine() {
     for (int r = 1; r < c; ++r) edges << QPoint(c, r);
   enterGraph(9, edges);
   user::Click(*form().Button2);
-  QCOMPARE(program_->takeBoxes(), QStringList{"Граф является Эйлеровым по 1 теореме"});
+  QCOMPARE(program_->takeBoxes(), QStringList{Shown(kTheorem1)});
   QPlainTextEdit& memo = *program_->form4.Memo1;
   auto firstLineShownWhole = [&] {
     const QRect line = memo.cursorRect(QTextCursor(memo.document()));
@@ -183,7 +179,7 @@ void InputWindowTest::countBoxActions_data() {
   // Every row starts at count 2 with the edge 1-2 entered and checked, Solve on, the count box
   // focused.
   const QStringList none;
-  const QStringList noCount{"error: '''' is not a valid integer value."};
+  const QStringList emptyCount{"error: " + Shown(CountErrorBox("", 10))};
   QTest::newRow("digits and letters are dropped")
       << QStringList{"type 7a5"} << "2" << none << 3 << 0;
   QTest::newRow("backspace, enter and escape are dropped")
@@ -205,12 +201,12 @@ void InputWindowTest::countBoxActions_data() {
   QTest::newRow("the wheel without the focus changes nothing")
       << QStringList{"focus StringGrid1", "wheel -120", "wheel 240"} << "2" << none << 3 << 0;
   QTest::newRow("delete removes the text")
-      << QStringList{"key Home", "key Delete"} << "" << noCount << 3 << 0;
+      << QStringList{"key Home", "key Delete"} << "" << emptyCount << 3 << 0;
   QTest::newRow("context menu paste") << QStringList{"paste 7"} << "7" << none << 8 << 1;
   QTest::newRow("context menu cut")
-      << QStringList{"edit Select All", "edit Cut"} << "" << noCount << 3 << 0;
+      << QStringList{"edit Select All", "edit Cut"} << "" << emptyCount << 3 << 0;
   QTest::newRow("context menu delete, then a count from the list")
-      << QStringList{"edit Select All", "edit Delete", "key Down"} << "3" << noCount << 4 << 1;
+      << QStringList{"edit Select All", "edit Delete", "key Down"} << "3" << emptyCount << 4 << 1;
 }
 
 void InputWindowTest::countBoxActions() {
@@ -241,7 +237,7 @@ void InputWindowTest::countBoxActions() {
     if (verb == "pick") {
       user::PickCount(box, argument.toInt());
     } else if (verb == "wheel") {
-      testing_support::TurnWheel(box, argument.toInt());
+      user::TurnWheel(box, argument.toInt());
     } else if (verb == "focus") {
       form().findChild<QWidget*>(argument)->setFocus();
     } else if (verb == "type") {
@@ -273,8 +269,8 @@ void InputWindowTest::countBoxActions() {
   QCOMPARE(grid.model()->rowCount(), gridSize);
   // A change event resets the matrix and Solve; without one they stay.
   QCOMPARE(form().Button3->isEnabled(), resets == 0);
-  if (resets == 0) QCOMPARE(Matrix(grid), QStringLiteral("01/10"));
-  if (resets > 0) QVERIFY(!Matrix(grid).contains('1'));
+  if (resets == 0) QCOMPARE(MatrixText(grid), QStringLiteral("01/10"));
+  if (resets > 0) QVERIFY(!MatrixText(grid).contains('1'));
 }
 
 void InputWindowTest::badCountTextChangesNothing_data() {
@@ -283,14 +279,14 @@ void InputWindowTest::badCountTextChangesNothing_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("error");
 
-  const QString range = QStringLiteral("Количество вершин должно быть от 1 до 10.");
-  QTest::newRow("empty, by Delete") << 3 << QStringList{"edit Select All", "key Delete"} << ""
-                                    << "'''' is not a valid integer value.";
+  QTest::newRow("empty, by Delete")
+      << 3 << QStringList{"edit Select All", "key Delete"} << "" << Shown(CountErrorBox("", 10));
   QTest::newRow("abc, pasted") << 3 << QStringList{"paste abc"} << "abc"
-                               << "''abc'' is not a valid integer value.";
+                               << Shown(CountErrorBox("abc", 10));
   QTest::newRow("0, by deleting the 1 of 10")
-      << 10 << QStringList{"key Home", "key Delete"} << "0" << range;
-  QTest::newRow("11, pasted") << 4 << QStringList{"paste 11"} << "11" << range;
+      << 10 << QStringList{"key Home", "key Delete"} << "0" << Shown(CountErrorBox("0", 10));
+  QTest::newRow("11, pasted") << 4 << QStringList{"paste 11"} << "11"
+                              << Shown(CountErrorBox("11", 10));
 }
 
 void InputWindowTest::badCountTextChangesNothing() {
@@ -304,9 +300,9 @@ void InputWindowTest::badCountTextChangesNothing() {
   for (int v = 1; v <= count; ++v) cycle << QPoint(v, v % count + 1);
   enterGraph(count, cycle);
   user::Click(*form().Button2);
-  QCOMPARE(program_->takeBoxes(), QStringList{"Граф является Эйлеровым по 1 теореме"});
+  QCOMPARE(program_->takeBoxes(), QStringList{Shown(kTheorem1)});
   QVERIFY(form().Button3->isEnabled());
-  const QString matrix = Matrix(*form().StringGrid1);
+  const QString matrix = MatrixText(*form().StringGrid1);
 
   QComboBox& box = *form().ComboBox1;
   box.setFocus();
@@ -327,7 +323,7 @@ void InputWindowTest::badCountTextChangesNothing() {
   QCOMPARE(box.currentText(), text);
   QCOMPARE(program_->takeBoxes(), QStringList{"error: " + error});
   QCOMPARE(form().StringGrid1->model()->columnCount(), count + 1);
-  QCOMPARE(Matrix(*form().StringGrid1), matrix);
+  QCOMPARE(MatrixText(*form().StringGrid1), matrix);
   QVERIFY(form().Button3->isEnabled());
 
   // The check and the search stop on the same text, each with the same box.

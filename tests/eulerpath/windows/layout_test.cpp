@@ -6,22 +6,23 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
 
 #include "platform/qt/string_grid_view.h"
-#include "tests/eulerpath/windows/program_under_test.h"
+#include "tests/support/program_under_test.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
+using testing_support::MatrixText;
 
 class LayoutTest : public QObject {
   Q_OBJECT
@@ -41,19 +42,8 @@ class LayoutTest : public QObject {
   void tenVerticesFitTheGridArea();
 
  private:
-  QWidget& window(const QString& name);
-
   std::unique_ptr<ProgramUnderTest> program_;
 };
-
-QWidget& LayoutTest::window(const QString& name) {
-  const Forms& forms = program_->forms;
-  QWidget* windows[] = {&forms.Form1(), &forms.Form2(), &forms.Form3(), &forms.Form4()};
-  for (QWidget* w : windows) {
-    if (w->objectName() == name) return *w;
-  }
-  qFatal("no window %s", qPrintable(name));
-}
 
 void LayoutTest::windowsFollowTheirTables_data() {
   QTest::addColumn<QString>("form");
@@ -79,7 +69,7 @@ void LayoutTest::windowsFollowTheirTables() {
   QFETCH(QPoint, position);
   QFETCH(bool, toolWindow);
 
-  QWidget& w = window(form);
+  QWidget& w = program_->window(form);
   QCOMPARE(w.windowTitle(), caption);
   // The main window's client area is what lies below its menu bar.
   auto* mainWindow = qobject_cast<QMainWindow*>(&w);
@@ -161,7 +151,7 @@ void LayoutTest::controlsFollowTheirTables() {
   QFETCH(QString, text);
   QFETCH(int, fontHeight);
 
-  auto* widget = window(form).findChild<QWidget*>(control, Qt::FindDirectChildrenOnly);
+  auto* widget = program_->window(form).findChild<QWidget*>(control, Qt::FindDirectChildrenOnly);
   QVERIFY(widget);
   QCOMPARE(widget->metaObject()->className(), kind);
   QCOMPARE(widget->geometry(), geometry);
@@ -192,12 +182,16 @@ void LayoutTest::atStartOnlyTheMainWindowIsOnScreenWithPictureAndMenu() {
 
   QCOMPARE(form.Image1->geometry(), QRect(0, -8, 577, 337));
   QVERIFY(form.Image1->hasScaledContents());
-  // The picture is stored as a JPEG of 1000 by 984 and held at the size it is drawn.
-  QImageReader stored(QStringLiteral(":/eulerpath/main_picture.jpg"));
-  QCOMPARE(stored.format(), QByteArray("jpeg"));
-  QCOMPARE(stored.size(), QSize(1000, 984));
+  // The picture is compiled in as the raw pixels of the size it is drawn, uncompressed, so that it
+  // is shown without decoding; what the window holds is the committed picture, pixel for pixel.
+  const QResource stored(QStringLiteral(":/eulerpath/main_picture.rgb32"));
+  QCOMPARE(stored.compressionAlgorithm(), QResource::NoCompression);
+  QCOMPARE(stored.size(), qint64(577) * 337 * 4);
   const QImage picture = form.Image1->pixmap().toImage();
   QCOMPARE(picture.size(), QSize(577, 337));
+  const QImage committed(QStringLiteral(EULERPATH_PICTURE));
+  QCOMPARE(picture.convertToFormat(QImage::Format_RGB32),
+           committed.convertToFormat(QImage::Format_RGB32));
   // A real picture: dark lines and numbers on a light ground, not one colour.
   int dark = 0;
   int light = 0;
@@ -245,7 +239,7 @@ void LayoutTest::inputWindowOpensWithCountOneAndSolveOff() {
   QCOMPARE(form.StringGrid1->model()->index(0, 0).data().toString(), QStringLiteral("М"));
   QCOMPARE(form.StringGrid1->model()->index(0, 1).data().toString(), QStringLiteral("1"));
   QCOMPARE(form.StringGrid1->model()->index(1, 0).data().toString(), QStringLiteral("1"));
-  QCOMPARE(Matrix(*form.StringGrid1), QStringLiteral("0"));
+  QCOMPARE(MatrixText(*form.StringGrid1), QStringLiteral("0"));
   QVERIFY(!form.Button3->isEnabled());
   QVERIFY(!form.StringGrid1->rangeSelect());
   QCOMPARE(form.StringGrid1->columnWidth(1), 21);  // 20 pixels and the grid line

@@ -14,10 +14,11 @@
 
 #include "eulerpath/help.h"
 #include "platform/qt/string_grid_view.h"
-#include "tests/eulerpath/windows/program_under_test.h"
+#include "tests/support/program_under_test.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
+using testing_support::MatrixText;
 
 class NavigationTest : public QObject {
   Q_OBJECT
@@ -28,10 +29,8 @@ class NavigationTest : public QObject {
   void cleanup() { program_.reset(); }
 
   void comingBackToTheInputWindowResetsTheMatrixKeepingTheCount();
-  void leavingTheInputWindowLeavesTheAnswerWindow_data();
-  void leavingTheInputWindowLeavesTheAnswerWindow();
-  void closingTheAnswerWindowKeepsItsLines_data();
-  void closingTheAnswerWindowKeepsItsLines();
+  void leavingAWindowKeepsTheAnswer_data();
+  void leavingAWindowKeepsTheAnswer();
   void notLeavingAtTheConfirmationBringsTheMainWindowBack_data();
   void notLeavingAtTheConfirmationBringsTheMainWindowBack();
   void theProgramEndsOnlyWithTheMainWindow_data();
@@ -48,6 +47,7 @@ class NavigationTest : public QObject {
 
  private:
   QList<QWidget*> onScreen() const;
+  QStringList namesOnScreen() const;  // their object names
   void openInputWindow();
   // Opens the input window and solves the triangle, so that the answer window is on screen.
   void solveTriangle();
@@ -58,6 +58,19 @@ class NavigationTest : public QObject {
   std::unique_ptr<ProgramUnderTest> program_;
 };
 
+namespace {
+
+// Leaves `window` by `button` or by the title-bar close.
+void leave(QWidget& window, QAbstractButton& button, bool byTitleBar) {
+  if (byTitleBar) {
+    user::CloseByTitleBar(window);
+  } else {
+    user::Click(button);
+  }
+}
+
+}  // namespace
+
 QList<QWidget*> NavigationTest::onScreen() const {
   QList<QWidget*> windows;
   for (QWidget* w :
@@ -65,6 +78,12 @@ QList<QWidget*> NavigationTest::onScreen() const {
     if (w->isVisible()) windows << w;
   }
   return windows;
+}
+
+QStringList NavigationTest::namesOnScreen() const {
+  QStringList names;
+  for (const QWidget* w : onScreen()) names << w->objectName();
+  return names;
 }
 
 void NavigationTest::openInputWindow() {
@@ -82,7 +101,7 @@ void NavigationTest::solveTriangle() {
   }
   user::Click(*form.Button2);
   user::Click(*form.Button3);
-  QCOMPARE(program_->takeBoxes(), QStringList{"Граф является Эйлеровым по 1 теореме"});
+  QCOMPARE(program_->takeBoxes(), QStringList{Shown(kTheorem1)});
   QTRY_VERIFY(program_->form4.isVisible());
   QCOMPARE(Lines(*program_->form4.Memo1), (QStringList{"1-3", "3-2", "2-1"}));
 }
@@ -96,50 +115,39 @@ void NavigationTest::comingBackToTheInputWindowResetsTheMatrixKeepingTheCount() 
   user::Click(*form.Button1);
   QCOMPARE(onScreen(), QList<QWidget*>{&program_->form1});
   // Hidden, the window keeps what was entered.
-  QCOMPARE(Matrix(*form.StringGrid1), QStringLiteral("0001/0000/0000/1000"));
+  QCOMPARE(MatrixText(*form.StringGrid1), QStringLiteral("0001/0000/0000/1000"));
 
   openInputWindow();
   QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("4"));
-  QCOMPARE(Matrix(*form.StringGrid1), QStringLiteral("0000/0000/0000/0000"));
+  QCOMPARE(MatrixText(*form.StringGrid1), QStringLiteral("0000/0000/0000/0000"));
   QVERIFY(!form.Button3->isEnabled());
   QVERIFY(program_->takeBoxes().isEmpty());
 }
 
-void NavigationTest::leavingTheInputWindowLeavesTheAnswerWindow_data() {
+void NavigationTest::leavingAWindowKeepsTheAnswer_data() {
+  QTest::addColumn<QString>("form");  // left by its Button1 or its title-bar close
   QTest::addColumn<bool>("byTitleBar");
-  QTest::newRow("Выход") << false;
-  QTest::newRow("title-bar close") << true;
+  QTest::addColumn<QStringList>("after");  // the windows on screen afterwards
+  // Leaving the input window leaves the answer window on screen.
+  QTest::newRow("Выход") << "Form2" << false << QStringList{"Form1", "Form4"};
+  QTest::newRow("input window's title-bar close")
+      << "Form2" << true << QStringList{"Form1", "Form4"};
+  QTest::newRow("Закрыть") << "Form4" << false << QStringList{"Form2"};
+  QTest::newRow("answer window's title-bar close") << "Form4" << true << QStringList{"Form2"};
 }
 
-void NavigationTest::leavingTheInputWindowLeavesTheAnswerWindow() {
+void NavigationTest::leavingAWindowKeepsTheAnswer() {
+  QFETCH(QString, form);
   QFETCH(bool, byTitleBar);
+  QFETCH(QStringList, after);
   solveTriangle();
-  if (byTitleBar) {
-    user::CloseByTitleBar(program_->form2);
-  } else {
-    user::Click(*program_->form2.Button1);
-  }
-  QCOMPARE(onScreen(), (QList<QWidget*>{&program_->form1, &program_->form4}));
+  QWidget& window = program_->window(form);
+  auto* button = window.findChild<QAbstractButton*>(QStringLiteral("Button1"));
+  QVERIFY(button);
+  leave(window, *button, byTitleBar);
+  QCOMPARE(namesOnScreen(), after);
   QCOMPARE(Lines(*program_->form4.Memo1), (QStringList{"1-3", "3-2", "2-1"}));
   QVERIFY(program_->takeBoxes().isEmpty());
-}
-
-void NavigationTest::closingTheAnswerWindowKeepsItsLines_data() {
-  QTest::addColumn<bool>("byTitleBar");
-  QTest::newRow("Закрыть") << false;
-  QTest::newRow("title-bar close") << true;
-}
-
-void NavigationTest::closingTheAnswerWindowKeepsItsLines() {
-  QFETCH(bool, byTitleBar);
-  solveTriangle();
-  if (byTitleBar) {
-    user::CloseByTitleBar(program_->form4);
-  } else {
-    user::Click(*program_->form4.Button1);
-  }
-  QCOMPARE(onScreen(), QList<QWidget*>{&program_->form2});
-  QCOMPARE(Lines(*program_->form4.Memo1), (QStringList{"1-3", "3-2", "2-1"}));
 }
 
 void NavigationTest::notLeavingAtTheConfirmationBringsTheMainWindowBack_data() {
@@ -154,15 +162,8 @@ void NavigationTest::notLeavingAtTheConfirmationBringsTheMainWindowBack() {
   user::ChooseMenu(main, main.N1, main.N2);
   QTRY_COMPARE(onScreen(), QList<QWidget*>{&program_->form3});
   QVERIFY(QTest::qWaitForWindowExposed(&program_->form3));
-  const bool ended = EndsTheProgram(
-      [&] {
-        if (byTitleBar) {
-          user::CloseByTitleBar(program_->form3);
-        } else {
-          user::Click(*program_->form3.Button2);
-        }
-      },
-      1);
+  const bool ended =
+      EndsTheProgram([&] { leave(program_->form3, *program_->form3.Button2, byTitleBar); }, 1);
   QVERIFY(!ended);
   QCOMPARE(onScreen(), QList<QWidget*>{&main});
 }
@@ -226,7 +227,7 @@ void NavigationTest::helpExplainsTheStepsAndTheConditions() {
   QVERIFY(main.isVisible());
   // Opened in the middle of the screen, not wherever a window system without opinions puts it.
   const QPoint centre = help->screen()->geometry().center();
-  QVERIFY((help->geometry().center() - centre).manhattanLength() <= 2);
+  QTRY_VERIFY((help->geometry().center() - centre).manhattanLength() <= 2);
   const QString text = help->Text->toPlainText();
   for (const char* part :
        {"за четыре шага", "Шаг 1", "Шаг 2", "Шаг 3", "Шаг 4", "Нажмите кнопку «Проверка»",
@@ -305,7 +306,7 @@ void NavigationTest::enterPressesTheFocusedButton_data() {
 
   QTest::newRow("Проверка by Return") << "input window"
                                       << "Button2" << int(Qt::Key_Return) << QStringList{"Form2"}
-                                      << QStringList{"Граф не является Эйлеровым"};
+                                      << QStringList{Shown(kNotEulerian)};
   QTest::newRow("Выход by the keypad's Enter")
       << "input window"
       << "Button1" << int(Qt::Key_Enter) << QStringList{"Form1"} << QStringList{};
@@ -328,7 +329,7 @@ void NavigationTest::enterPressesTheFocusedButton() {
   QFETCH(QStringList, boxes);
   QWidget* window = &reach(where);
   if (button.contains('/')) {  // a button of another window, made active
-    window = &program_->form2;
+    window = &program_->window(button.section('/', 0, 0));
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
   }
@@ -339,9 +340,7 @@ void NavigationTest::enterPressesTheFocusedButton() {
 
   QTest::keyClick(pressed, Qt::Key(key),
                   key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-  QStringList names;
-  for (QWidget* w : this->onScreen()) names << w->objectName();
-  QCOMPARE(names, onScreen);
+  QCOMPARE(namesOnScreen(), onScreen);
   QCOMPARE(program_->takeBoxes(), boxes);
   if (button == "Form2/Button3") QCOMPARE(Lines(*program_->form4.Memo1).size(), 3);
 }

@@ -1,27 +1,43 @@
 #!/usr/bin/env bash
-# The real eulerpath under a window manager, worked as a student would with mouse and keys: a
-# hexagon with one diagonal entered on 6 vertices, "Проверка", "Решить задачу", then F2 for the
-# picture of the graph. Passes when the picture's window is on screen with the walk's red arrows
-# drawn; the screenshot stays at OUTPUT.
+# The real eulerpath on a laptop-sized screen with openbox, worked as a student would with mouse
+# and keys: a hexagon with one diagonal entered on 6 vertices, "Проверка", "Решить задачу", then
+# F2 for the picture of the graph. Passes when the picture's window is on screen, clear of the
+# input and answer windows, with the walk's red arrows drawn; the screenshot stays at OUTPUT.
 #
 #   picture_end_to_end.sh EXECUTABLE OUTPUT
 set -euo pipefail
 executable=$1
 output=$2
 export LC_ALL=C.UTF-8
-source "$(dirname "$0")/../../support/x_session.sh"
 
-x_session 1366x768
-x_start "$executable"
-main=$(wait_for_window "Программа нахождения эйлерова пути в графе")
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.2; }
+source "$(dirname "$0")/../../support/xvfb.sh"
+start_display 1366x768 openbox
+"$executable" >"$work/program.log" 2>&1 &
+program_pid=$!
+display_pids+=("$program_pid")
 
+click() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  sleep 0.2
+}
+# "left top right bottom" of window $1 with its frame.
+frame() {
+  local x y w h fl fr ft fb
+  eval "$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^\([XYWH]\)[A-Z]*=/\1=/p' | tr XYWH xywh)"
+  read -r fl fr ft fb <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+  echo $((x - fl)) $((y - ft)) $((x + w + fr)) $((y + h + fb))
+}
+
+main=$(framed_window "Программа нахождения эйлерова пути в графе" "$program_pid")
 click "$main" 91 7    # "Задача"
 click "$main" 110 28  # "Решить задачу"
-input=$(wait_for_window "Нахождение эйлерова пути в графе")
+input=$(framed_window "Нахождение эйлерова пути в графе" "$program_pid")
 sleep 0.5
 click "$input" 100 68  # the count box, then five steps down to 6
-for _ in 1 2 3 4 5; do xdotool key Down; sleep 0.1; done
+for _ in 1 2 3 4 5; do
+  xdotool key Down
+  sleep 0.1
+done
 # Matrix cells: 20 pixels and a grid line each, from the grid's corner at 17, 136.
 for pair in 2,1 3,2 4,3 5,4 6,5 1,6 4,1; do
   click "$input" $((17 + 21 * ${pair%,*} + 11)) $((136 + 21 * ${pair#*,} + 11))
@@ -31,14 +47,31 @@ sleep 0.5
 xdotool key Return      # the verdict's OK
 sleep 0.5
 click "$input" 176 496  # "Решить задачу"
-wait_for_window "Ответ" >/dev/null
+answer=$(framed_window "Ответ" "$program_pid")
 xdotool windowactivate --sync "$input"
 xdotool key F2
-picture=$(wait_for_window "Рисунок графа")
+picture=$(framed_window "Рисунок графа" "$program_pid")
 sleep 1
 import -window root "$output"
 
+failures=0
+read -r pl pt pr pb <<<"$(frame "$picture")"
+for other in "$input" "$answer"; do
+  read -r ol ot or ob <<<"$(frame "$other")"
+  if ((pl < or && ol < pr && pt < ob && ot < pb)); then
+    echo "FAIL: the picture ($pl $pt $pr $pb) covers a window ($ol $ot $or $ob)" >&2
+    failures=$((failures + 1))
+  fi
+done
+if ((pl < 0 || pt < 0 || pr > 1366 || pb > 768)); then
+  echo "FAIL: the picture ($pl $pt $pr $pb) is not wholly on the screen" >&2
+  failures=$((failures + 1))
+fi
 # The walk's arrows and numbers are drawn in the picture's red.
 red=$(import -window "$picture" -depth 8 txt:- | grep -ci '#C0392B' || true)
-echo "picture window $picture; $red red pixels; screenshot in $output"
-((red > 200)) || { echo "no walk drawn in the picture" >&2; exit 1; }
+if ((red < 200)); then
+  echo "FAIL: no walk drawn in the picture ($red red pixels)" >&2
+  failures=$((failures + 1))
+fi
+echo "picture frame $pl $pt $pr $pb; $red red pixels; screenshot in $output"
+exit $((failures > 0))

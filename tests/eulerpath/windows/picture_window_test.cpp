@@ -19,10 +19,11 @@
 #include "eulerpath/Unit5.h"
 #include "eulerpath/graph_canvas.h"
 #include "platform/qt/string_grid_view.h"
-#include "tests/eulerpath/windows/program_under_test.h"
+#include "tests/support/program_under_test.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
+using testing_support::MatrixText;
 
 using CellList = QList<QPoint>;  // (column, row) of each click
 
@@ -71,31 +72,32 @@ void PictureWindowTest::enterGraph(int count, const CellList& clicks) {
 
 void PictureWindowTest::openPicture() {
   input().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&input()));
   QTest::keyClick(&input(), Qt::Key_F2);
   QTRY_VERIFY(picture().isVisible());
   QVERIFY(QTest::qWaitForWindowExposed(&picture()));
 }
 
 void PictureWindowTest::drag(QPointF from, QPointF to) {
-  QWidget& canvas = *picture().Canvas;
-  QTest::mousePress(&canvas, Qt::LeftButton, {}, from.toPoint());
   const QPointF step = (to - from) / 4;
-  for (int i = 1; i <= 4; ++i) {
-    QMouseEvent move(QEvent::MouseMove, from + step * i, canvas.mapToGlobal(from + step * i),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&canvas, &move);
-  }
-  QTest::mouseRelease(&canvas, Qt::LeftButton, {}, to.toPoint());
+  QList<QPoint> path;
+  for (int i = 0; i <= 4; ++i) path << (from + step * i).toPoint();
+  user::DragThrough(*picture().Canvas, path);
 }
 
 void PictureWindowTest::opensFromTheGridTheAnswerListAndF2() {
-  // The grid's context menu.
-  QCOMPARE(input().StringGrid1->contextMenuPolicy(), Qt::ActionsContextMenu);
-  QVERIFY(input().StringGrid1->actions().contains(input().PictureAction));
-  QCOMPARE(input().PictureAction->text(), QStringLiteral("Рисунок графа"));
+  // A right click on the grid: a menu with "Рисунок графа", the cell untouched.
   QVERIFY(input().StringGrid1->toolTip().contains(QStringLiteral("F2")));
-  input().PictureAction->trigger();
+  user::ClickCell(*input().StringGrid1, 1, 1, Qt::RightButton);
+  QMenu* menu = nullptr;
+  QTRY_VERIFY((menu = input().findChild<QMenu*>(QStringLiteral("GridMenu"))) && menu->isVisible());
+  QCOMPARE(menu->actions(), QList<QAction*>{input().PictureAction});
+  QCOMPARE(input().PictureAction->text(), QStringLiteral("Рисунок графа"));
+  QVERIFY(QTest::qWaitForWindowExposed(menu));
+  QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                    menu->actionGeometry(input().PictureAction).center());
   QTRY_VERIFY(picture().isVisible());
+  QCOMPARE(MatrixText(*input().StringGrid1), QStringLiteral("0"));
   QCOMPARE(picture().windowTitle(), QStringLiteral("Рисунок графа"));
   picture().close();
   QVERIFY(!picture().isVisible());
@@ -110,19 +112,19 @@ void PictureWindowTest::opensFromTheGridTheAnswerListAndF2() {
   user::Click(*input().Button3);
   QTRY_VERIFY(program_->form4.isVisible());
   program_->form4.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&program_->form4));
   QTest::keyClick(&program_->form4, Qt::Key_F2);
   QTRY_VERIFY(picture().isVisible());
   picture().close();
   QPlainTextEdit& memo = *program_->form4.Memo1;
-  const QPoint at = memo.viewport()->rect().center();
-  QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, memo.viewport()->mapToGlobal(at));
-  QApplication::sendEvent(memo.viewport(), &menuEvent);
-  QMenu* menu = nullptr;
-  QTRY_VERIFY((menu = program_->form4.findChild<QMenu*>(QStringLiteral("AnswerMenu"))));
+  user::ClickAt(*memo.viewport(), memo.viewport()->rect().center(), Qt::RightButton);
+  QTRY_VERIFY((menu = program_->form4.findChild<QMenu*>(QStringLiteral("AnswerMenu"))) &&
+              menu->isVisible());
   QVERIFY(menu->actions().contains(program_->form4.PictureAction));
+  QVERIFY(menu->actions().size() > 2);  // the list's own items come first
   menu->close();
   // Opening the picture changes nothing of the matrix or the Solve flag.
-  QCOMPARE(Matrix(*input().StringGrid1), QStringLiteral("01/10"));
+  QCOMPARE(MatrixText(*input().StringGrid1), QStringLiteral("01/10"));
   QVERIFY(input().Button3->isEnabled());
 }
 
@@ -143,11 +145,11 @@ void PictureWindowTest::isPlacedClearOfTheInputAndAnswerWindows() {
 void PictureWindowTest::followsTheMatrix() {
   openPicture();
   const GraphCanvas& canvas = *picture().Canvas;
-  QCOMPARE(picture().VerdictText(), QStringLiteral("Граф не является Эйлеровым"));
+  QCOMPARE(picture().VerdictText(), Shown(kNotEulerian));
   enterGraph(3, {{2, 1}});
   QVERIFY(picture().ReasonText().contains(QStringLiteral("3")));
   user::ClickCell(*input().StringGrid1, 3, 2);
-  QCOMPARE(picture().VerdictText(), QStringLiteral("Граф является Эйлеровым по 2 теореме"));
+  QCOMPARE(picture().VerdictText(), Shown(kTheorem2));
   // The accessibility tree reads the same texts.
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(picture().Canvas);
   QVERIFY(accessible);
@@ -160,18 +162,19 @@ void PictureWindowTest::followsTheMatrix() {
   QCOMPARE(picture().ReasonText(),
            QStringLiteral("В графе нет ни одного ребра, поэтому он не является эйлеровым."));
   enterGraph(2, {{2, 1}});
-  QCOMPARE(picture().VerdictText(), QStringLiteral("Граф является Эйлеровым по 2 теореме"));
+  QCOMPARE(picture().VerdictText(), Shown(kTheorem2));
   user::Click(*input().Button1);
   program_->form1.N4->trigger();
   QTRY_VERIFY(input().isVisible());
-  QCOMPARE(picture().VerdictText(), QStringLiteral("Граф не является Эйлеровым"));
+  QCOMPARE(picture().VerdictText(), Shown(kNotEulerian));
 
-  // A count text that is not a number: the grid stays, and so does the picture.
+  // A count text that is not a number (deleted): the grid stays, and so does the picture.
   enterGraph(2, {{2, 1}});
   const QString reason = picture().ReasonText();
-  input().ComboBox1->lineEdit()->setText(QStringLiteral("x"));
+  user::EditMenu(*input().ComboBox1, "Select All");
+  user::EditMenu(*input().ComboBox1, "Delete");
   QCOMPARE(program_->takeBoxes().size(), 1);
-  QCOMPARE(Matrix(*input().StringGrid1), QStringLiteral("01/10"));
+  QCOMPARE(MatrixText(*input().StringGrid1), QStringLiteral("01/10"));
   QCOMPARE(picture().ReasonText(), reason);
 }
 
@@ -234,13 +237,13 @@ void PictureWindowTest::dragBetweenVerticesIsAClickOnTheirCell() {
   const GraphCanvas& canvas = *picture().Canvas;
   drag(canvas.VertexCentre(1), canvas.VertexCentre(3));
   // The mirror pair toggled, Solve off, the cell current: as a click on it.
-  QCOMPARE(Matrix(*input().StringGrid1), QStringLiteral("0111/1010/1101/1010"));
+  QCOMPARE(MatrixText(*input().StringGrid1), QStringLiteral("0111/1010/1101/1010"));
   QVERIFY(!input().Button3->isEnabled());
   const platform::TStringGrid& grid = input().StringGrid1->grid();
   QCOMPARE(QPoint(grid.Col(), grid.Row()), QPoint(3, 1));
   // And back again.
   drag(canvas.VertexCentre(3), canvas.VertexCentre(1));
-  QCOMPARE(Matrix(*input().StringGrid1), QStringLiteral("0101/1010/0101/1010"));
+  QCOMPARE(MatrixText(*input().StringGrid1), QStringLiteral("0101/1010/0101/1010"));
   QCOMPARE(program_->takeBoxes(), QStringList());
 }
 
@@ -252,7 +255,7 @@ void PictureWindowTest::dragToEmptySpaceMovesTheVertexUntilTheCountChanges() {
   const QPointF target = (canvas.VertexCentre(1) + canvas.VertexCentre(3)) / 2 + QPointF(0, 10);
   drag(before, target);
   QVERIFY(QLineF(canvas.VertexCentre(2), target).length() < 2);
-  QCOMPARE(Matrix(*input().StringGrid1), QStringLiteral("010/100/000"));
+  QCOMPARE(MatrixText(*input().StringGrid1), QStringLiteral("010/100/000"));
   // The move scales with the window.
   picture().resize(picture().size() * 1.5);
   QTRY_VERIFY(QLineF(canvas.VertexCentre(2), target).length() > 2);
@@ -332,7 +335,7 @@ void PictureWindowTest::aFileThatCannotBeWrittenShowsTheErrorBox() {
   }
   QVERIFY(!QFile::exists(paths[0]));
   // Nothing else changed.
-  QCOMPARE(Matrix(*input().StringGrid1), QStringLiteral("01/10"));
+  QCOMPARE(MatrixText(*input().StringGrid1), QStringLiteral("01/10"));
   QVERIFY(picture().isVisible());
 }
 

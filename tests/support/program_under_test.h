@@ -1,11 +1,12 @@
-// The eulerpath windows as the widget tests drive them: created as the program creates them, with
-// every box answered at once and recorded, and the inputs a user gives them.
+// The eulerpath windows as tests, random event runs and benchmarks drive them: created as the
+// program creates them, with every box answered at once and recorded, and the inputs a user gives
+// them.
 #pragma once
 
-#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <string>
 
 #include "eulerpath/Unit1.h"
 #include "eulerpath/Unit2.h"
@@ -13,16 +14,12 @@
 #include "eulerpath/Unit4.h"
 #include "eulerpath/forms.h"
 #include "platform/qt/dispatcher.h"
+#include "tests/support/eulerpath_texts.h"
 #include "tests/support/recording_boxes.h"
+#include "tests/support/user_actions.h"
 
-class QAbstractButton;
 class QComboBox;
 class QPlainTextEdit;
-class QWidget;
-
-namespace platform::qt {
-class StringGridView;
-}
 
 namespace eulerpath::testing {
 
@@ -40,33 +37,34 @@ struct ProgramUnderTest {
 
   // The texts of the boxes shown since the last call, oldest first; errors start with "error: ".
   QStringList takeBoxes();
+  // The window whose object name is `name`: "Form1" to "Form4".
+  QWidget& window(const QString& name);
 };
 
 // Once, before the first window: the program's style and fonts.
 void PrepareTestApplication();
 
-// What a user does.
+// What a user does: the clicks, drags and list picks of every Qt widget, and these.
 namespace user {
 
+using namespace testing_support::user;
+
+// Opens the count box's list and clicks the item `count`.
+void PickCount(QComboBox& box, int count);
 // Opens `menu` on the main window's menu bar and picks `item` in it; with no item, clicks `menu`
 // itself (a menu bar entry without a submenu).
 void ChooseMenu(TForm1& form, QAction* menu, QAction* item = nullptr);
-void Click(QAbstractButton& button);
-void ClickCell(platform::qt::StringGridView& grid, int col, int row);
-void DoubleClickCell(platform::qt::StringGridView& grid, int col, int row);
-// Opens the count box's list and clicks the item `count`.
-void PickCount(QComboBox& box, int count);
-// Right-clicks the count box's edit field and picks the context-menu item captioned `action`
-// ("Select All", "Paste", "Cut", "Delete"; the test runs without translations).
+// Right-clicks the count box's edit field and picks the context-menu item `action` ("Select All",
+// "Paste", "Cut", "Delete") by the Russian caption it shows ("Выделить всё", "Вставить", ...).
 void EditMenu(QComboBox& box, const char* action);
-// The window system's close, as from the title-bar close button.
-void CloseByTitleBar(QWidget& window);
 
 }  // namespace user
 
-// The data cells 1..n of the grid on screen, rows joined by "/": "011/101/110".
-QString Matrix(const platform::qt::StringGridView& grid);
+// The lines of the answer list.
 QStringList Lines(const QPlainTextEdit& memo);
+
+// A text of eulerpath_texts.h, as a box or a control shows it.
+inline QString Shown(const std::string& text) { return QString::fromStdString(text); }
 
 // Runs the event loop until the program ends (returns true) or `seconds` pass (false); `inside`
 // runs first, from the loop.

@@ -1,6 +1,6 @@
-// An in-memory input window for the operations: a cell table, the count text, the Solve flag, the
-// answer list and boxes that answer at once. The grid's select-cell event runs the operations'
-// handler, as the real window binds it.
+// An in-memory input window for the operations, for tests and benchmarks: a cell table, the count
+// text, the Solve flag, the answer list and boxes that answer at once. The grid's select-cell event
+// runs the operations' handler, as the real window binds it.
 #pragma once
 
 #include <sstream>
@@ -9,9 +9,10 @@
 
 #include "eulerpath/core/input_operations.h"
 #include "platform/core/string_grid.h"
+#include "tests/support/grid_text.h"
 #include "tests/support/recording_boxes.h"
 
-namespace eulerpath::fakes {
+namespace eulerpath::testing {
 
 class FakeInputControls : public InputControls {
  public:
@@ -56,14 +57,7 @@ struct InputWindow {
   }
 
   // The matrix cells of the first `n` vertices, rows joined by "/" (e.g. "01/10"), row by row.
-  std::string Matrix(int n) {
-    std::string rows;
-    for (int r = 1; r <= n; ++r) {
-      if (r > 1) rows += '/';
-      for (int c = 1; c <= n; ++c) rows += controls.grid.Cells(c, r).str();
-    }
-    return rows;
-  }
+  std::string Matrix(int n) const { return testing_support::MatrixText(controls.grid, n); }
 
   // The last box shown, or "" when none was.
   std::string LastMessage() const {
@@ -74,8 +68,4 @@ struct InputWindow {
   InputOperations ops{controls};
 };
 
-inline const std::string kTheorem1 = "Граф является Эйлеровым по 1 теореме";
-inline const std::string kTheorem2 = "Граф является Эйлеровым по 2 теореме";
-inline const std::string kNotEulerian = "Граф не является Эйлеровым";
-
-}  // namespace eulerpath::fakes
+}  // namespace eulerpath::testing

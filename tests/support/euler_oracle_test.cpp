@@ -1,10 +1,12 @@
-// The oracle the random event runs judge the input window by: it must refuse what is wrong, or a
-// run would pass over faults.
-#include "tests/robustness/graph_oracle.h"
+// The oracle the tests and the random event runs judge the input window by: it must refuse what is
+// wrong, or they would pass over faults.
+#include "tests/support/euler_oracle.h"
 
 #include <gtest/gtest.h>
 
-namespace robustness {
+#include "tests/support/eulerpath_texts.h"
+
+namespace eulerpath::testing {
 namespace {
 
 TEST(MatrixFaultTest, AcceptsAdjacencyMatricesAndNamesTheFirstFault) {
@@ -27,7 +29,7 @@ TEST(MatrixFaultTest, AcceptsAdjacencyMatricesAndNamesTheFirstFault) {
 TEST(ExpectedVerdictTest, FollowsTheDegreesAndConnectivity) {
   struct Case {
     const char* matrix;
-    const char* verdict;
+    std::string verdict;
   };
   const Case cases[] = {
       {"0", kNotEulerian},                                          // one vertex of degree 0
@@ -38,7 +40,8 @@ TEST(ExpectedVerdictTest, FollowsTheDegreesAndConnectivity) {
       {"010/100/000", kNotEulerian},                                // vertex 3 isolated
       {"011000/101000/110000/000011/000101/000110", kNotEulerian},  // two triangles apart
   };
-  for (const Case& c : cases) EXPECT_EQ(ExpectedVerdict(c.matrix), c.verdict) << c.matrix;
+  for (const Case& c : cases)
+    EXPECT_EQ(Judge(GraphOfMatrix(c.matrix)).Message(), c.verdict) << c.matrix;
 }
 
 TEST(TrailFaultTest, AcceptsOnlyEulerTrailsWithTheRightEnds) {
@@ -66,8 +69,9 @@ TEST(TrailFaultTest, AcceptsOnlyEulerTrailsWithTheRightEnds) {
       {"0101/1010/0100/1000", {"3-2", "2-1", "1-4"}, ""},
       {"0101/1010/0100/1000", {"4-1", "1-2", "2-3"}, "line 1 \"4-1\" does not begin at 3"},
   };
-  for (const Case& c : cases) EXPECT_EQ(TrailFault(c.matrix, c.lines), c.fault) << c.matrix;
+  for (const Case& c : cases)
+    EXPECT_EQ(TrailFault(GraphOfMatrix(c.matrix), c.lines), c.fault) << c.matrix;
 }
 
 }  // namespace
-}  // namespace robustness
+}  // namespace eulerpath::testing

@@ -1,0 +1,133 @@
+// The real message and error boxes on a desktop of two monitors side by side (offscreen platform,
+// two_screens.json): each opens in the middle of the screen of the window the user works in, and
+// a text of any length leaves the box wholly on that screen while the box's text stays the whole
+// message.
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "platform/qt/application.h"
+#include "platform/qt/message_boxes.h"
+
+class MessageBoxesOnScreensTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void boxOpensOnTheScreenOfTheActiveWindow_data();
+  void boxOpensOnTheScreenOfTheActiveWindow();
+  void anyTextLeavesTheBoxOnTheScreen_data();
+  void anyTextLeavesTheBoxOnTheScreen();
+  void markupIsShownAsTyped();
+
+ private:
+  // Shows `text` in an error box while a window on `screen` is active; `inspect` looks at the box
+  // once it is on screen, then the box is answered.
+  void showWhileWorkingOn(QScreen* screen, const std::string& text,
+                          const std::function<void(QMessageBox&)>& inspect);
+};
+
+void MessageBoxesOnScreensTest::initTestCase() {
+  platform::qt::PrepareApplication(*qApp, QStringLiteral("Windows"));
+  QCOMPARE(QGuiApplication::screens().size(), 2);
+}
+
+void MessageBoxesOnScreensTest::showWhileWorkingOn(
+    QScreen* screen, const std::string& text, const std::function<void(QMessageBox&)>& inspect) {
+  QWidget window;
+  window.setScreen(screen);
+  window.setGeometry(QRect(screen->geometry().topLeft() + QPoint(100, 100), QSize(300, 200)));
+  window.show();
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+
+  bool inspected = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    if (QTest::qWaitForWindowExposed(box)) {
+      inspect(*box);
+      inspected = true;
+    }
+    box->button(QMessageBox::Ok)->click();
+  });
+  platform::qt::MessageBoxes(QStringLiteral("Eulerpath")).ShowError(text);
+  QVERIFY(inspected);
+}
+
+void MessageBoxesOnScreensTest::boxOpensOnTheScreenOfTheActiveWindow_data() {
+  QTest::addColumn<int>("screen");
+  QTest::newRow("primary monitor") << 0;
+  QTest::newRow("second monitor") << 1;
+}
+
+void MessageBoxesOnScreensTest::boxOpensOnTheScreenOfTheActiveWindow() {
+  QFETCH(int, screen);
+  QScreen* working = QGuiApplication::screens().at(screen);
+  showWhileWorkingOn(working, "Граф не является Эйлеровым", [&](QMessageBox& box) {
+    // The whole box, its frame included, once the frame is known.
+    const QPoint centre = working->availableGeometry().center();
+    QTRY_VERIFY2((box.frameGeometry().center() - centre).manhattanLength() <= 1,
+                 qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                .arg(box.frameGeometry().x())
+                                .arg(box.frameGeometry().y())
+                                .arg(box.frameGeometry().width())
+                                .arg(box.frameGeometry().height())));
+  });
+}
+
+void MessageBoxesOnScreensTest::anyTextLeavesTheBoxOnTheScreen_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("shortened");
+
+  const QString pasted = QString(100000, QLatin1Char('7'));
+  QTest::newRow("short verdict, as it is")
+      << QStringLiteral("Граф является Эйлеровым по 1 теореме") << false;
+  QTest::newRow("long sentence, wrapped by the box")
+      << QStringLiteral("Количество вершин должно быть от 1 до 10, ").repeated(4) << false;
+  QTest::newRow("pasted line of 100,000 characters")
+      << "''" + pasted + "'' is not a valid integer value." << true;
+  QTest::newRow("100,000 characters in words")
+      << QStringLiteral("слово ").repeated(100000 / 6) << true;
+  QTest::newRow("a thousand lines") << QStringLiteral("строка\n").repeated(1000) << true;
+}
+
+void MessageBoxesOnScreensTest::anyTextLeavesTheBoxOnTheScreen() {
+  QFETCH(QString, text);
+  QFETCH(bool, shortened);
+  QScreen* working = QGuiApplication::screens().at(1);
+  showWhileWorkingOn(working, text.toStdString(), [&](QMessageBox& box) {
+    QCOMPARE(box.text(), text);  // what the box is asked to show, whole
+    QTRY_VERIFY(working->availableGeometry().contains(box.frameGeometry()));
+    const auto* shown = box.findChild<QLabel*>(QStringLiteral("ShortenedText"));
+    QCOMPARE(shown != nullptr, shortened);
+    if (!shown) return;
+    QVERIFY(shown->isVisible());
+    QVERIFY(shown->text().endsWith(QStringLiteral("…")));
+    // Its start, line by line.
+    const QString start = shown->text().chopped(1).remove(QLatin1Char('\n'));
+    QVERIFY(QString(text)
+                .remove(QLatin1Char(' '))
+                .remove(QLatin1Char('\n'))
+                .startsWith(QString(start).remove(QLatin1Char(' '))));
+  });
+}
+
+void MessageBoxesOnScreensTest::markupIsShownAsTyped() {
+  const QString text = QStringLiteral("''<b>7</b><br>'' is not a valid integer value.");
+  showWhileWorkingOn(QGuiApplication::primaryScreen(), text.toStdString(), [&](QMessageBox& box) {
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label && label->isVisible());
+    // Drawn as markup, the tags would take no room and the text would break after them.
+    QVERIFY(label->sizeHint().width() >= QFontMetrics(label->font()).horizontalAdvance(text));
+  });
+}
+
+QTEST_MAIN(MessageBoxesOnScreensTest)
+#include "message_boxes_screens_test.moc"

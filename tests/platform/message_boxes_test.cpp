@@ -1,0 +1,81 @@
+// The real message and error boxes on the offscreen platform: modal, in the middle of the screen,
+// captioned with the title they were made with, their text, their icon and one button.
+#include "platform/qt/message_boxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "platform/core/conversions.h"
+#include "platform/qt/application.h"
+#include "platform/qt/dispatcher.h"
+
+using platform::qt::MessageBoxes;
+
+// Shows one box through `boxes`.
+using ShowBox = std::function<void(MessageBoxes& boxes)>;
+Q_DECLARE_METATYPE(ShowBox)
+
+class MessageBoxesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void boxesAreModalCentredWithTitleTextIconAndOneButton_data();
+  void boxesAreModalCentredWithTitleTextIconAndOneButton();
+};
+
+void MessageBoxesTest::boxesAreModalCentredWithTitleTextIconAndOneButton_data() {
+  QTest::addColumn<QString>("title");  // made with; "" for the application title
+  QTest::addColumn<ShowBox>("show");
+  QTest::addColumn<QString>("shownTitle");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QMessageBox::Icon>("icon");
+
+  QTest::newRow("message") << QString() << ShowBox([](MessageBoxes& boxes) {
+    boxes.ShowMessage("Граф является Эйлеровым по 1 теореме");
+  }) << QStringLiteral("message_boxes_test")
+                           << QStringLiteral("Граф является Эйлеровым по 1 теореме")
+                           << QMessageBox::NoIcon;
+  QTest::newRow("error raised in a handler")
+      << QStringLiteral("Eulerpath") << ShowBox([](MessageBoxes& boxes) {
+           platform::qt::Dispatcher(boxes).Run([] { platform::StrToInt(""); });
+         })
+      << QStringLiteral("Eulerpath") << QStringLiteral("'''' is not a valid integer value.")
+      << QMessageBox::Critical;
+}
+
+void MessageBoxesTest::boxesAreModalCentredWithTitleTextIconAndOneButton() {
+  QFETCH(QString, title);
+  QFETCH(ShowBox, show);
+  QFETCH(QString, shownTitle);
+  QFETCH(QString, text);
+  QFETCH(QMessageBox::Icon, icon);
+
+  MessageBoxes boxes(title.isEmpty() ? platform::qt::ApplicationTitle() : title);
+  bool inspected = false;
+  // Looks at the box once it is up, then answers it with OK.
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    QCOMPARE(box->windowTitle(), shownTitle);
+    QCOMPARE(box->text(), text);
+    QCOMPARE(box->icon(), icon);
+    QCOMPARE(box->buttons().size(), 1);
+    QVERIFY(box->isModal());
+    // The whole box, its frame included, once the frame is known.
+    const QPoint screenCentre = box->screen()->availableGeometry().center();
+    QTRY_VERIFY((box->frameGeometry().center() - screenCentre).manhattanLength() <= 1);
+    inspected = true;
+    box->button(QMessageBox::Ok)->click();
+  });
+  show(boxes);
+  QVERIFY(inspected);
+}
+
+QTEST_MAIN(MessageBoxesTest)
+#include "message_boxes_test.moc"

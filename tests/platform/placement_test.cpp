@@ -1,0 +1,122 @@
+// Where frames go: designed positions kept on the screen's available area, centring, and the place
+// beside another window, on screens of the sizes users have (a small one, a scaled one seen in
+// logical pixels, one below a panel, a second monitor to the right).
+#include "platform/core/placement.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace platform {
+
+void PrintTo(const Position& p, std::ostream* out) {
+  *out << "(" << p.left << ", " << p.top << ")";
+}
+
+namespace {
+
+constexpr Area kDesktop{0, 0, 1280, 1024};
+constexpr Area kSmall{0, 0, 800, 600};
+constexpr Area kScaled{0, 0, 683, 384};  // 1366 by 768 at a scale factor of 2
+constexpr Area kBelowPanel{0, 30, 1280, 994};
+constexpr Area kSecondMonitor{1280, 0, 1920, 1080};
+
+// Frames as openbox draws them: one pixel of border, a title bar of 20.
+constexpr Size kMainFrame{587, 379};
+constexpr Size kInputFrame{347, 589};
+constexpr Size kAnswerFrame{289, 342};
+constexpr Size kVerdictFrame{195, 91};
+
+template <typename Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
+struct KeepCase {
+  const char* name;
+  Position wanted;
+  Size frame;
+  Area area;
+  Position expected;
+};
+
+class KeepOnAreaOf : public ::testing::TestWithParam<KeepCase> {};
+
+TEST_P(KeepOnAreaOf, Frame) {
+  const KeepCase& c = GetParam();
+  EXPECT_EQ(KeepOnArea(c.wanted, c.frame, c.area), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeepOnAreaOf,
+    ::testing::Values(
+        KeepCase{"MainWindowAtItsDesignedPlace", {333, 269}, kMainFrame, kDesktop, {333, 269}},
+        KeepCase{"MainWindowOnSmallScreenCloseButtonStaysOn",
+                 {333, 269},
+                 kMainFrame,
+                 kSmall,
+                 {213, 221}},
+        KeepCase{
+            "ExactlyAgainstTheRightAndBottomEdges", {693, 645}, kMainFrame, kDesktop, {693, 645}},
+        KeepCase{"OffTheTopLeft", {-50, -30}, kVerdictFrame, kDesktop, {0, 0}},
+        KeepCase{"TallerThanTheAreaTitleBarStaysOn", {100, 50}, kInputFrame, kScaled, {100, 0}},
+        KeepCase{"LargerBothWaysTopLeftCornerStaysOn", {100, 50}, {900, 700}, kSmall, {0, 0}},
+        KeepCase{"TitleBarBelowThePanel", {333, 10}, kMainFrame, kBelowPanel, {333, 30}},
+        KeepCase{"OnTheSecondMonitor", {100, 100}, kAnswerFrame, kSecondMonitor, {1280, 100}}),
+    CaseName<KeepCase>);
+
+struct CentreCase {
+  const char* name;
+  Size frame;
+  Area area;
+  Position expected;
+};
+
+class CentreOnAreaOf : public ::testing::TestWithParam<CentreCase> {};
+
+TEST_P(CentreOnAreaOf, Frame) {
+  const CentreCase& c = GetParam();
+  EXPECT_EQ(CentreOnArea(c.frame, c.area), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CentreOnAreaOf,
+    ::testing::Values(
+        CentreCase{"InputWindowOnTheDesktop", kInputFrame, kDesktop, {466, 217}},
+        CentreCase{"InputWindowTallerThanAScaledScreen", kInputFrame, kScaled, {168, 0}},
+        CentreCase{"InputWindowOnSmallScreen", kInputFrame, kSmall, {226, 5}},
+        CentreCase{"VerdictBelowThePanel", kVerdictFrame, kBelowPanel, {542, 481}},
+        CentreCase{"VerdictOnTheSecondMonitor", kVerdictFrame, kSecondMonitor, {2142, 494}},
+        CentreCase{"OddDifferenceLeansTopLeft", {11, 11}, {0, 0, 20, 20}, {4, 4}},
+        CentreCase{"WiderThanTheArea", {900, 100}, kSmall, {0, 250}}),
+    CaseName<CentreCase>);
+
+struct BesideCase {
+  const char* name;
+  Area anchor;
+  Area area;
+  Position expected;
+};
+
+class BesideAnchorOf : public ::testing::TestWithParam<BesideCase> {};
+
+TEST_P(BesideAnchorOf, AnswerWindow) {
+  const BesideCase& c = GetParam();
+  EXPECT_EQ(BesideAnchor(kAnswerFrame, c.anchor, c.area, 8), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BesideAnchorOf,
+    ::testing::Values(
+        BesideCase{"RightOfTheCentredInputWindow", {466, 217, 347, 589}, kDesktop, {821, 217}},
+        BesideCase{"LeftWhereTheRightHasNoRoom", {900, 100, 347, 589}, kDesktop, {603, 100}},
+        BesideCase{
+            "AgainstTheRoomierEdgeWhereNeitherSideHasRoom", {226, 5, 347, 589}, kSmall, {511, 5}},
+        BesideCase{"AgainstTheLeftEdgeWhenItIsRoomier", {227, 5, 347, 589}, kSmall, {0, 5}},
+        BesideCase{"PulledUpFromALowAnchor", {100, 800, 347, 200}, kDesktop, {455, 682}},
+        BesideCase{"OnTheAnchorsMonitor", {1500, 100, 347, 589}, kSecondMonitor, {1855, 100}}),
+    CaseName<BesideCase>);
+
+}  // namespace
+}  // namespace platform

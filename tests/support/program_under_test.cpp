@@ -1,0 +1,116 @@
+#include "tests/support/program_under_test.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHash>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "eulerpath/program.h"
+#include "platform/qt/application.h"
+
+namespace eulerpath::testing {
+
+ProgramUnderTest::ProgramUnderTest() {
+  platform::qt::EndProgramWithMainWindow(form1);
+  form1.show();
+  if (!QTest::qWaitForWindowExposed(&form1)) qWarning("the main window was not exposed");
+}
+
+QStringList ProgramUnderTest::takeBoxes() {
+  QStringList texts;
+  for (const auto& box : boxes.shown) {
+    const QString text = QString::fromStdString(box.text);
+    texts << (box.kind == testing_support::ShownBox::kError ? "error: " + text : text);
+  }
+  boxes.shown.clear();
+  return texts;
+}
+
+QWidget& ProgramUnderTest::window(const QString& name) {
+  for (QWidget* w : {static_cast<QWidget*>(&form1), static_cast<QWidget*>(&form2),
+                     static_cast<QWidget*>(&form3), static_cast<QWidget*>(&form4)}) {
+    if (w->objectName() == name) return *w;
+  }
+  qFatal("no window %s", qPrintable(name));
+}
+
+void PrepareTestApplication() { PrepareApplication(*qApp); }
+
+namespace user {
+
+namespace {
+
+QMenu* ShownEditMenu() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == QLatin1String("qt_edit_menu") && widget->isVisible())
+      return qobject_cast<QMenu*>(widget);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void ChooseMenu(TForm1& form, QAction* menu, QAction* item) {
+  QMenuBar& bar = *form.MainMenu1;
+  ClickAt(bar, bar.actionGeometry(menu).center());
+  if (!item) return;
+  QMenu& popup = *menu->menu();
+  QVERIFY(QTest::qWaitForWindowExposed(&popup));
+  ClickAt(popup, popup.actionGeometry(item).center());
+}
+
+void PickCount(QComboBox& box, int count) { PickFromList(box, count - 1); }
+
+void EditMenu(QComboBox& box, const char* action) {
+  // The captions the programs show, in Russian whatever the locale.
+  static const QHash<QString, QString> captions{
+      {QStringLiteral("Select All"), QStringLiteral("Выделить всё")},
+      {QStringLiteral("Paste"), QStringLiteral("Вставить")},
+      {QStringLiteral("Cut"), QStringLiteral("Вырезать")},
+      {QStringLiteral("Delete"), QStringLiteral("Удалить")}};
+  const QString caption = captions.value(QString::fromLatin1(action));
+  QVERIFY2(!caption.isEmpty(), action);
+  QLineEdit& edit = *box.lineEdit();
+  ClickAt(edit, edit.rect().center(), Qt::RightButton);
+  QMenu* menu = nullptr;
+  QTRY_VERIFY((menu = ShownEditMenu()) != nullptr);
+  QAction* chosen = nullptr;
+  for (QAction* item : menu->actions()) {
+    if (item->text().remove('&').section('\t', 0, 0) == caption) chosen = item;
+  }
+  QVERIFY2(chosen && chosen->isEnabled(), qPrintable(caption));
+  QVERIFY(QTest::qWaitForWindowExposed(menu));
+  QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                    menu->actionGeometry(chosen).center());
+  QTRY_VERIFY(!ShownEditMenu());
+}
+
+}  // namespace user
+
+QStringList Lines(const QPlainTextEdit& memo) {
+  const QString text = memo.toPlainText();
+  return text.isEmpty() ? QStringList() : text.split('\n');
+}
+
+bool EndsTheProgram(const std::function<void()>& inside, int seconds) {
+  bool timedOut = false;
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    timedOut = true;
+    QCoreApplication::exit(1);
+  });
+  guard.start(seconds * 1000);
+  QTimer::singleShot(0, inside);
+  const int code = QApplication::exec();
+  return code == 0 && !timedOut;
+}
+
+}  // namespace eulerpath::testing

@@ -1,0 +1,112 @@
+#include "tests/support/user_actions.h"
+
+#include <qpa/qwindowsysteminterface.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTest>
+#include <QWindow>
+
+#include "tests/support/grid_text.h"
+
+namespace testing_support {
+
+namespace user {
+
+namespace {
+
+QWindow* WindowOf(QWidget& widget) { return widget.window()->windowHandle(); }
+
+QPoint InWindow(QWidget& widget, QPoint at) { return widget.mapTo(widget.window(), at); }
+
+}  // namespace
+
+void ClickAt(QWidget& widget, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+  QTest::mouseClick(WindowOf(widget), button, modifiers, InWindow(widget, at));
+}
+
+void DoubleClickAt(QWidget& widget, QPoint at, Qt::KeyboardModifiers modifiers) {
+  QTest::mouseDClick(WindowOf(widget), Qt::LeftButton, modifiers, InWindow(widget, at));
+}
+
+void DragThrough(QWidget& widget, const QList<QPoint>& path, Qt::KeyboardModifiers modifiers) {
+  QWindow* window = WindowOf(widget);
+  QTest::mousePress(window, Qt::LeftButton, modifiers, InWindow(widget, path.front()));
+  for (qsizetype i = 1; i < path.size(); ++i) QTest::mouseMove(window, InWindow(widget, path[i]));
+  QTest::mouseRelease(window, Qt::LeftButton, modifiers, InWindow(widget, path.back()));
+}
+
+void Click(QWidget& widget) { ClickAt(widget, widget.rect().center()); }
+
+QPoint CellCentre(const QAbstractItemView& grid, int col, int row) {
+  return grid.visualRect(grid.model()->index(row, col)).center();
+}
+
+void ClickCell(QAbstractItemView& grid, int col, int row, Qt::MouseButton button,
+               Qt::KeyboardModifiers modifiers) {
+  ClickAt(*grid.viewport(), CellCentre(grid, col, row), button, modifiers);
+}
+
+void DoubleClickCell(QAbstractItemView& grid, int col, int row) {
+  DoubleClickAt(*grid.viewport(), CellCentre(grid, col, row));
+}
+
+void DragOverCells(QAbstractItemView& grid, const QList<QPoint>& cells) {
+  QList<QPoint> path;
+  for (const QPoint& cell : cells) path << CellCentre(grid, cell.x(), cell.y());
+  DragThrough(*grid.viewport(), path);
+}
+
+void PickFromList(QComboBox& box, int index) {
+  QStyleOptionComboBox option;
+  option.initFrom(&box);
+  option.editable = box.isEditable();
+  option.subControls = QStyle::SC_All;
+  const QRect arrow =
+      box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &box);
+  ClickAt(box, arrow.center());
+  QAbstractItemView& list = *box.view();
+  QVERIFY(QTest::qWaitForWindowExposed(list.window()));
+  QTRY_VERIFY(list.isVisible());
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  ClickCell(list, 0, index);
+  QTRY_VERIFY(!list.window()->isVisible());
+}
+
+void TurnWheel(QWidget& widget, int angle) {
+  const QPoint centre = widget.rect().center();
+  QWindowSystemInterface::handleWheelEvent(WindowOf(widget), InWindow(widget, centre),
+                                           widget.mapToGlobal(centre), QPoint(), QPoint(0, angle));
+  QWindowSystemInterface::flushWindowSystemEvents();
+}
+
+void CloseByTitleBar(QWidget& window) { window.windowHandle()->close(); }
+
+}  // namespace user
+
+namespace {
+
+CellText ShownCell(const QAbstractItemView& grid) {
+  return [&grid](int col, int row) {
+    return grid.model()->index(row, col).data().toString().toStdString();
+  };
+}
+
+}  // namespace
+
+QString MatrixText(const QAbstractItemView& grid) {
+  const QAbstractItemModel& model = *grid.model();
+  return QString::fromStdString(
+      testing_support::MatrixText(model.columnCount(), model.rowCount(), ShownCell(grid)));
+}
+
+QString TableText(const QAbstractItemView& grid) {
+  const QAbstractItemModel& model = *grid.model();
+  return QString::fromStdString(
+      testing_support::TableText(model.columnCount(), model.rowCount(), ShownCell(grid)));
+}
+
+}  // namespace testing_support

@@ -1,0 +1,54 @@
+// A user at the Qt widgets, for widget tests, random event runs and benchmarks alike. Mouse input
+// goes through the window, as the window system delivers it, so that Qt itself makes double clicks,
+// drags and context menus of it; points are in the coordinates of the widget named.
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <Qt>
+
+class QAbstractItemView;
+class QComboBox;
+class QWidget;
+
+namespace testing_support {
+
+namespace user {
+
+void ClickAt(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+             Qt::KeyboardModifiers modifiers = {});
+void DoubleClickAt(QWidget& widget, QPoint at, Qt::KeyboardModifiers modifiers = {});
+// Presses the left button at the first point, moves through the others, releases at the last.
+void DragThrough(QWidget& widget, const QList<QPoint>& path, Qt::KeyboardModifiers modifiers = {});
+// A left click in the middle of `widget`: a button, say.
+void Click(QWidget& widget);
+
+// The middle of cell (col, row) of `grid`, in its viewport's coordinates.
+QPoint CellCentre(const QAbstractItemView& grid, int col, int row);
+void ClickCell(QAbstractItemView& grid, int col, int row, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = {});
+void DoubleClickCell(QAbstractItemView& grid, int col, int row);
+// Presses on the first of `cells` (column, row), moves over the others, releases on the last.
+void DragOverCells(QAbstractItemView& grid, const QList<QPoint>& cells);
+
+// Opens the list of `box` with a click on its arrow and clicks its item `index`, once the list
+// takes clicks: it ignores a release that comes within a double-click time of its opening.
+void PickFromList(QComboBox& box, int index);
+
+// Turns the wheel by `angle` units (120 a notch; positive away from the user, which moves a list
+// up) with the pointer over the middle of `widget`, and delivers it before returning. QTest has no
+// wheel; as the window system delivers it, Qt's rules for real input apply (a wheel may focus the
+// control under the pointer before the control sees it).
+void TurnWheel(QWidget& widget, int angle);
+
+// The window system's close, as from the title-bar close button.
+void CloseByTitleBar(QWidget& window);
+
+}  // namespace user
+
+// What `grid` shows (its model's texts), written as grid_text.h writes a grid.
+QString MatrixText(const QAbstractItemView& grid);
+QString TableText(const QAbstractItemView& grid);
+
+}  // namespace testing_support
