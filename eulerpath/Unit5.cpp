@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 #include <cerrno>
 
-#include "eulerpath/graph_canvas.h"
 #include "platform/core/conversions.h"
 #include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"

@@ -11,17 +11,11 @@
 #include <QStringList>
 #include <QWidget>
 
-class QAction;
-class QPainter;
+#include "eulerpath/graph_canvas.h"
 
-namespace platform::qt {
-class Dispatcher;
-class StringGridView;
-}  // namespace platform::qt
+class QAction;
 
 namespace eulerpath {
-
-class GraphCanvas;
 
 class TForm5 : public QWidget {
   Q_OBJECT

@@ -84,11 +84,7 @@ void InputWindowLatency::solve() {
 }
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  eulerpath::testing::PrepareTestApplication();
-  InputWindowLatency benchmarks;
-  return QTest::qExec(&benchmarks, argc, argv);
+  return eulerpath::testing::RunBenchmarks<InputWindowLatency>(argc, argv);
 }
 
 #include "input_window_latency.moc"

@@ -13,7 +13,6 @@
 
 #include "bench/dense_graphs.h"
 #include "eulerpath/Unit5.h"
-#include "eulerpath/graph_canvas.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/program_under_test.h"
 
@@ -64,11 +63,7 @@ void PictureRepaint::redrawAfterAChange() {
 }
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  eulerpath::testing::PrepareTestApplication();
-  PictureRepaint benchmarks;
-  return QTest::qExec(&benchmarks, argc, argv);
+  return eulerpath::testing::RunBenchmarks<PictureRepaint>(argc, argv);
 }
 
 #include "picture_repaint.moc"

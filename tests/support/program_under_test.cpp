@@ -14,6 +14,7 @@
 
 #include "eulerpath/program.h"
 #include "platform/qt/application.h"
+#include "platform/qt/string_grid_view.h"
 
 namespace eulerpath::testing {
 
@@ -21,6 +22,18 @@ ProgramUnderTest::ProgramUnderTest() {
   platform::qt::EndProgramWithMainWindow(form1);
   form1.show();
   if (!QTest::qWaitForWindowExposed(&form1)) qWarning("the main window was not exposed");
+}
+
+void ProgramUnderTest::openInputWindow() {
+  user::ChooseMenu(form1, form1.N3, form1.N4);
+  QTRY_VERIFY(form2.isVisible());
+  QVERIFY(QTest::qWaitForWindowExposed(&form2));
+}
+
+void ProgramUnderTest::enterGraph(int count, const QList<QPoint>& clicks) {
+  user::PickCount(*form2.ComboBox1, count);
+  for (const QPoint& cell : clicks) user::ClickCell(*form2.StringGrid1, cell.x(), cell.y());
+  takeBoxes();
 }
 
 QStringList ProgramUnderTest::takeBoxes() {

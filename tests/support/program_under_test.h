@@ -3,8 +3,12 @@
 // them.
 #pragma once
 
+#include <QApplication>
+#include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <functional>
 #include <string>
 
@@ -37,12 +41,28 @@ struct ProgramUnderTest {
 
   // The texts of the boxes shown since the last call, oldest first; errors start with "error: ".
   QStringList takeBoxes();
+  // "Задача", then "Решить задачу" in the main menu, until the input window is on screen.
+  void openInputWindow();
+  // In the input window: picks `count` from the list and clicks the cells (column, row) of
+  // `clicks`; the boxes shown so far are dropped.
+  void enterGraph(int count, const QList<QPoint>& clicks);
   // The window whose object name is `name`: "Form1" to "Form4".
   QWidget& window(const QString& name);
 };
 
 // Once, before the first window: the program's style and fonts.
 void PrepareTestApplication();
+
+// The whole main of a benchmark of the windows: offscreen unless a platform is chosen, the
+// program's start, then the Qt Test functions of `Benchmarks`.
+template <typename Benchmarks>
+int RunBenchmarks(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  PrepareTestApplication();
+  Benchmarks benchmarks;
+  return QTest::qExec(&benchmarks, argc, argv);
+}
 
 // What a user does: the clicks, drags and list picks of every Qt widget, and these.
 namespace user {

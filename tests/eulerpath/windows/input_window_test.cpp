@@ -43,23 +43,13 @@ class InputWindowTest : public QObject {
 
  private:
   TForm2& form() { return program_->form2; }
-  // Picks `count` and clicks the cells; the boxes shown so far are dropped.
-  void enterGraph(int count, const CellList& clicks);
 
   std::unique_ptr<ProgramUnderTest> program_;
 };
 
 void InputWindowTest::init() {
   program_ = std::make_unique<ProgramUnderTest>();
-  user::ChooseMenu(program_->form1, program_->form1.N3, program_->form1.N4);
-  QTRY_VERIFY(form().isVisible());
-  QVERIFY(QTest::qWaitForWindowExposed(&form()));
-}
-
-void InputWindowTest::enterGraph(int count, const CellList& clicks) {
-  user::PickCount(*form().ComboBox1, count);
-  for (const QPoint& cell : clicks) user::ClickCell(*form().StringGrid1, cell.x(), cell.y());
-  program_->takeBoxes();
+  program_->openInputWindow();
 }
 
 void InputWindowTest::solvesAGraphEnteredByClicks_data() {
@@ -93,7 +83,7 @@ void InputWindowTest::solvesAGraphEnteredByClicks() {
   QFETCH(QString, verdict);
   QFETCH(QStringList, answer);
 
-  enterGraph(count, clicks);
+  program_->enterGraph(count, clicks);
   QCOMPARE(MatrixText(*form().StringGrid1), matrix);
   QVERIFY(!form().Button3->isEnabled());
 
@@ -118,7 +108,7 @@ void InputWindowTest::solvesAGraphEnteredByClicks() {
 }
 
 void InputWindowTest::clicksToggleMirrorPairsOnScreen() {
-  enterGraph(2, {});
+  program_->enterGraph(2, {});
   platform::qt::StringGridView& grid = *form().StringGrid1;
   user::ClickCell(grid, 2, 1);
   QCOMPARE(MatrixText(grid), QStringLiteral("01/10"));
@@ -142,7 +132,7 @@ void InputWindowTest::aLongAnswerOpensAtItsFirstLine() {
   CellList edges;
   for (int c = 2; c <= 9; ++c)
     for (int r = 1; r < c; ++r) edges << QPoint(c, r);
-  enterGraph(9, edges);
+  program_->enterGraph(9, edges);
   user::Click(*form().Button2);
   QCOMPARE(program_->takeBoxes(), QStringList{Shown(kTheorem1)});
   QPlainTextEdit& memo = *program_->form4.Memo1;
@@ -216,7 +206,7 @@ void InputWindowTest::countBoxActions() {
   QFETCH(int, gridSize);
   QFETCH(int, resets);
 
-  enterGraph(2, {{2, 1}});
+  program_->enterGraph(2, {{2, 1}});
   user::Click(*form().Button2);
   program_->takeBoxes();
   QVERIFY(form().Button3->isEnabled());
@@ -298,7 +288,7 @@ void InputWindowTest::badCountTextChangesNothing() {
   // A cycle through every vertex passes the check, so Solve is on.
   CellList cycle;
   for (int v = 1; v <= count; ++v) cycle << QPoint(v, v % count + 1);
-  enterGraph(count, cycle);
+  program_->enterGraph(count, cycle);
   user::Click(*form().Button2);
   QCOMPARE(program_->takeBoxes(), QStringList{Shown(kTheorem1)});
   QVERIFY(form().Button3->isEnabled());

@@ -17,7 +17,6 @@
 #include <memory>
 
 #include "eulerpath/Unit5.h"
-#include "eulerpath/graph_canvas.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/program_under_test.h"
 
@@ -50,7 +49,6 @@ class PictureWindowTest : public QObject {
  private:
   TForm2& input() { return program_->form2; }
   TForm5& picture() { return program_->forms.Form5(); }
-  void enterGraph(int count, const CellList& clicks);
   void openPicture();
   void drag(QPointF from, QPointF to);
 
@@ -59,15 +57,7 @@ class PictureWindowTest : public QObject {
 
 void PictureWindowTest::init() {
   program_ = std::make_unique<ProgramUnderTest>();
-  user::ChooseMenu(program_->form1, program_->form1.N3, program_->form1.N4);
-  QTRY_VERIFY(input().isVisible());
-  QVERIFY(QTest::qWaitForWindowExposed(&input()));
-}
-
-void PictureWindowTest::enterGraph(int count, const CellList& clicks) {
-  user::PickCount(*input().ComboBox1, count);
-  for (const QPoint& cell : clicks) user::ClickCell(*input().StringGrid1, cell.x(), cell.y());
-  program_->takeBoxes();
+  program_->openInputWindow();
 }
 
 void PictureWindowTest::openPicture() {
@@ -107,7 +97,7 @@ void PictureWindowTest::opensFromTheGridTheAnswerListAndF2() {
   picture().close();
 
   // F2 in the answer window, and the answer list's context menu.
-  enterGraph(2, {{2, 1}});
+  program_->enterGraph(2, {{2, 1}});
   user::Click(*input().Button2);
   user::Click(*input().Button3);
   QTRY_VERIFY(program_->form4.isVisible());
@@ -129,7 +119,7 @@ void PictureWindowTest::opensFromTheGridTheAnswerListAndF2() {
 }
 
 void PictureWindowTest::isPlacedClearOfTheInputAndAnswerWindows() {
-  enterGraph(3, {{2, 1}, {3, 2}, {1, 3}});
+  program_->enterGraph(3, {{2, 1}, {3, 2}, {1, 3}});
   user::Click(*input().Button2);
   user::Click(*input().Button3);
   QTRY_VERIFY(program_->form4.isVisible());
@@ -146,7 +136,7 @@ void PictureWindowTest::followsTheMatrix() {
   openPicture();
   const GraphCanvas& canvas = *picture().Canvas;
   QCOMPARE(picture().VerdictText(), Shown(kNotEulerian));
-  enterGraph(3, {{2, 1}});
+  program_->enterGraph(3, {{2, 1}});
   QVERIFY(picture().ReasonText().contains(QStringLiteral("3")));
   user::ClickCell(*input().StringGrid1, 3, 2);
   QCOMPARE(picture().VerdictText(), Shown(kTheorem2));
@@ -161,7 +151,7 @@ void PictureWindowTest::followsTheMatrix() {
   QCOMPARE(canvas.VertexCentre(5).isNull(), false);
   QCOMPARE(picture().ReasonText(),
            QStringLiteral("В графе нет ни одного ребра, поэтому он не является эйлеровым."));
-  enterGraph(2, {{2, 1}});
+  program_->enterGraph(2, {{2, 1}});
   QCOMPARE(picture().VerdictText(), Shown(kTheorem2));
   user::Click(*input().Button1);
   program_->form1.N4->trigger();
@@ -169,7 +159,7 @@ void PictureWindowTest::followsTheMatrix() {
   QCOMPARE(picture().VerdictText(), Shown(kNotEulerian));
 
   // A count text that is not a number (deleted): the grid stays, and so does the picture.
-  enterGraph(2, {{2, 1}});
+  program_->enterGraph(2, {{2, 1}});
   const QString reason = picture().ReasonText();
   user::EditMenu(*input().ComboBox1, "Select All");
   user::EditMenu(*input().ComboBox1, "Delete");
@@ -194,7 +184,7 @@ void PictureWindowTest::statesTheCheckWithItsReason() {
   QFETCH(CellList, clicks);
   QFETCH(QString, reasonHas);
   openPicture();
-  enterGraph(count, clicks);
+  program_->enterGraph(count, clicks);
   const QString stated = picture().VerdictText();
   QVERIFY(picture().ReasonText().contains(reasonHas));
   // Exactly what "Проверка" says now.
@@ -204,7 +194,7 @@ void PictureWindowTest::statesTheCheckWithItsReason() {
 
 void PictureWindowTest::drawsTheWalkOfASolveUntilTheMatrixChanges() {
   // Solved before the picture is first opened: it still shows the walk.
-  enterGraph(3, {{2, 1}, {3, 2}, {1, 3}});
+  program_->enterGraph(3, {{2, 1}, {3, 2}, {1, 3}});
   user::Click(*input().Button2);
   user::Click(*input().Button3);
   QCOMPARE(Lines(*program_->form4.Memo1), (QStringList{"1-3", "3-2", "2-1"}));
@@ -221,7 +211,7 @@ void PictureWindowTest::drawsTheWalkOfASolveUntilTheMatrixChanges() {
   QVERIFY(picture().Canvas->Walk().empty());
 
   // A path: the first arrow leaves the start the check chose.
-  enterGraph(4, {{2, 1}, {3, 2}, {4, 3}});
+  program_->enterGraph(4, {{2, 1}, {3, 2}, {4, 3}});
   user::Click(*input().Button2);
   user::Click(*input().Button3);
   QCOMPARE(picture().Canvas->Walk(), (std::vector<int>{4, 3, 2, 1}));
@@ -229,7 +219,7 @@ void PictureWindowTest::drawsTheWalkOfASolveUntilTheMatrixChanges() {
 }
 
 void PictureWindowTest::dragBetweenVerticesIsAClickOnTheirCell() {
-  enterGraph(4, {{2, 1}, {3, 2}, {4, 3}, {1, 4}});
+  program_->enterGraph(4, {{2, 1}, {3, 2}, {4, 3}, {1, 4}});
   user::Click(*input().Button2);
   QVERIFY(input().Button3->isEnabled());
   program_->takeBoxes();
@@ -248,7 +238,7 @@ void PictureWindowTest::dragBetweenVerticesIsAClickOnTheirCell() {
 }
 
 void PictureWindowTest::dragToEmptySpaceMovesTheVertexUntilTheCountChanges() {
-  enterGraph(3, {{2, 1}});
+  program_->enterGraph(3, {{2, 1}});
   openPicture();
   const GraphCanvas& canvas = *picture().Canvas;
   const QPointF before = canvas.VertexCentre(2);
@@ -290,7 +280,7 @@ void PictureWindowTest::hidesAndComesBackWithTheInputWindow() {
 }
 
 void PictureWindowTest::copiesAndSavesThePicture() {
-  enterGraph(3, {{2, 1}, {3, 2}, {1, 3}});
+  program_->enterGraph(3, {{2, 1}, {3, 2}, {1, 3}});
   openPicture();
   picture().CopyAction->trigger();
   QImage copied = QApplication::clipboard()->image();
@@ -319,7 +309,7 @@ void PictureWindowTest::copiesAndSavesThePicture() {
 }
 
 void PictureWindowTest::aFileThatCannotBeWrittenShowsTheErrorBox() {
-  enterGraph(2, {{2, 1}});
+  program_->enterGraph(2, {{2, 1}});
   openPicture();
   QTemporaryDir dir;
   // A folder that does not exist, a name that is a folder, a place where no file can be made.
