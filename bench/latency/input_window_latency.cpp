@@ -38,9 +38,8 @@ class InputWindowLatency : public QObject {
 // The input window on screen as the menu leads to it, with 10 vertices chosen.
 void InputWindowLatency::init() {
   program_ = std::make_unique<ProgramUnderTest>();
-  program_->form1.N4Click();
-  QVERIFY(QTest::qWaitForWindowExposed(&form2()));
-  form2().ComboBox1->setEditText(QStringLiteral("10"));
+  program_->openInputWindow();
+  program_->enterGraph(10, {});
   QCOMPARE(form2().StringGrid1->grid().ColCount(), 11);
   QCoreApplication::processEvents();
 }

@@ -37,10 +37,9 @@ class PictureRepaint : public QObject {
 // the picture open at full-screen size.
 void PictureRepaint::initTestCase() {
   program_ = std::make_unique<ProgramUnderTest>();
-  program_->form1.N4Click();
+  program_->openInputWindow();
+  program_->enterGraph(10, {});
   auto& input = program_->form2;
-  QVERIFY(QTest::qWaitForWindowExposed(&input));
-  input.ComboBox1->setEditText(QStringLiteral("10"));
   for (const auto& [a, b] : bench::DenseGraph(0)) input.StringGrid1->grid().SelectCell(b, a);
   input.Button2->click();
   input.Button3->click();
