@@ -4,7 +4,8 @@ and the buttons are named from their labels; deleting the count text brings the 
 announced as an alert with its text; the count is stepped to 3 with the arrow keys; every matrix
 cell reports its row and column vertex numbers as headers; a triangle is entered with the arrow
 keys; the verdict box is announced as an alert with its text; the answer list is named and holds
-the edges.
+the edges; F2 opens the picture of the graph, whose drawing reads the verdict, its reason and the
+walk.
 
 Run by atspi_under_xvfb.sh with the program started.
 """
@@ -104,6 +105,14 @@ def check():
         line for line in answer.queryText().getText(0, -1).split("\n") if line])
     expect(len(lines) == 3 and all("-" in line for line in lines), f"the answer reads {lines}")
     print("answer list:", lines)
+
+    activate(form4, 5, 5)
+    keys("F2")
+    form5 = find(app, None, "Рисунок графа")
+    drawing = find(form5, None, "Граф является Эйлеровым по 1 теореме")
+    expect("теореме" in drawing.description and "Эйлеров цикл: 1 → 2 → 3 → 1" in drawing.description,
+           f"the picture's drawing is described as {drawing.description!r}")
+    print("picture of the graph:", drawing.description.replace("\n", " / "))
 
 
 if __name__ == "__main__":
