@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStaticText>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -68,6 +69,8 @@ void GraphCanvas::Redraw() {
 
 void GraphCanvas::resizeEvent(QResizeEvent* event) {
   drawn_ = QPixmap();
+  labels_.clear();  // laid out for the old size's fonts
+  paragraphs_.clear();
   QWidget::resizeEvent(event);
 }
 
@@ -89,6 +92,7 @@ void GraphCanvas::matrixChanged() {
 void GraphCanvas::refresh() const {
   if (!stale_) return;
   stale_ = false;
+  paragraphs_.clear();  // laid out for the old texts
   graph_ = GraphOfGrid(matrix_.grid());
   explanation_ = Explain(graph_);
   if (graph_.n != laidOutFor_) {
@@ -133,13 +137,10 @@ GraphCanvas::Geometry GraphCanvas::geometryFor(QSizeF size) const {
   const double margin = g.font;
   const double width = std::max(1.0, size.width() - 2 * margin);
   double textHeight = 0;
-  const QString lines[] = {VerdictText(), ReasonText(), WalkLine()};
   for (int i = 0; i < 3; ++i) {
-    if (lines[i].isEmpty()) continue;
-    const QFontMetricsF metrics(PictureFont(g.font, i == 0));
-    textHeight +=
-        metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, lines[i]).height();
-    textHeight += g.font * 0.3;
+    if (const QStaticText* text = paragraph(i, g.font, width)) {
+      textHeight += text->size().height() + g.font * 0.3;
+    }
   }
   textHeight = std::min(textHeight, size.height() * 0.5);
   g.texts = QRectF(margin, size.height() - margin - textHeight, width, textHeight);
@@ -229,10 +230,8 @@ void GraphCanvas::drawWalk(QPainter& painter, const Geometry& geometry) const {
     const QLineF normal = edge.normalVector().unitVector();
     const QPointF label =
         edge.pointAt(0.42) + QPointF(normal.dx(), normal.dy()) * geometry.vertex * 0.95;
-    const double box = geometry.vertex * 1.2;
     painter.setPen(kStroke);
-    painter.drawText(QRectF(label.x() - box, label.y() - box / 2, 2 * box, box), Qt::AlignCenter,
-                     QString::number(i));
+    drawLabel(painter, label, QString::number(i));
   }
 }
 
@@ -256,35 +255,72 @@ void GraphCanvas::drawVertices(QPainter& painter, const Geometry& geometry) cons
         pen = QPen(kStroke, std::max(2.0, r / 5));
       }
     }
-    painter.setPen(pen);
-    painter.setBrush(fill);
-    painter.drawEllipse(centre, r, r);
+    if (pen.style() == Qt::SolidLine) {
+      // The outline as a disc under the vertex: filled, not stroked, which is much quicker.
+      const double half = pen.widthF() / 2;
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(pen.color());
+      painter.drawEllipse(centre, r + half, r + half);
+      painter.setBrush(fill);
+      painter.drawEllipse(centre, r - half, r - half);
+    } else {
+      painter.setPen(pen);
+      painter.setBrush(fill);
+      painter.drawEllipse(centre, r, r);
+    }
     painter.setPen(deg == 0 ? kIsolated : kInk);
     painter.setFont(number);
-    painter.drawText(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), Qt::AlignCenter,
-                     QString::number(v));
+    drawLabel(painter, centre, QString::number(v));
     // The degree just outside the vertex, away from the middle of the drawing.
     QLineF out(geometry.centre, centre);
     if (out.length() < 1) out = QLineF(centre, centre - QPointF(0, 1));
     const QPointF at = centre + (QPointF(out.dx(), out.dy()) / out.length()) * r * 1.75;
     painter.setPen(deg % 2 == 1 ? kStroke : (deg == 0 ? kIsolated : kInk));
     painter.setFont(degree);
-    painter.drawText(QRectF(at.x() - 2 * r, at.y() - r / 2, 4 * r, r), Qt::AlignCenter,
-                     QStringLiteral("ст. %1").arg(deg));
+    drawLabel(painter, at, QStringLiteral("ст. %1").arg(deg));
   }
 }
 
+void GraphCanvas::drawLabel(QPainter& painter, QPointF centre, const QString& text) const {
+  // Laid out once for each text and font: the same numbers are drawn at every redraw.
+  QStaticText& label = labels_[text + QLatin1Char('\n') + painter.font().key()];
+  if (label.text().isEmpty()) {
+    label.setText(text);
+    label.setTextFormat(Qt::PlainText);
+    label.setPerformanceHint(QStaticText::AggressiveCaching);
+    label.prepare({}, painter.font());
+  }
+  const QSizeF size = label.size();
+  painter.drawStaticText(centre - QPointF(size.width(), size.height()) / 2, label);
+}
+
+const QStaticText* GraphCanvas::paragraph(int i, double font, double width) const {
+  const QString text = i == 0 ? VerdictText() : (i == 1 ? ReasonText() : WalkLine());
+  if (text.isEmpty()) return nullptr;
+  const QString key = QStringLiteral("%1 %2 %3\n").arg(i).arg(font).arg(width) + text;
+  QStaticText& laidOut = paragraphs_[key];
+  if (laidOut.text().isEmpty()) {
+    laidOut.setText(text);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.setTextWidth(width);
+    laidOut.prepare({}, PictureFont(font, i == 0));
+  }
+  return &laidOut;
+}
+
 void GraphCanvas::drawTexts(QPainter& painter, const Geometry& geometry) const {
-  QRectF room = geometry.texts;
-  const QString lines[] = {VerdictText(), ReasonText(), WalkLine()};
+  painter.save();
+  painter.setClipRect(geometry.texts);  // a walk too long for its room is cut, not drawn over
+  double top = geometry.texts.top();
   for (int i = 0; i < 3; ++i) {
-    if (lines[i].isEmpty()) continue;
+    const QStaticText* text = paragraph(i, geometry.font, geometry.texts.width());
+    if (!text) continue;
     painter.setFont(PictureFont(geometry.font, i == 0));
     painter.setPen(i == 2 ? kStroke : kInk);
-    QRectF used;
-    painter.drawText(room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, lines[i], &used);
-    room.setTop(used.bottom() + geometry.font * 0.3);
+    painter.drawStaticText(QPointF(geometry.texts.left(), top), *text);
+    top += text->size().height() + geometry.font * 0.3;
   }
+  painter.restore();
 }
 
 QImage GraphCanvas::Image(qreal scale) const {

@@ -3,9 +3,11 @@
 // and turns drags into edges (a select-cell on the matrix cell) or vertex moves.
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QPointF>
+#include <QStaticText>
 #include <QStringList>
 #include <QWidget>
 #include <map>
@@ -68,6 +70,11 @@ class GraphCanvas : public QWidget {
   void drawWalk(QPainter& painter, const Geometry& geometry) const;
   void drawVertices(QPainter& painter, const Geometry& geometry) const;
   void drawTexts(QPainter& painter, const Geometry& geometry) const;
+  // The verdict (0), the reason (1) or the walk (2) laid out in `width`, with a character height
+  // of `font`; null for an empty text.
+  const QStaticText* paragraph(int i, double font, double width) const;
+  // `text` in the painter's font and pen, centred on `centre`.
+  void drawLabel(QPainter& painter, QPointF centre, const QString& text) const;
 
   platform::qt::Dispatcher& dispatcher_;
   platform::qt::StringGridView& matrix_;
@@ -77,6 +84,8 @@ class GraphCanvas : public QWidget {
   mutable Graph graph_;
   mutable Explanation explanation_;
   std::vector<int> walk_;
+  mutable QHash<QString, QStaticText> labels_;      // laid out labels, by text and font
+  mutable QHash<QString, QStaticText> paragraphs_;  // laid out texts, by text, font and width
   QPixmap drawn_;  // the picture as last drawn, for repaints while nothing changed
   mutable std::map<int, Spot> moved_;  // vertices the user placed, in circle units
   mutable int laidOutFor_ = 0;         // the vertex count the moves belong to

@@ -89,7 +89,7 @@ text_left=$(convert "$output/main_window.png" -crop "585x18+$client_left+$client
 xdotool windowactivate --sync "$main"
 for key in alt Right Down Return; do
   xdotool key "$key"
-  sleep 0.2
+  sleep 0.4  # the menu opens before the next key, also on a busy machine
 done
 input=$(framed "$input_caption")
 expect_frame_centred "input window" "$input"
