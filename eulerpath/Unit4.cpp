@@ -71,6 +71,11 @@ void TForm4::SetLines(const QStringList& lines) {
   Memo1->verticalScrollBar()->setValue(0);
 }
 
+QStringList TForm4::Lines() const {
+  const QString text = Memo1->toPlainText();
+  return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
 void TForm4::Button1Click() { hide(); }
 
 }  // namespace eulerpath

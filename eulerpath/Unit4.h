@@ -26,6 +26,8 @@ class TForm4 : public QWidget {
 
   // Replaces the answer list with `lines`, one edge a line, shown from the first line.
   void SetLines(const QStringList& lines);
+  // The answer list, one edge a line.
+  QStringList Lines() const;
 
   // Makes the window visible and raises it (from minimised too); coming from hidden, it is placed
   // beside `anchor`, not over it.

@@ -35,7 +35,7 @@ Forms::~Forms() = default;
 TForm5& Forms::Form5() {
   if (!form5_) {
     form5_ = std::make_unique<TForm5>(dispatcher_, *form2_->StringGrid1);
-    form5_->SetWalk(walk_);
+    form5_->SetWalk(answerFitsMatrix_ ? form4_->Lines() : QStringList());
     dispatcher_.Bind(new QShortcut(QKeySequence(Qt::Key_F1), form5_.get()), &QShortcut::activated,
                      form5_.get(), [this] { ShowHelp(); });
   }
@@ -61,8 +61,8 @@ void Forms::ShowConfirmation() { platform::qt::ShowAndRaise(*form3_); }
 void Forms::ShowAnswer(const QStringList& lines) {
   form4_->SetLines(lines);
   form4_->ShowBeside(*form2_);
-  walk_ = lines;
-  if (form5_) form5_->SetWalk(walk_);
+  answerFitsMatrix_ = true;
+  if (form5_) form5_->SetWalk(lines);
 }
 
 void Forms::ShowHelp() {
@@ -86,9 +86,9 @@ void Forms::ShowPicture() {
 }
 
 void Forms::DropWalk() {
-  if (walk_.isEmpty()) return;
-  walk_.clear();
-  if (form5_) form5_->SetWalk(walk_);
+  if (!answerFitsMatrix_) return;
+  answerFitsMatrix_ = false;
+  if (form5_) form5_->SetWalk({});
 }
 
 }  // namespace eulerpath

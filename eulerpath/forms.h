@@ -63,7 +63,8 @@ class Forms {
 
  private:
   platform::qt::Dispatcher& dispatcher_;
-  QStringList walk_;               // the last solve's answer lines while they belong to the matrix
+  // The answer list is the walk of the matrix as it stands: solved, and not changed since.
+  bool answerFitsMatrix_ = false;
   bool pictureWithInput_ = false;  // the picture was open when the input window was left
   // Made in this order and destroyed in the reverse one.
   std::unique_ptr<TForm1> form1_;

@@ -5,13 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace platform {
 
 void PrintTo(const Position& p, std::ostream* out) {
   *out << "(" << p.left << ", " << p.top << ")";
+}
+
+void PrintTo(const Area& a, std::ostream* out) {
+  *out << "(" << a.left << ", " << a.top << ", " << a.width << " by " << a.height << ")";
 }
 
 namespace {
@@ -117,6 +123,57 @@ INSTANTIATE_TEST_SUITE_P(
         BesideCase{"PulledUpFromALowAnchor", {100, 800, 347, 200}, kDesktop, {455, 682}},
         BesideCase{"OnTheAnchorsMonitor", {1500, 100, 347, 589}, kSecondMonitor, {1855, 100}}),
     CaseName<BesideCase>);
+
+// The picture of the graph, 522 by 582 with its frame and 362 at its narrowest, beside the
+// centred input window, clear of it and of the answer window.
+constexpr Size kPictureFrame{522, 582};
+constexpr int kPictureNarrowest = 362;
+constexpr Area kCentredInput{466, 217, 347, 589};
+constexpr Area kAnswerRightOfInput{821, 217, 289, 342};
+
+struct ClearCase {
+  const char* name;
+  Area anchor;
+  std::vector<Area> keepClear;
+  Area area;
+  std::optional<Area> expected;
+};
+
+class BesideClearOfOthers : public ::testing::TestWithParam<ClearCase> {};
+
+TEST_P(BesideClearOfOthers, Picture) {
+  const ClearCase& c = GetParam();
+  EXPECT_EQ(BesideClearOf(kPictureFrame, kPictureNarrowest, c.anchor, c.keepClear, c.area, 8),
+            c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BesideClearOfOthers,
+                         ::testing::Values(ClearCase{"RightOfTheInputWindowWhereThereIsRoom",
+                                                     {100, 100, 347, 589},
+                                                     {{100, 100, 347, 589}},
+                                                     kDesktop,
+                                                     Area{455, 100, 522, 582}},
+                                           ClearCase{"LeftOfTheInputWhenTheAnswerIsOnItsRight",
+                                                     {700, 217, 347, 589},
+                                                     {{700, 217, 347, 589}, {1055, 217, 200, 342}},
+                                                     kDesktop,
+                                                     Area{170, 217, 522, 582}},
+                                           ClearCase{"NarrowedWhereNoSideHasTheWholeWidth",
+                                                     kCentredInput,
+                                                     {kCentredInput, kAnswerRightOfInput},
+                                                     kDesktop,
+                                                     Area{0, 217, 458, 582}},
+                                           ClearCase{"NoneWhereEvenTheNarrowestCoversAWindow",
+                                                     {226, 5, 347, 589},
+                                                     {{226, 5, 347, 589}},
+                                                     kSmall,
+                                                     std::nullopt},
+                                           ClearCase{"PulledUpToStayOnTheArea",
+                                                     {100, 600, 347, 300},
+                                                     {{100, 600, 347, 300}},
+                                                     kDesktop,
+                                                     Area{455, 442, 522, 582}}),
+                         CaseName<ClearCase>);
 
 }  // namespace
 }  // namespace platform
