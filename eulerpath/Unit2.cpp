@@ -1,6 +1,5 @@
 #include "eulerpath/Unit2.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -73,10 +72,7 @@ void TForm2::setupGrid() {
   StringGrid1->setToolTip(
       QStringLiteral("Щелчок по клетке соединяет ребром вершины её строки и столбца, повторный "
                      "щелчок убирает ребро.\nРисунок графа: правая кнопка мыши или F2."));
-  PictureAction = new QAction(QStringLiteral("Рисунок графа"), this);
-  PictureAction->setObjectName(QStringLiteral("PictureAction"));
-  PictureAction->setShortcut(Qt::Key_F2);
-  addAction(PictureAction);
+  PictureAction = forms_.AddPictureAction(*this);
   StringGrid1->addAction(PictureAction);
   platform::qt::ContextMenuOfActions(*StringGrid1, "GridMenu");
   StringGrid1->setAccessibleName(QStringLiteral("Матрица смежности"));
@@ -116,7 +112,6 @@ void TForm2::bindEvents() {
   dispatcher_.Bind(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   dispatcher_.Bind(Button2, &QPushButton::clicked, this, [this] { operations_.Button2Click(); });
   dispatcher_.Bind(Button3, &QPushButton::clicked, this, [this] { operations_.Button3Click(); });
-  dispatcher_.Bind(PictureAction, &QAction::triggered, this, [this] { forms_.ShowPicture(); });
 }
 
 void TForm2::showEvent(QShowEvent* event) {

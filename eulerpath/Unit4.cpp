@@ -1,6 +1,5 @@
 #include "eulerpath/Unit4.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -40,10 +39,7 @@ void TForm4::setupMemo() {
   Memo1->setReadOnly(true);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  PictureAction = new QAction(QStringLiteral("Рисунок графа"), this);
-  PictureAction->setObjectName(QStringLiteral("PictureAction"));
-  PictureAction->setShortcut(Qt::Key_F2);
-  addAction(PictureAction);
+  PictureAction = forms_.AddPictureAction(*this);
   // The list's own menu (copy, select all) with the picture below.
   Memo1->addAction(PictureAction);
   platform::qt::ContextMenuOfActions(
@@ -54,7 +50,6 @@ void TForm4::setupMemo() {
 
 void TForm4::bindEvents() {
   dispatcher_.Bind(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  dispatcher_.Bind(PictureAction, &QAction::triggered, this, [this] { forms_.ShowPicture(); });
 }
 
 void TForm4::ShowBeside(const QWidget& anchor) {

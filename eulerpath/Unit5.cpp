@@ -31,7 +31,6 @@ TForm5::TForm5(platform::qt::Dispatcher& dispatcher, platform::qt::StringGridVie
 void TForm5::setupWindow() {
   setObjectName(QStringLiteral("Form5"));
   setWindowTitle(QStringLiteral("Рисунок графа"));
-  setWindowFlags(Qt::Window);
   setMinimumSize(360, 360);
   resize(520, 560);
   auto* layout = new QVBoxLayout(this);

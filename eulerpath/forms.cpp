@@ -1,5 +1,6 @@
 #include "eulerpath/forms.h"
 
+#include <QAction>
 #include <QKeySequence>
 #include <QShortcut>
 #include <vector>
@@ -83,6 +84,15 @@ void Forms::ShowPicture() {
   }
   platform::qt::ShowAndRaise(picture);
   picture.activateWindow();
+}
+
+QAction* Forms::AddPictureAction(QWidget& window) {
+  auto* action = new QAction(QStringLiteral("Рисунок графа"), &window);
+  action->setObjectName(QStringLiteral("PictureAction"));
+  action->setShortcut(Qt::Key_F2);
+  window.addAction(action);
+  dispatcher_.Bind(action, &QAction::triggered, &window, [this] { ShowPicture(); });
+  return action;
 }
 
 void Forms::DropWalk() {

@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <memory>
 
+class QAction;
+class QWidget;
+
 namespace platform::qt {
 class Dispatcher;
 }
@@ -58,6 +61,8 @@ class Forms {
   void CloseMain();
   // Makes the picture of the graph visible, beside the input window, and brings it to the front.
   void ShowPicture();
+  // "Рисунок графа" for `window`: F2 there, and for its context menus; it shows the picture.
+  QAction* AddPictureAction(QWidget& window);
   // The matrix changed: the walk of the last solve no longer belongs to it.
   void DropWalk();
 
