@@ -59,7 +59,7 @@ GraphCanvas::GraphCanvas(platform::qt::Dispatcher& dispatcher, platform::qt::Str
   connect(model, &QAbstractItemModel::columnsInserted, this, &GraphCanvas::matrixChanged);
   connect(model, &QAbstractItemModel::columnsRemoved, this, &GraphCanvas::matrixChanged);
   connect(model, &QAbstractItemModel::modelReset, this, &GraphCanvas::matrixChanged);
-  refresh();
+  tellAccessibility();
 }
 
 void GraphCanvas::Redraw() {
@@ -84,7 +84,7 @@ void GraphCanvas::matrixChanged() {
       this,
       [this] {
         refreshPosted_ = false;
-        refresh();
+        tellAccessibility();
       },
       Qt::QueuedConnection);
 }
@@ -99,12 +99,14 @@ void GraphCanvas::refresh() const {
     moved_.clear();
     laidOutFor_ = graph_.n;
   }
-  auto* self = const_cast<GraphCanvas*>(this);
+}
+
+void GraphCanvas::tellAccessibility() {
   const QString name = VerdictText();
   const QString description =
       WalkLine().isEmpty() ? ReasonText() : ReasonText() + QLatin1Char('\n') + WalkLine();
-  if (accessibleName() != name) self->setAccessibleName(name);
-  if (accessibleDescription() != description) self->setAccessibleDescription(description);
+  if (accessibleName() != name) setAccessibleName(name);
+  if (accessibleDescription() != description) setAccessibleDescription(description);
 }
 
 void GraphCanvas::SetWalk(const QStringList& answerLines) {
@@ -113,7 +115,7 @@ void GraphCanvas::SetWalk(const QStringList& answerLines) {
   for (const QString& line : answerLines) lines.push_back(line.toStdString());
   walk_ = WalkOfAnswer(lines);
   stale_ = true;
-  refresh();
+  tellAccessibility();
   Redraw();
 }
 

@@ -62,6 +62,8 @@ class GraphCanvas : public QWidget {
   void matrixChanged();
   // Derives graph and verdict again if the matrix changed since.
   void refresh() const;
+  // Gives the verdict as the accessible name, the reason and the walk as the description.
+  void tellAccessibility();
   Geometry geometryFor(QSizeF size) const;
   QPointF centreOf(int v, const Geometry& geometry) const;
   // The vertex drawn under `point`, 0 for none.
