@@ -42,10 +42,10 @@ void BM_CheckAndSolve(benchmark::State& state) {
   for (auto _ : state) {
     w.ops.Button2Click();
     w.ops.Button3Click();
-    benchmark::DoNotOptimize(w.controls.answer.data());
+    benchmark::DoNotOptimize(w.controls.answer().data());
     w.controls.boxes.shown.clear();
   }
-  state.counters["lines"] = static_cast<double>(w.controls.answer.size());
+  state.counters["lines"] = static_cast<double>(w.controls.answer().size());
 }
 BENCHMARK(BM_CheckAndSolve)->Arg(0)->Arg(1);
 

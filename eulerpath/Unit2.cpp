@@ -22,8 +22,8 @@ using platform::qt::AddButton;
 using platform::qt::AddLabel;
 using platform::qt::Place;
 
-TForm2::TForm2(Forms& forms, platform::qt::Dispatcher& dispatcher)
-    : forms_(forms), dispatcher_(dispatcher) {
+TForm2::TForm2(Forms& forms, platform::qt::Dispatcher& dispatcher, InputState& state)
+    : forms_(forms), dispatcher_(dispatcher), state_(state) {
   setupWindow();
   Label4 = AddLabel(*this, "Label4", QStringLiteral("Шаг 1"), 24, 8, 58, 25, 21);
   Label3 =
@@ -37,7 +37,10 @@ TForm2::TForm2(Forms& forms, platform::qt::Dispatcher& dispatcher)
   setupTabOrder();
   bindEvents();
   platform::qt::EnterPressesFocusedButton(*this);
+  state_.AddObserver(this);
 }
+
+TForm2::~TForm2() { state_.RemoveObserver(this); }
 
 void TForm2::setupWindow() {
   setObjectName(QStringLiteral("Form2"));
@@ -64,7 +67,7 @@ void TForm2::setupCountBox() {
 }
 
 void TForm2::setupGrid() {
-  StringGrid1 = new platform::qt::StringGridView(dispatcher_, 2, 2, this);
+  StringGrid1 = new platform::qt::StringGridView(dispatcher_, state_.Matrix(), this);
   Place(*StringGrid1, "StringGrid1", 17, 136, 312, 241, 11);
   StringGrid1->setDefaultColWidth(20);
   StringGrid1->setDefaultRowHeight(20);
@@ -84,7 +87,7 @@ void TForm2::setupButtons() {
   Button2 = AddButton(*this, "Button2", QStringLiteral("Проверка"), 112, 416, 129, 33, 16);
   Label2 = AddLabel(*this, "Label2", QStringLiteral("Шаг 4"), 144, 451, 58, 25, 21);
   Button3 = AddButton(*this, "Button3", QStringLiteral("Решить задачу"), 112, 480, 129, 33, 16);
-  Button3->setEnabled(false);
+  Button3->setEnabled(state_.Solve());
   Button1 = AddButton(*this, "Button1", QStringLiteral("Выход"), 112, 524, 129, 33, 16);
 }
 
@@ -132,25 +135,17 @@ void TForm2::Button1Click() {
 
 void TForm2::FormClose() { forms_.LeaveInput(); }
 
-platform::TStringGrid& TForm2::Controls::StringGrid1() { return form_.StringGrid1->grid(); }
+void TForm2::InputChanged(InputState::Changes changes) {
+  if (changes & InputState::kSolve) Button3->setEnabled(state_.Solve());
+}
+
+InputState& TForm2::Controls::State() { return form_.state_; }
 
 std::string TForm2::Controls::ComboBox1Text() const {
   return form_.ComboBox1->currentText().toStdString();
 }
 
-void TForm2::Controls::SetButton3Enabled(bool enabled) {
-  // Off means the matrix changed: a walk drawn from the last solve no longer belongs to it.
-  if (!enabled) form_.forms_.DropWalk();
-  form_.Button3->setEnabled(enabled);
-}
-
-void TForm2::Controls::ClearAnswer() { lines_.clear(); }
-
-void TForm2::Controls::AddAnswerLine(const std::string& line) {
-  lines_.append(QString::fromStdString(line));
-}
-
-void TForm2::Controls::ShowAnswerWindow() { form_.forms_.ShowAnswer(lines_); }
+void TForm2::Controls::ShowAnswerWindow() { form_.forms_.ShowAnswer(); }
 
 platform::Boxes& TForm2::Controls::Boxes() { return form_.dispatcher_.boxes(); }
 

@@ -1,13 +1,14 @@
 // TForm2, the matrix input window: the count box, the adjacency matrix grid and the buttons of the
-// four steps. Its operations (reset, toggling, check, search) are InputOperations; the window lends
-// them its controls and binds every event to them, and itself only leads back to the main window.
+// four steps. Its operations (reset, toggling, check, search) are InputOperations, run against the
+// input state, which the grid and "Решить задачу" show; the window binds every event to them, and
+// itself only leads back to the main window.
 #pragma once
 
-#include <QStringList>
 #include <QWidget>
 #include <string>
 
 #include "eulerpath/core/input_operations.h"
+#include "eulerpath/core/input_state.h"
 
 class QAction;
 class QComboBox;
@@ -23,11 +24,13 @@ namespace eulerpath {
 
 class Forms;
 
-class TForm2 : public QWidget {
+class TForm2 : public QWidget, private InputState::Observer {
   Q_OBJECT
 
  public:
-  TForm2(Forms& forms, platform::qt::Dispatcher& dispatcher);
+  // Shows and edits `state`, which must outlive the window.
+  TForm2(Forms& forms, platform::qt::Dispatcher& dispatcher, InputState& state);
+  ~TForm2() override;
 
   // "Выход": the main window instead of this one.
   void Button1Click();
@@ -58,27 +61,25 @@ class TForm2 : public QWidget {
   void setupButtons();
   void setupTabOrder();
   void bindEvents();
+  // "Решить задачу" follows the Solve flag.
+  void InputChanged(InputState::Changes changes) override;
 
-  // What the operations touch: this window's controls and the answer window's list. The lines of
-  // one search are gathered here and go into the answer list together when it is shown.
+  // What the operations touch: the input state, the count box, the answer window and the boxes.
   class Controls : public InputControls {
    public:
     explicit Controls(TForm2& form) : form_(form) {}
-    platform::TStringGrid& StringGrid1() override;
+    InputState& State() override;
     std::string ComboBox1Text() const override;
-    void SetButton3Enabled(bool enabled) override;
-    void ClearAnswer() override;
-    void AddAnswerLine(const std::string& line) override;
     void ShowAnswerWindow() override;
     platform::Boxes& Boxes() override;
 
    private:
     TForm2& form_;
-    QStringList lines_;
   };
 
   Forms& forms_;
   platform::qt::Dispatcher& dispatcher_;
+  InputState& state_;
   Controls controls_{*this};
   InputOperations operations_{controls_};
 };

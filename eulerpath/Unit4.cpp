@@ -13,8 +13,8 @@
 
 namespace eulerpath {
 
-TForm4::TForm4(Forms& forms, platform::qt::Dispatcher& dispatcher)
-    : forms_(forms), dispatcher_(dispatcher) {
+TForm4::TForm4(Forms& forms, platform::qt::Dispatcher& dispatcher, InputState& state)
+    : forms_(forms), dispatcher_(dispatcher), state_(state) {
   setupWindow();
   Label6 = platform::qt::AddLabel(*this, "Label6", QStringLiteral("Конечный список рёбер"), 26, 8,
                                   234, 25, 21);
@@ -23,7 +23,10 @@ TForm4::TForm4(Forms& forms, platform::qt::Dispatcher& dispatcher)
       platform::qt::AddButton(*this, "Button1", QStringLiteral("Закрыть"), 96, 276, 97, 37, 11);
   bindEvents();
   platform::qt::EnterPressesFocusedButton(*this);
+  state_.AddObserver(this);
 }
+
+TForm4::~TForm4() { state_.RemoveObserver(this); }
 
 void TForm4::setupWindow() {
   setObjectName(QStringLiteral("Form4"));
@@ -57,18 +60,16 @@ void TForm4::ShowBeside(const QWidget& anchor) {
   platform::qt::ShowAndRaise(*this);
 }
 
-void TForm4::SetLines(const QStringList& lines) {
+void TForm4::InputChanged(InputState::Changes changes) {
+  if (!(changes & InputState::kAnswer)) return;
+  QStringList lines;
+  for (const std::string& line : state_.AnswerLines()) lines.append(QString::fromStdString(line));
   Memo1->clear();
   // All lines at once: the list lays itself out once instead of once a line.
   if (!lines.isEmpty()) Memo1->appendPlainText(lines.join(QLatin1Char('\n')));
   // Appending leaves the list scrolled to its end; it is read from the first line.
   Memo1->moveCursor(QTextCursor::Start);
   Memo1->verticalScrollBar()->setValue(0);
-}
-
-QStringList TForm4::Lines() const {
-  const QString text = Memo1->toPlainText();
-  return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
 void TForm4::Button1Click() { hide(); }

@@ -1,9 +1,10 @@
-// TForm4, the answer window: the edge list of the last solve. Hiding it keeps its lines. The
-// list's context menu and F2 open the picture of the graph.
+// TForm4, the answer window: the edge list of the last solve, as the input state holds it. Hiding
+// it keeps its lines. The list's context menu and F2 open the picture of the graph.
 #pragma once
 
-#include <QStringList>
 #include <QWidget>
+
+#include "eulerpath/core/input_state.h"
 
 class QAction;
 class QLabel;
@@ -18,16 +19,13 @@ namespace eulerpath {
 
 class Forms;
 
-class TForm4 : public QWidget {
+class TForm4 : public QWidget, private InputState::Observer {
   Q_OBJECT
 
  public:
-  TForm4(Forms& forms, platform::qt::Dispatcher& dispatcher);
-
-  // Replaces the answer list with `lines`, one edge a line, shown from the first line.
-  void SetLines(const QStringList& lines);
-  // The answer list, one edge a line.
-  QStringList Lines() const;
+  // Shows the answer lines of `state`, which must outlive the window.
+  TForm4(Forms& forms, platform::qt::Dispatcher& dispatcher, InputState& state);
+  ~TForm4() override;
 
   // Makes the window visible and raises it (from minimised too); coming from hidden, it is placed
   // beside `anchor`, not over it.
@@ -45,9 +43,12 @@ class TForm4 : public QWidget {
   void setupWindow();
   void setupMemo();
   void bindEvents();
+  // Replaces the list with the state's answer lines, shown from the first line.
+  void InputChanged(InputState::Changes changes) override;
 
   Forms& forms_;
   platform::qt::Dispatcher& dispatcher_;
+  InputState& state_;  // read only: the lines are the search's
 };
 
 }  // namespace eulerpath

@@ -19,10 +19,9 @@
 
 namespace eulerpath {
 
-TForm5::TForm5(platform::qt::Dispatcher& dispatcher, platform::qt::StringGridView& matrix)
-    : dispatcher_(dispatcher) {
+TForm5::TForm5(platform::qt::Dispatcher& dispatcher, InputState& state) : dispatcher_(dispatcher) {
   setupWindow();
-  Canvas = new GraphCanvas(dispatcher, matrix, this);
+  Canvas = new GraphCanvas(dispatcher, state, this);
   Canvas->setObjectName(QStringLiteral("Canvas"));
   layout()->addWidget(Canvas);
   setupActions();
@@ -53,8 +52,6 @@ void TForm5::setupActions() {
   dispatcher_.Bind(CopyAction, &QAction::triggered, this, [this] { copyPicture(); });
   dispatcher_.Bind(SaveAction, &QAction::triggered, this, [this] { savePicture(); });
 }
-
-void TForm5::SetWalk(const QStringList& answerLines) { Canvas->SetWalk(answerLines); }
 
 QString TForm5::VerdictText() const { return Canvas->VerdictText(); }
 QString TForm5::ReasonText() const { return Canvas->ReasonText(); }

@@ -21,11 +21,8 @@ class TForm5 : public QWidget {
   Q_OBJECT
 
  public:
-  // Watches the matrix of `matrix` (the input window's grid) from now on.
-  TForm5(platform::qt::Dispatcher& dispatcher, platform::qt::StringGridView& matrix);
-
-  // The walk of a solve, from the answer list's lines; an empty list removes it.
-  void SetWalk(const QStringList& answerLines);
+  // Shows `state` (what the input window holds) from now on.
+  TForm5(platform::qt::Dispatcher& dispatcher, InputState& state);
 
   // What the window states now: the check's message, the reason, the walk ("" when none).
   QString VerdictText() const;

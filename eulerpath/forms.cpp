@@ -20,9 +20,9 @@ namespace eulerpath {
 Forms::Forms(platform::qt::Dispatcher& dispatcher)
     : dispatcher_(dispatcher),
       form1_(std::make_unique<TForm1>(*this, dispatcher)),
-      form2_(std::make_unique<TForm2>(*this, dispatcher)),
+      form2_(std::make_unique<TForm2>(*this, dispatcher, state_)),
       form3_(std::make_unique<TForm3>(*this, dispatcher)),
-      form4_(std::make_unique<TForm4>(*this, dispatcher)) {
+      form4_(std::make_unique<TForm4>(*this, dispatcher, state_)) {
   // F1 shows the help from every window; in the main window it is the shortcut of "Помощь".
   QWidget* const others[] = {form2_.get(), form3_.get(), form4_.get()};
   for (QWidget* window : others) {
@@ -35,8 +35,7 @@ Forms::~Forms() = default;
 
 TForm5& Forms::Form5() {
   if (!form5_) {
-    form5_ = std::make_unique<TForm5>(dispatcher_, *form2_->StringGrid1);
-    form5_->SetWalk(answerFitsMatrix_ ? form4_->Lines() : QStringList());
+    form5_ = std::make_unique<TForm5>(dispatcher_, state_);
     dispatcher_.Bind(new QShortcut(QKeySequence(Qt::Key_F1), form5_.get()), &QShortcut::activated,
                      form5_.get(), [this] { ShowHelp(); });
   }
@@ -59,12 +58,7 @@ void Forms::LeaveInput() {
 
 void Forms::ShowConfirmation() { platform::qt::ShowAndRaise(*form3_); }
 
-void Forms::ShowAnswer(const QStringList& lines) {
-  form4_->SetLines(lines);
-  form4_->ShowBeside(*form2_);
-  answerFitsMatrix_ = true;
-  if (form5_) form5_->SetWalk(lines);
-}
+void Forms::ShowAnswer() { form4_->ShowBeside(*form2_); }
 
 void Forms::ShowHelp() {
   if (!help_) help_ = std::make_unique<HelpWindow>(dispatcher_);
@@ -93,12 +87,6 @@ QAction* Forms::AddPictureAction(QWidget& window) {
   window.addAction(action);
   dispatcher_.Bind(action, &QAction::triggered, &window, [this] { ShowPicture(); });
   return action;
-}
-
-void Forms::DropWalk() {
-  if (!answerFitsMatrix_) return;
-  answerFitsMatrix_ = false;
-  if (form5_) form5_->SetWalk({});
 }
 
 }  // namespace eulerpath

@@ -5,8 +5,9 @@
 // never its siblings: every move to another window is one of the verbs below.
 #pragma once
 
-#include <QStringList>
 #include <memory>
+
+#include "eulerpath/core/input_state.h"
 
 class QAction;
 class QWidget;
@@ -33,6 +34,9 @@ class Forms {
   Forms(const Forms&) = delete;
   Forms& operator=(const Forms&) = delete;
 
+  // What the input window holds; every window shows it.
+  InputState& State() { return state_; }
+
   TForm1& Form1() const { return *form1_; }  // the main window
   TForm2& Form2() const { return *form2_; }
   TForm3& Form3() const { return *form3_; }
@@ -52,8 +56,8 @@ class Forms {
   void LeaveInput();
   // Makes the exit confirmation visible.
   void ShowConfirmation();
-  // Puts `lines` into the answer list and makes the answer window visible beside the input window.
-  void ShowAnswer(const QStringList& lines);
+  // Makes the answer window visible beside the input window.
+  void ShowAnswer();
   // Makes the help window visible beside whatever is on screen, in front and active (F1 in every
   // window, "Помощь" in the main menu).
   void ShowHelp();
@@ -63,13 +67,10 @@ class Forms {
   void ShowPicture();
   // "Рисунок графа" for `window`: F2 there, and for its context menus; it shows the picture.
   QAction* AddPictureAction(QWidget& window);
-  // The matrix changed: the walk of the last solve no longer belongs to it.
-  void DropWalk();
 
  private:
   platform::qt::Dispatcher& dispatcher_;
-  // The answer list is the walk of the matrix as it stands: solved, and not changed since.
-  bool answerFitsMatrix_ = false;
+  InputState state_;               // made before the windows that show it, and gone after them
   bool pictureWithInput_ = false;  // the picture was open when the input window was left
   // Made in this order and destroyed in the reverse one.
   std::unique_ptr<TForm1> form1_;

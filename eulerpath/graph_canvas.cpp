@@ -9,7 +9,6 @@
 #include <string>
 
 #include "platform/qt/dispatcher.h"
-#include "platform/qt/string_grid_view.h"
 
 namespace eulerpath {
 
@@ -47,20 +46,16 @@ struct GraphCanvas::Geometry {
   double vertex = 0;  // a vertex's radius
 };
 
-GraphCanvas::GraphCanvas(platform::qt::Dispatcher& dispatcher, platform::qt::StringGridView& matrix,
-                         QWidget* parent)
-    : QWidget(parent), dispatcher_(dispatcher), matrix_(matrix) {
+GraphCanvas::GraphCanvas(platform::qt::Dispatcher& dispatcher, InputState& state, QWidget* parent)
+    : QWidget(parent), dispatcher_(dispatcher), state_(state) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(false);
-  const QAbstractItemModel* model = matrix_.model();
-  connect(model, &QAbstractItemModel::dataChanged, this, &GraphCanvas::matrixChanged);
-  connect(model, &QAbstractItemModel::rowsInserted, this, &GraphCanvas::matrixChanged);
-  connect(model, &QAbstractItemModel::rowsRemoved, this, &GraphCanvas::matrixChanged);
-  connect(model, &QAbstractItemModel::columnsInserted, this, &GraphCanvas::matrixChanged);
-  connect(model, &QAbstractItemModel::columnsRemoved, this, &GraphCanvas::matrixChanged);
-  connect(model, &QAbstractItemModel::modelReset, this, &GraphCanvas::matrixChanged);
+  walk_ = state_.AnswerFitsMatrix() ? WalkOfAnswer(state_.AnswerEdges()) : std::vector<int>();
+  state_.AddObserver(this);
   tellAccessibility();
 }
+
+GraphCanvas::~GraphCanvas() { state_.RemoveObserver(this); }
 
 void GraphCanvas::Redraw() {
   drawn_ = QPixmap();
@@ -74,26 +69,22 @@ void GraphCanvas::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
 }
 
-void GraphCanvas::matrixChanged() {
+void GraphCanvas::InputChanged(InputState::Changes changes) {
+  // The walk stays drawn exactly while the answer fits the matrix.
+  if (changes & (InputState::kAnswer | InputState::kFit)) {
+    walk_ = state_.AnswerFitsMatrix() ? WalkOfAnswer(state_.AnswerEdges()) : std::vector<int>();
+  }
+  if (!(changes & (InputState::kMatrix | InputState::kAnswer | InputState::kFit))) return;
   stale_ = true;
+  tellAccessibility();
   Redraw();
-  // A reset writes every cell: the accessible texts follow once, after the whole change.
-  if (refreshPosted_) return;
-  refreshPosted_ = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        refreshPosted_ = false;
-        tellAccessibility();
-      },
-      Qt::QueuedConnection);
 }
 
 void GraphCanvas::refresh() const {
   if (!stale_) return;
   stale_ = false;
   paragraphs_.clear();  // laid out for the old texts
-  graph_ = GraphOfGrid(matrix_.grid());
+  graph_ = GraphOfGrid(state_.Matrix());
   explanation_ = Explain(graph_);
   if (graph_.n != laidOutFor_) {
     moved_.clear();
@@ -107,16 +98,6 @@ void GraphCanvas::tellAccessibility() {
       WalkLine().isEmpty() ? ReasonText() : ReasonText() + QLatin1Char('\n') + WalkLine();
   if (accessibleName() != name) setAccessibleName(name);
   if (accessibleDescription() != description) setAccessibleDescription(description);
-}
-
-void GraphCanvas::SetWalk(const QStringList& answerLines) {
-  std::vector<std::string> lines;
-  lines.reserve(answerLines.size());
-  for (const QString& line : answerLines) lines.push_back(line.toStdString());
-  walk_ = WalkOfAnswer(lines);
-  stale_ = true;
-  tellAccessibility();
-  Redraw();
 }
 
 QString GraphCanvas::VerdictText() const {
@@ -385,7 +366,7 @@ void GraphCanvas::mouseReleaseEvent(QMouseEvent* event) {
   if (to == from) return;
   if (to != 0) {
     // The same as a click on the matrix cell: the mirror pair toggles and the cell is current.
-    dispatcher_.Run([&] { matrix_.grid().SelectCell(to, from); });
+    dispatcher_.Run([&] { state_.Matrix().SelectCell(to, from); });
     return;
   }
   const Geometry geometry = geometryFor(size());

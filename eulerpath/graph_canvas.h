@@ -1,6 +1,7 @@
-// GraphCanvas: the drawing of the graph picture. It watches the matrix grid and draws the graph of
-// its matrix, the check's verdict with the reason and the walk it is given, scaled to its size,
-// and turns drags into edges (a select-cell on the matrix cell) or vertex moves.
+// GraphCanvas: the drawing of the graph picture. It watches the input state and draws the graph of
+// its matrix, the check's verdict with the reason and the walk of the answer while it fits the
+// matrix, scaled to its size, and turns drags into edges (a select-cell on the matrix cell) or
+// vertex moves.
 #pragma once
 
 #include <QHash>
@@ -14,24 +15,23 @@
 #include <vector>
 
 #include "eulerpath/core/graph_picture.h"
+#include "eulerpath/core/input_state.h"
 
 class QPainter;
 
 namespace platform::qt {
 class Dispatcher;
-class StringGridView;
 }  // namespace platform::qt
 
 namespace eulerpath {
 
-class GraphCanvas : public QWidget {
+class GraphCanvas : public QWidget, private InputState::Observer {
   Q_OBJECT
 
  public:
-  GraphCanvas(platform::qt::Dispatcher& dispatcher, platform::qt::StringGridView& matrix,
-              QWidget* parent);
-
-  void SetWalk(const QStringList& answerLines);
+  // Shows `state`, which must outlive the canvas.
+  GraphCanvas(platform::qt::Dispatcher& dispatcher, InputState& state, QWidget* parent);
+  ~GraphCanvas() override;
 
   QString VerdictText() const;
   QString ReasonText() const;
@@ -59,7 +59,7 @@ class GraphCanvas : public QWidget {
  private:
   struct Geometry;
 
-  void matrixChanged();
+  void InputChanged(InputState::Changes changes) override;
   // Derives graph and verdict again if the matrix changed since.
   void refresh() const;
   // Gives the verdict as the accessible name, the reason and the walk as the description.
@@ -79,10 +79,9 @@ class GraphCanvas : public QWidget {
   void drawLabel(QPainter& painter, QPointF centre, const QString& text) const;
 
   platform::qt::Dispatcher& dispatcher_;
-  platform::qt::StringGridView& matrix_;
+  InputState& state_;
 
   mutable bool stale_ = true;
-  bool refreshPosted_ = false;
   mutable Graph graph_;
   mutable Explanation explanation_;
   std::vector<int> walk_;

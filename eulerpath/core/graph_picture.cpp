@@ -5,7 +5,6 @@
 #include "eulerpath/core/graph_picture.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <numeric>
@@ -112,16 +111,6 @@ std::string Reason(const Graph& graph, const Explanation& e) {
          "вершины " + std::to_string(e.odd[1]) + " в вершину " + std::to_string(e.odd[0]) + ".";
 }
 
-// Parses "a-b" with a and b positive decimal numbers, nothing else around them (no sign either:
-// from_chars takes none but "-", which a positive number cannot have).
-bool ParseEdgeLine(const std::string& line, int& a, int& b) {
-  const char* const end = line.data() + line.size();
-  const auto first = std::from_chars(line.data(), end, a);
-  if (first.ec != std::errc() || first.ptr == end || *first.ptr != '-') return false;
-  const auto rest = std::from_chars(first.ptr + 1, end, b);
-  return rest.ec == std::errc() && rest.ptr == end && a >= 1 && b >= 1 && a != b;
-}
-
 }  // namespace
 
 Graph GraphOfGrid(const platform::TStringGrid& grid) {
@@ -192,23 +181,13 @@ Explanation Explain(const Graph& graph) {
   return e;
 }
 
-std::vector<int> WalkOfAnswer(const std::vector<std::string>& lines) {
-  // Each line "a-b" is one edge, the lines chained end to start: a of a line is b of the line
-  // before. A line that is no edge, or does not go on from the one before, gives no walk at all:
-  // half a walk would be drawn as if it were the answer.
-  std::vector<int> backwards;
-  for (const std::string& line : lines) {
-    int a = 0;
-    int b = 0;
-    if (!ParseEdgeLine(line, a, b)) return {};
-    if (backwards.empty()) {
-      backwards.push_back(a);
-    } else if (backwards.back() != a) {
-      return {};
-    }
-    backwards.push_back(b);
-  }
-  return {backwards.rbegin(), backwards.rend()};
+std::vector<int> WalkOfAnswer(const std::vector<AnswerEdge>& edges) {
+  std::vector<int> walk;
+  if (edges.empty()) return walk;
+  walk.reserve(edges.size() + 1);
+  for (auto edge = edges.rbegin(); edge != edges.rend(); ++edge) walk.push_back(edge->to);
+  walk.push_back(edges.front().from);
+  return walk;
 }
 
 std::string WalkText(const std::vector<int>& walk) {

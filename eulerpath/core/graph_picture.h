@@ -3,13 +3,14 @@
 // last solve, and where the vertices stand. No toolkit: the window only draws what this returns.
 //
 // Data flows one way: grid -> GraphOfGrid -> Explain (verdict, reason, marks);
-// answer list -> WalkOfAnswer -> WalkText; vertex count -> CircleLayout.
+// answer edges -> WalkOfAnswer -> WalkText; vertex count -> CircleLayout.
 #pragma once
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "eulerpath/core/input_state.h"
 #include "platform/core/string_grid.h"
 
 namespace eulerpath {
@@ -45,10 +46,10 @@ struct Explanation {
 
 Explanation Explain(const Graph& graph);
 
-// The walk of a solve, in the order it is walked, from the answer list's lines ("3-5"), which name
-// the edges from the walk's end back to its start: the vertices of the walk, the first being the
-// search's start. Empty for an empty list.
-std::vector<int> WalkOfAnswer(const std::vector<std::string>& lines);
+// The walk of a solve, in the order it is walked, from the answer list's edges, which run from the
+// walk's end back to its start, each beginning where the one before ended: the vertices of the
+// walk, the first being the search's start. Empty for an empty list.
+std::vector<int> WalkOfAnswer(const std::vector<AnswerEdge>& edges);
 
 // "Эйлеров цикл: 1 → 3 → 2 → 1" for a walk that ends where it began, "Эйлеров путь: 5 → … → 2"
 // otherwise (every vertex named), with a note that the answer list reads it from the end.

@@ -1,6 +1,7 @@
 // The input window's operations. Each step runs in the order the window's behaviour depends on:
 // conversions raise where they stand and leave whatever the steps before them changed; the
-// verdict box is shown before `start` and the Solve flag are set.
+// verdict box is shown before `start` and the Solve flag are set. Each handler tells the windows
+// what it changed once, when it ends (InputState::Batch), whether it ends normally or raises.
 #include "eulerpath/core/input_operations.h"
 
 #include "platform/core/conversions.h"
@@ -43,29 +44,32 @@ bool Connected(platform::TStringGrid& grid, int n) {
 }  // namespace
 
 void InputOperations::resizesg(int count) {
+  InputState::Batch batch(controls_.State());
   const int n = ReadCount(controls_);
-  auto& grid = controls_.StringGrid1();
+  auto& grid = StringGrid1();
   for (int r = 0; r <= n; ++r) {
     grid.Cells(0, r) = platform::IntToStr(r);
     grid.Cells(r, 0) = platform::IntToStr(r);
   }
   grid.Cells(0, 0) = "М";
-  controls_.SetButton3Enabled(false);
+  controls_.State().SetSolve(false);
   for (int c = 1; c <= count - 1; ++c)
     for (int r = 1; r <= count - 1; ++r) grid.Cells(c, r) = "0";
 }
 
 void InputOperations::ComboBox1Change() {
+  InputState::Batch batch(controls_.State());
   const int n = ReadCount(controls_);
-  auto& grid = controls_.StringGrid1();
+  auto& grid = StringGrid1();
   grid.SetRowCount(n + 1);
   grid.SetColCount(n + 1);
   resizesg(n + 1);
 }
 
 void InputOperations::FormShow() {
+  InputState::Batch batch(controls_.State());
   const int n = ReadCount(controls_);
-  auto& grid = controls_.StringGrid1();
+  auto& grid = StringGrid1();
   grid.SetColCount(n + 1);
   grid.SetRowCount(n + 1);
   resizesg(n + 1);
@@ -74,8 +78,9 @@ void InputOperations::FormShow() {
 void InputOperations::StringGrid1SelectCell(int ACol, int ARow, bool& CanSelect) {
   (void)CanSelect;  // every selection proceeds
   if (ACol == ARow) return;
-  controls_.SetButton3Enabled(false);
-  auto& grid = controls_.StringGrid1();
+  InputState::Batch batch(controls_.State());
+  controls_.State().SetSolve(false);
+  auto& grid = StringGrid1();
   const char* const text = grid.Cells(ACol, ARow) == "0" ? "1" : "0";
   grid.Cells(ACol, ARow) = text;
   grid.Cells(ARow, ACol) = text;
@@ -84,11 +89,12 @@ void InputOperations::StringGrid1SelectCell(int ACol, int ARow, bool& CanSelect)
 void InputOperations::ComboBox1KeyPress(char32_t& Key) { Key = U'\0'; }
 
 void InputOperations::Button2Click() {
+  InputState::Batch batch(controls_.State());
   start = 0;
   int even = 0;
   int odd = 0;
   const int n = ReadCount(controls_);
-  auto& grid = controls_.StringGrid1();
+  auto& grid = StringGrid1();
   int deg = 0;
   for (int v = 1; v <= n; ++v) {
     deg = 0;
@@ -108,21 +114,22 @@ void InputOperations::Button2Click() {
   if (even == n && odd == 0 && deg != 0 && Connected(grid, n)) {
     controls_.Boxes().ShowMessage("Граф является Эйлеровым по 1 теореме");
     start = 1;
-    controls_.SetButton3Enabled(true);
+    controls_.State().SetSolve(true);
   } else if (odd == 2 && deg != 0 && Connected(grid, n)) {
     controls_.Boxes().ShowMessage("Граф является Эйлеровым по 2 теореме");
-    controls_.SetButton3Enabled(true);
+    controls_.State().SetSolve(true);
   } else {
     controls_.Boxes().ShowMessage("Граф не является Эйлеровым");
   }
 }
 
 void InputOperations::Button3Click() {
+  InputState::Batch batch(controls_.State());
   const int n = ReadCount(controls_);
-  auto& grid = controls_.StringGrid1();
+  auto& grid = StringGrid1();
   for (int c = 1; c <= n; ++c)
     for (int r = 1; r <= n; ++r) adj[c][r] = platform::StrToBool(grid.Cells(c, r).str());
-  controls_.ClearAnswer();
+  controls_.State().ClearAnswer();
   prev = 0;
   poisk(start, n);
   controls_.ShowAnswerWindow();
@@ -136,7 +143,7 @@ void InputOperations::poisk(int a, int n) {
       poisk(i, n);
     }
   }
-  if (prev != 0) controls_.AddAnswerLine(platform::IntToStr(prev) + "-" + platform::IntToStr(a));
+  if (prev != 0) controls_.State().AddAnswerLine(prev, a);
   prev = a;
 }
 

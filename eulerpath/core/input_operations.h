@@ -1,32 +1,30 @@
 // The operations of the input window, free of any toolkit: the adjacency matrix in the grid, its
 // reset and click-to-toggle editing, the Euler check and the Euler path search.
 //
-// Data flows one way: the window's controls (reached through InputControls) hold the program state,
-// the count text is read afresh by every operation, and the search's working state (start, prev,
-// adj) lives here. The same operations run against the real window and against the in-memory
-// stand-in the tests use.
+// Data flows one way: the operations change the input state (the matrix, the Solve flag, the
+// answer list), which tells the windows; the count text is read afresh from the count box by every
+// operation, and the search's working state (start, prev, adj) lives here. The same operations run
+// against the real window and against the in-memory stand-in the tests use.
 #pragma once
 
 #include <string>
 
+#include "eulerpath/core/input_state.h"
 #include "platform/core/boxes.h"
 #include "platform/core/string_grid.h"
 
 namespace eulerpath {
 
-// What the operations touch of the windows.
+// What the operations touch: the input state, and of the windows the count box, the answer
+// window and the boxes.
 class InputControls {
  public:
   virtual ~InputControls() = default;
 
-  virtual platform::TStringGrid& StringGrid1() = 0;
+  // The matrix, the Solve flag and the answer list.
+  virtual InputState& State() = 0;
   // The count box's text, as it stands now.
   virtual std::string ComboBox1Text() const = 0;
-  // The Solve flag: whether "Решить задачу" can be pressed.
-  virtual void SetButton3Enabled(bool enabled) = 0;
-  // The answer list of the answer window.
-  virtual void ClearAnswer() = 0;
-  virtual void AddAnswerLine(const std::string& line) = 0;
   virtual void ShowAnswerWindow() = 0;
   virtual platform::Boxes& Boxes() = 0;
 };
@@ -59,6 +57,8 @@ class InputOperations {
   bool adj[kMaxVertices + 1][kMaxVertices + 1] = {};  // 1-based: adj[c][r]
 
  private:
+  platform::TStringGrid& StringGrid1() { return controls_.State().Matrix(); }
+
   InputControls& controls_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/core/string_grid.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/conversions.h"
@@ -81,11 +82,30 @@ void TStringGrid::SetCell(int col, int row, std::string_view text) {
   auto& column = columns_[col];
   if (static_cast<std::size_t>(row) >= column.size()) column.resize(row + 1);
   column[row] = text;
-  if (observer_) observer_->CellChanged(col, row);
+  Notify([col, row](Observer& observer) { observer.CellChanged(col, row); });
 }
 
 void TStringGrid::NotifyShape() {
-  if (observer_) observer_->ShapeChanged();
+  Notify([](Observer& observer) { observer.ShapeChanged(); });
+}
+
+void TStringGrid::Notify(const std::function<void(Observer&)>& tell) {
+  // Over a copy, since an observer told of the change may add or remove observers; one removed
+  // meanwhile is not told, as it may be gone.
+  const std::vector<Observer*> observers = observers_;
+  for (Observer* observer : observers) {
+    if (std::find(observers_.begin(), observers_.end(), observer) != observers_.end())
+      tell(*observer);
+  }
+}
+
+void TStringGrid::AddObserver(Observer* observer) {
+  if (std::find(observers_.begin(), observers_.end(), observer) == observers_.end())
+    observers_.push_back(observer);
+}
+
+void TStringGrid::RemoveObserver(Observer* observer) {
+  observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
 }
 
 }  // namespace platform

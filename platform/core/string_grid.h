@@ -6,7 +6,8 @@
 //
 // OnSelectCell(ACol, ARow, CanSelect) is raised just before a non-header cell becomes current: by
 // SelectCell (the view calls it for mouse presses, drags and keyboard moves) and by a lowered count
-// that pulls the current cell back inside the grid. A view watches the table through Observer.
+// that pulls the current cell back inside the grid. Views and states watch the table through
+// Observer; every observer hears every change, in the order they were added.
 #pragma once
 
 #include <functional>
@@ -78,21 +79,25 @@ class TStringGrid {
 
   SelectCellEvent OnSelectCell;
 
-  // One observer at a time; nullptr detaches.
-  void SetObserver(Observer* observer) { observer_ = observer; }
+  // `observer` hears of every change from now on, until it is removed; adding one twice adds it
+  // once. Observers may be added or removed while they are being told of a change: one removed
+  // then is not told of it.
+  void AddObserver(Observer* observer);
+  void RemoveObserver(Observer* observer);
 
  private:
   const std::string& Cell(int col, int row) const;
   void SetCell(int col, int row, std::string_view text);
   void PullBack(int col, int row);
   void NotifyShape();
+  void Notify(const std::function<void(Observer&)>& tell);
 
   int colCount_;
   int rowCount_;
   int col_ = 1;
   int row_ = 1;
   std::vector<std::vector<std::string>> columns_;  // grows on write, independent of the counts
-  Observer* observer_ = nullptr;
+  std::vector<Observer*> observers_;
 };
 
 }  // namespace platform

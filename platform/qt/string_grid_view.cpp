@@ -113,9 +113,18 @@ class CellDelegate : public QStyledItemDelegate {
 }  // namespace
 
 StringGridView::StringGridView(Dispatcher& dispatcher, int colCount, int rowCount, QWidget* parent)
+    : StringGridView(dispatcher, std::make_unique<TStringGrid>(colCount, rowCount), nullptr,
+                     parent) {}
+
+StringGridView::StringGridView(Dispatcher& dispatcher, TStringGrid& grid, QWidget* parent)
+    : StringGridView(dispatcher, nullptr, &grid, parent) {}
+
+StringGridView::StringGridView(Dispatcher& dispatcher, std::unique_ptr<TStringGrid> owned,
+                               TStringGrid* shown, QWidget* parent)
     : QTableView(parent),
       dispatcher_(dispatcher),
-      grid_(colCount, rowCount),
+      owned_(std::move(owned)),
+      grid_(shown ? *shown : *owned_),
       model_(new StringGridModel(grid_, this)) {
   setModel(model_);
   setItemDelegate(new CellDelegate(this));
@@ -134,12 +143,12 @@ StringGridView::StringGridView(Dispatcher& dispatcher, int colCount, int rowCoun
   setWordWrap(false);
   setCornerButtonEnabled(false);
   setAutoScroll(false);
-  grid_.SetObserver(this);
+  grid_.AddObserver(this);
   showSelection();
 }
 
 StringGridView::~StringGridView() {
-  grid_.SetObserver(nullptr);
+  grid_.RemoveObserver(this);
   setModel(nullptr);
 }
 

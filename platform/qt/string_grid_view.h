@@ -1,8 +1,8 @@
 // StringGridView: a TStringGrid on screen.
 //
-// The view owns its TStringGrid and shows it cell for cell: row 0 and column 0 as headers on the
-// button face colour, the other cells on the window colour, lines between all cells, no editing.
-// It turns user input into select-cell events, each run through the dispatcher:
+// The view shows a TStringGrid, its own or one held elsewhere, cell for cell: row 0 and column 0 as
+// headers on the button face colour, the other cells on the window colour, lines between all cells,
+// no editing. It turns user input into select-cell events, each run through the dispatcher:
 //   - a left press on a non-header cell, the current one included (with range selection on, a press
 //     with Shift held only extends the highlighted range);
 //   - not the second press of a double click, and nothing for presses on header cells;
@@ -17,6 +17,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QTableView>
+#include <memory>
 
 #include "platform/core/string_grid.h"
 
@@ -29,7 +30,10 @@ class StringGridView : public QTableView, private TStringGrid::Observer {
   Q_OBJECT
 
  public:
+  // A view of a table of its own, `colCount` by `rowCount`.
   StringGridView(Dispatcher& dispatcher, int colCount, int rowCount, QWidget* parent = nullptr);
+  // A view of `grid`, which must outlive it.
+  StringGridView(Dispatcher& dispatcher, TStringGrid& grid, QWidget* parent = nullptr);
   ~StringGridView() override;
 
   TStringGrid& grid() { return grid_; }
@@ -62,6 +66,9 @@ class StringGridView : public QTableView, private TStringGrid::Observer {
   void keyboardSearch(const QString&) override {}
 
  private:
+  // `shown`, or the table `owned` where it is null.
+  StringGridView(Dispatcher& dispatcher, std::unique_ptr<TStringGrid> owned, TStringGrid* shown,
+                 QWidget* parent);
   void CellChanged(int ACol, int ARow) override;
   void ShapeChanged() override;
 
@@ -73,7 +80,8 @@ class StringGridView : public QTableView, private TStringGrid::Observer {
   void showSelection();
 
   Dispatcher& dispatcher_;
-  TStringGrid grid_;
+  std::unique_ptr<TStringGrid> owned_;  // null for a view of a table held elsewhere
+  TStringGrid& grid_;
   StringGridModel* model_;
   bool rangeSelect_ = false;
   QPoint rangeEnd_{1, 1};  // the far corner of the range; its other corner is the current cell

@@ -172,22 +172,48 @@ TEST_F(RecordingGrid, APullBackHandlerMayWriteCellsAnywhere) {
   EXPECT_EQ(grid.Cells(3, 5), "1");
 }
 
-TEST(StringGrid, TellsItsObserverOfEveryCellAndShapeChange) {
-  struct Log : TStringGrid::Observer {
-    void CellChanged(int c, int r) override { cells.push_back({c, r}); }
-    void ShapeChanged() override { ++shapes; }
-    std::vector<Selected> cells;
-    int shapes = 0;
-  } log;
+struct ChangeLog : TStringGrid::Observer {
+  void CellChanged(int c, int r) override { cells.push_back({c, r}); }
+  void ShapeChanged() override { ++shapes; }
+  std::vector<Selected> cells;
+  int shapes = 0;
+};
+
+TEST(StringGrid, TellsEachObserverOfEveryCellAndShapeChange) {
+  ChangeLog first;
+  ChangeLog second;
   TStringGrid grid(4, 4);
-  grid.SetObserver(&log);
+  grid.AddObserver(&first);
+  grid.AddObserver(&second);
+  grid.AddObserver(&first);  // once only
   grid.Cells(2, 3) = "x";
   grid.SelectCell(3, 3);  // current moves
   grid.SelectCell(3, 3);  // stays
   grid.SetColCount(3);    // pull-back
   grid.SetRowCount(5);
-  EXPECT_EQ(log.cells, (std::vector<Selected>{{2, 3}}));
-  EXPECT_EQ(log.shapes, 3);
+  for (const ChangeLog* log : {&first, &second}) {
+    EXPECT_EQ(log->cells, (std::vector<Selected>{{2, 3}}));
+    EXPECT_EQ(log->shapes, 3);
+  }
+}
+
+TEST(StringGrid, AnObserverRemovedWhileBeingToldHearsNoMore) {
+  // The first observer removes the second one as it hears of a change: the second, which might be
+  // gone by then, hears nothing.
+  ChangeLog second;
+  TStringGrid grid(3, 3);
+  struct Remover : TStringGrid::Observer {
+    Remover(TStringGrid& g, Observer* o) : grid(g), other(o) {}
+    void CellChanged(int, int) override { grid.RemoveObserver(other); }
+    void ShapeChanged() override {}
+    TStringGrid& grid;
+    Observer* other;
+  } remover(grid, &second);
+  grid.AddObserver(&remover);
+  grid.AddObserver(&second);
+  grid.Cells(1, 2) = "1";
+  grid.Cells(2, 1) = "1";
+  EXPECT_TRUE(second.cells.empty());
 }
 
 }  // namespace

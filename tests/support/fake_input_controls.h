@@ -1,6 +1,6 @@
-// An in-memory input window for the operations, for tests and benchmarks: a cell table, the count
-// text, the Solve flag, the answer list and boxes that answer at once. The grid's select-cell event
-// runs the operations' handler, as the real window binds it.
+// An in-memory input window for the operations, for tests and benchmarks: the input state (cell
+// table, Solve flag, answer list), the count text and boxes that answer at once. The grid's
+// select-cell event runs the operations' handler, as the real window binds it.
 #pragma once
 
 #include <sstream>
@@ -16,19 +16,18 @@ namespace eulerpath::testing {
 
 class FakeInputControls : public InputControls {
  public:
-  platform::TStringGrid& StringGrid1() override { return grid; }
+  InputState& State() override { return state; }
   std::string ComboBox1Text() const override { return count; }
-  bool Button3Enabled() const { return solve; }
-  void SetButton3Enabled(bool enabled) override { solve = enabled; }
-  void ClearAnswer() override { answer.clear(); }
-  void AddAnswerLine(const std::string& line) override { answer.push_back(line); }
   void ShowAnswerWindow() override { answerShown = true; }
   platform::Boxes& Boxes() override { return otherBoxes ? *otherBoxes : boxes; }
 
-  platform::TStringGrid grid{2, 2};  // as designed: one vertex
+  // The Solve flag and the answer list, as the windows would show them.
+  bool solve() const { return state.Solve(); }
+  const std::vector<std::string>& answer() const { return state.AnswerLines(); }
+
+  InputState state;  // as designed: one vertex
+  platform::TStringGrid& grid = state.Matrix();
   std::string count = "1";
-  bool solve = false;
-  std::vector<std::string> answer;
   bool answerShown = false;
   testing_support::RecordingBoxes boxes;
   platform::Boxes* otherBoxes = nullptr;  // answers instead of `boxes` when set

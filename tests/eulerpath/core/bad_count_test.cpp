@@ -64,8 +64,8 @@ WindowState Capture(InputWindow& w) {
                 grid.Col(),
                 grid.Row(),
                 {},
-                w.controls.solve,
-                w.controls.answer,
+                w.controls.solve(),
+                w.controls.answer(),
                 w.controls.answerShown,
                 w.controls.boxes.shown.size(),
                 w.ops.start};
@@ -97,7 +97,7 @@ TEST(BadCount, EveryOperationRaisesTheExactErrorAndChangesNothing) {
       w.Enter(4, "1-2 2-3 3-4 1-4");
       w.ops.Button2Click();
       w.ops.Button3Click();
-      ASSERT_TRUE(w.controls.solve);
+      ASSERT_TRUE(w.controls.solve());
       w.controls.answerShown = false;
       w.controls.count = t.text;
       WindowState expected = Capture(w);
@@ -138,7 +138,7 @@ TEST(BadCount, PlusSignedCountIsAGoodCount) {
   w.ops.Button2Click();
   EXPECT_EQ(w.LastMessage(), kTheorem2);
   w.ops.Button3Click();
-  EXPECT_EQ(w.controls.answer, (std::vector<std::string>{"1-2", "2-3"}));
+  EXPECT_EQ(w.controls.answer(), (std::vector<std::string>{"1-2", "2-3"}));
 }
 
 TEST(BadCount, BoundaryCountsOneAndTenAreGood) {

@@ -52,7 +52,7 @@ TEST(EulerCheck, VerdictStartAndSolveFlag) {
         w.controls.boxes.shown,
         (std::vector<testing_support::ShownBox>{{testing_support::ShownBox::kMessage, c.message}}));
     EXPECT_EQ(w.ops.start, c.start);
-    EXPECT_EQ(w.controls.solve, c.solve);
+    EXPECT_EQ(w.controls.solve(), c.solve);
   }
 }
 
@@ -63,7 +63,7 @@ class WatchingBoxes : public platform::Boxes {
       : ops_(ops), controls_(controls) {}
   void ShowMessage(const std::string&) override {
     startSeen = ops_.start;
-    solveSeen = controls_.Button3Enabled();
+    solveSeen = controls_.solve();
   }
   void ShowError(const std::string&) override {}
 
@@ -91,17 +91,17 @@ TEST(EulerCheck, VerdictIsShownBeforeStartAndSolveAreSet) {
     EXPECT_EQ(boxes.startSeen, c.startDuring);
     EXPECT_FALSE(boxes.solveSeen);
     EXPECT_EQ(w.ops.start, c.startAfter);
-    EXPECT_TRUE(w.controls.solve);
+    EXPECT_TRUE(w.controls.solve());
   }
 }
 
 TEST(EulerCheck, NotEulerianLeavesTheSolveFlagAlone) {
   InputWindow w;
   w.Enter(4, "1-2 1-3 1-4");
-  w.controls.solve = true;  // however it came to be on
+  w.controls.state.SetSolve(true);  // however it came to be on
   w.ops.Button2Click();
   EXPECT_EQ(w.LastMessage(), kNotEulerian);
-  EXPECT_TRUE(w.controls.solve);
+  EXPECT_TRUE(w.controls.solve());
 }
 
 TEST(EulerCheck, RepeatedCheckOfAnUnchangedMatrixGivesTheSameResult) {
@@ -111,7 +111,7 @@ TEST(EulerCheck, RepeatedCheckOfAnUnchangedMatrixGivesTheSameResult) {
     w.ops.Button2Click();
     EXPECT_EQ(w.LastMessage(), kTheorem2);
     EXPECT_EQ(w.ops.start, 4);
-    EXPECT_TRUE(w.controls.solve);
+    EXPECT_TRUE(w.controls.solve());
   }
   EXPECT_EQ(w.Matrix(4), "0100/1010/0101/0010");
 }

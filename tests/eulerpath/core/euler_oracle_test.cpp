@@ -91,7 +91,7 @@ class OracleRun {
   // oracle; otherwise what went wrong.
   std::string CheckAndSolve(bool compareWholeMatrix) {
     auto& c = w_.controls;
-    if (changed_ && c.solve) return "Solve stayed on after the matrix changed";
+    if (changed_ && c.solve()) return "Solve stayed on after the matrix changed";
     changed_ = false;
     if (compareWholeMatrix) {
       for (int col = 1; col <= n_; ++col)
@@ -109,12 +109,12 @@ class OracleRun {
         c.boxes.shown[0].text != expected.Message())
       return "verdict " + (c.boxes.shown.empty() ? "none" : c.boxes.shown.back().text);
     if (w_.ops.start != expected.start) return "start " + std::to_string(w_.ops.start);
-    if (c.solve != expected.Eulerian()) return "Solve flag wrong after the check";
-    if (!c.solve) return "";
+    if (c.solve() != expected.Eulerian()) return "Solve flag wrong after the check";
+    if (!c.solve()) return "";
     c.answerShown = false;
     w_.ops.Button3Click();
     if (!c.answerShown) return "answer window not shown";
-    return TrailFault(graph, c.answer);
+    return TrailFault(graph, c.answer());
   }
 
   std::string Describe() const { return DescribeGraph(n_, graph_, *pairs_); }
@@ -144,8 +144,8 @@ std::string PictureFault(InputWindow& w) {
   const bool eulerian = e.verdict != Explanation::Verdict::kNotEulerian;
   if (e.start != (eulerian ? w.ops.start : 0)) return "picture start " + std::to_string(e.start);
   if (!eulerian || e.pieces.size() != 1) return "";
-  const std::vector<std::string>& lines = w.controls.answer;
-  const std::vector<int> walk = WalkOfAnswer(lines);
+  const std::vector<std::string>& lines = w.controls.answer();
+  const std::vector<int> walk = WalkOfAnswer(w.controls.state.AnswerEdges());
   if (walk.size() != lines.size() + 1 || walk.front() != e.start)
     return "the walk does not begin at start";
   std::set<std::pair<int, int>> unwalked(graph.edges.begin(), graph.edges.end());

@@ -40,13 +40,13 @@ TEST(EulerSearch, ListsTheEdgesFromTheFarEndBackToStart) {
     InputWindow w;
     w.Enter(c.n, c.edges);
     w.ops.Button2Click();
-    ASSERT_TRUE(w.controls.solve);
+    ASSERT_TRUE(w.controls.solve());
     const std::string matrix = w.Matrix(c.n);
     w.ops.Button3Click();
-    EXPECT_EQ(w.controls.answer, c.lines);
+    EXPECT_EQ(w.controls.answer(), c.lines);
     EXPECT_TRUE(w.controls.answerShown);
     EXPECT_EQ(w.Matrix(c.n), matrix);  // edges are taken from a copy only
-    EXPECT_TRUE(w.controls.solve);
+    EXPECT_TRUE(w.controls.solve());
     EXPECT_EQ(w.controls.boxes.shown.size(), 1u);  // the verdict, nothing more
   }
 }
@@ -55,10 +55,11 @@ TEST(EulerSearch, RepeatedSolveReplacesTheListInsteadOfDoublingIt) {
   InputWindow w;
   w.Enter(3, "1-2 2-3 1-3");
   w.ops.Button2Click();
-  w.controls.answer = {"from an earlier graph"};
+  w.controls.state.ClearAnswer();
+  w.controls.state.AddAnswerLine(7, 8);  // from an earlier graph
   w.ops.Button3Click();
   w.ops.Button3Click();
-  EXPECT_EQ(w.controls.answer, (Lines{"1-3", "3-2", "2-1"}));
+  EXPECT_EQ(w.controls.answer(), (Lines{"1-3", "3-2", "2-1"}));
 }
 
 TEST(EulerSearch, SolveAfterSmallerCountIgnoresWhatALargerOneLeft) {
@@ -66,11 +67,11 @@ TEST(EulerSearch, SolveAfterSmallerCountIgnoresWhatALargerOneLeft) {
   w.Enter(6, "1-2 2-3 3-4 4-5 5-6 1-6");
   w.ops.Button2Click();
   w.ops.Button3Click();
-  ASSERT_EQ(w.controls.answer.size(), 6u);
+  ASSERT_EQ(w.controls.answer().size(), 6u);
   w.Enter(3, "1-2 2-3");
   w.ops.Button2Click();
   w.ops.Button3Click();
-  EXPECT_EQ(w.controls.answer, (Lines{"1-2", "2-3"}));
+  EXPECT_EQ(w.controls.answer(), (Lines{"1-2", "2-3"}));
 }
 
 }  // namespace

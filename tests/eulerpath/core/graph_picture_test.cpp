@@ -196,28 +196,20 @@ TEST(Explain, ReasonNamesOddAndIsolatedVerticesAndPieces) {
   }
 }
 
-TEST(WalkOfAnswer, ReversesTheLinesAndRefusesBrokenOnes) {
+TEST(WalkOfAnswer, ReadsTheEdgesBackwards) {
   const struct {
     const char* name;
-    std::vector<std::string> lines;
+    std::vector<AnswerEdge> edges;
     Vertices walk;
   } cases[] = {
-      {"triangle", {"1-3", "3-2", "2-1"}, {1, 2, 3, 1}},
-      {"path to vertex 1", {"1-2", "2-3"}, {3, 2, 1}},
-      {"vertex 10", {"1-10", "10-2"}, {2, 10, 1}},
+      {"triangle", {{1, 3}, {3, 2}, {2, 1}}, {1, 2, 3, 1}},
+      {"path to vertex 1", {{1, 2}, {2, 3}}, {3, 2, 1}},
+      {"vertex 10", {{1, 10}, {10, 2}}, {2, 10, 1}},
       {"empty list", {}, {}},
-      {"not a number", {"1-3", "3-x"}, {}},
-      {"space around", {"1-3", "3-2 "}, {}},
-      {"sign", {"1-+3"}, {}},
-      {"no second vertex", {"1-"}, {}},
-      {"empty line", {""}, {}},
-      {"vertex 0", {"0-1"}, {}},
-      {"loop", {"2-2"}, {}},
-      {"lines not chained", {"1-3", "2-1"}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(WalkOfAnswer(c.lines), c.walk);
+    EXPECT_EQ(WalkOfAnswer(c.edges), c.walk);
   }
 }
 

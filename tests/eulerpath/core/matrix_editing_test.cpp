@@ -58,7 +58,7 @@ TEST_P(ResetTest, LabelsHeadersZeroesTheMatrixAndSwitchesSolveOffForEveryCount) 
   InputWindow w;
   for (int n : {1, 4, 10, 3, 1}) {
     w.Enter(5, "1-2 4-5 2-3");  // leave something to be reset
-    w.controls.solve = true;
+    w.controls.state.SetSolve(true);
     w.controls.count = std::to_string(n);
     ResetBy(w, GetParam());
     SCOPED_TRACE(n);
@@ -66,7 +66,7 @@ TEST_P(ResetTest, LabelsHeadersZeroesTheMatrixAndSwitchesSolveOffForEveryCount) 
     EXPECT_EQ(w.controls.grid.RowCount(), n + 1);
     EXPECT_EQ(ReadHeaders(w.controls.grid, n), (Headers{"М", Numbers(n), Numbers(n)}));
     EXPECT_EQ(w.Matrix(n), Zeros(n));
-    EXPECT_FALSE(w.controls.solve);
+    EXPECT_FALSE(w.controls.solve());
   }
 }
 
@@ -100,7 +100,7 @@ TEST(MatrixEditing, FirstOpeningShowsOneVertexAndSolveOff) {
   EXPECT_EQ(w.controls.grid.RowCount(), 2);
   EXPECT_EQ(ReadHeaders(w.controls.grid, 1), (Headers{"М", {"1"}, {"1"}}));
   EXPECT_EQ(w.Matrix(1), "0");
-  EXPECT_FALSE(w.controls.solve);
+  EXPECT_FALSE(w.controls.solve());
 }
 
 TEST(MatrixEditing, ComboBox1ChangeSetsRowsFirstAndFormShowColumnsFirst) {
@@ -128,13 +128,13 @@ TEST(MatrixEditing, ComboBox1ChangeSetsRowsFirstAndFormShowColumnsFirst) {
 TEST(MatrixEditing, ClickTogglesTheMirrorPairAndSwitchesSolveOff) {
   InputWindow w;
   w.Enter(3, "");
-  w.controls.solve = true;
+  w.controls.state.SetSolve(true);
   w.controls.grid.SelectCell(3, 1);
   EXPECT_EQ(w.Matrix(3), "001/000/100");
-  EXPECT_FALSE(w.controls.solve);
+  EXPECT_FALSE(w.controls.solve());
   w.controls.grid.SelectCell(3, 1);
   EXPECT_EQ(w.Matrix(3), "000/000/000");
-  EXPECT_FALSE(w.controls.solve);
+  EXPECT_FALSE(w.controls.solve());
   w.controls.grid.SelectCell(1, 3);
   w.controls.grid.SelectCell(2, 3);
   EXPECT_EQ(w.Matrix(3), "001/001/110");
@@ -152,11 +152,11 @@ TEST(MatrixEditing, DiagonalClickDoesNothingAtAll) {
   InputWindow w;
   w.Enter(3, "1-2 2-3 1-3");
   w.ops.Button2Click();
-  ASSERT_TRUE(w.controls.solve);
+  ASSERT_TRUE(w.controls.solve());
   w.controls.grid.Cells(2, 2) = "x";  // not even an odd diagonal text is rewritten
   for (int v = 1; v <= 3; ++v) w.controls.grid.SelectCell(v, v);
   EXPECT_EQ(w.Matrix(3), "011/1x1/110");
-  EXPECT_TRUE(w.controls.solve);
+  EXPECT_TRUE(w.controls.solve());
 
   InputWindow one;
   one.Enter(1, "");

@@ -1,0 +1,102 @@
+// InputState: what the input window holds, in one place and without any toolkit: the adjacency
+// matrix (the grid cell table), the Solve flag, the answer of the last search, and whether that
+// answer still fits the matrix. The operations change it; every window is a view of it.
+//
+// Data flows one way: operations -> InputState -> Observer::InputChanged(changes) -> views. The
+// changes made inside one Batch are told once, when the outermost batch ends, so that a reset of
+// a hundred cells reaches the views as one change.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/string_grid.h"
+
+namespace eulerpath {
+
+// One line of the answer list: the edge between two vertices, written "from-to".
+struct AnswerEdge {
+  int from = 0;
+  int to = 0;
+  friend bool operator==(const AnswerEdge&, const AnswerEdge&) = default;
+};
+
+class InputState : private platform::TStringGrid::Observer {
+ public:
+  // What a change notice says changed; several may come together.
+  enum Change : unsigned {
+    kMatrix = 1u << 0,  // a matrix cell or the vertex count (not the current cell)
+    kSolve = 1u << 1,   // the Solve flag
+    kAnswer = 1u << 2,  // the answer list's lines
+    kFit = 1u << 3,     // whether the answer fits the matrix
+  };
+  using Changes = unsigned;
+
+  class Observer {
+   public:
+    virtual ~Observer() = default;
+    virtual void InputChanged(Changes changes) = 0;
+  };
+
+  // Holds the notices back while it lives; the outermost one tells what changed meanwhile, once.
+  class Batch {
+   public:
+    explicit Batch(InputState& state) : state_(state) { ++state_.batches_; }
+    ~Batch() {
+      if (--state_.batches_ == 0) state_.Flush();
+    }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    InputState& state_;
+  };
+
+  // One vertex, as the input window is designed: a 2 by 2 grid, Solve off, no answer.
+  InputState();
+  ~InputState() override;
+  InputState(const InputState&) = delete;
+  InputState& operator=(const InputState&) = delete;
+
+  platform::TStringGrid& Matrix() { return matrix_; }
+  const platform::TStringGrid& Matrix() const { return matrix_; }
+
+  // Whether "Решить задачу" can be pressed.
+  bool Solve() const { return solve_; }
+  void SetSolve(bool on);
+
+  // The answer list, as the search writes it: cleared as a whole for the matrix as it stands, then
+  // one line an edge.
+  void ClearAnswer();
+  void AddAnswerLine(int from, int to);
+  const std::vector<AnswerEdge>& AnswerEdges() const { return edges_; }
+  const std::vector<std::string>& AnswerLines() const { return lines_; }
+  // Whether the answer was written for the matrix as it stands: from ClearAnswer until the next
+  // change of the matrix. The lines stay either way.
+  bool AnswerFitsMatrix() const { return fits_; }
+
+  // `observer` is told of every change from now on, until it is removed; it is never told of a
+  // change while a batch is open.
+  void AddObserver(Observer* observer);
+  void RemoveObserver(Observer* observer);
+
+ private:
+  void CellChanged(int ACol, int ARow) override;
+  void ShapeChanged() override;
+  void MatrixChanged();
+  void Changed(Changes changes);
+  void Flush();
+
+  platform::TStringGrid matrix_{2, 2};
+  int colCount_ = 2;  // the counts last seen, to tell a new count from a move of the current cell
+  int rowCount_ = 2;
+  bool solve_ = false;
+  std::vector<AnswerEdge> edges_;
+  std::vector<std::string> lines_;
+  bool fits_ = false;
+  std::vector<Observer*> observers_;
+  int batches_ = 0;
+  Changes pending_ = 0;
+};
+
+}  // namespace eulerpath
