@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "tests/support/eulerpath_texts.h"
+#include "tests/support/grid_text.h"
 
 namespace eulerpath::testing {
 
@@ -73,6 +74,16 @@ EulerGraph GraphOfMatrix(const std::string& matrix) {
     for (int b = a + 1; b <= graph.n; ++b)
       if (rows[a - 1][b - 1] == '1') graph.Join(a, b);
   return graph;
+}
+
+std::string MatrixOf(const Graph& graph) {
+  std::vector<std::string> rows(graph.n + 1, std::string(graph.n + 1, '0'));
+  for (const auto& [a, b] : graph.edges) {
+    if (a < 1 || b < 1 || a > graph.n || b > graph.n) continue;
+    rows[a][b] = rows[b][a] = '1';
+  }
+  return testing_support::MatrixText(
+      graph.n + 1, graph.n + 1, [&](int col, int row) { return std::string(1, rows[row][col]); });
 }
 
 const std::string& Judgement::Message() const {

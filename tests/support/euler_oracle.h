@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "eulerpath/core/graph_picture.h"
+
 namespace eulerpath::testing {
 
 // Vertices 1..n, n <= 10, and their edges.
@@ -34,6 +36,10 @@ std::string MatrixFault(const std::string& matrix);
 
 // The graph of a matrix that MatrixFault accepts.
 EulerGraph GraphOfMatrix(const std::string& matrix);
+
+// The matrix of a graph the program made, written the same way ("011/101/110"), to compare with a
+// fixture or to judge through GraphOfMatrix. Only edges inside 1..n are written.
+std::string MatrixOf(const Graph& graph);
 
 enum class Verdict { kTheorem1, kTheorem2, kIsolatedVertex, kWrongDegrees, kDisconnected };
 

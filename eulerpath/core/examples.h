@@ -1,0 +1,23 @@
+// The catalog of classic graphs a user can open to try the check and the search on, each with its
+// Russian name for a menu and one line that describes it. No toolkit: the window lists them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "eulerpath/core/graph_picture.h"
+
+namespace eulerpath {
+
+struct Example {
+  std::string name;         // the menu text: "Домик"
+  std::string description;  // one sentence for a tooltip or the help, with its full stop
+  Graph graph;
+};
+
+// The examples in menu order: «Домик», «Конверт», «Бабочка», «Полный граф K4», «Полный граф K5»,
+// «Звезда», «Два треугольника», «Кёнигсбергские мосты». Their vertices are numbered so that the
+// picture, which puts vertex 1 at the top and the others clockwise on a circle, shows the shape.
+const std::vector<Example>& Examples();
+
+}  // namespace eulerpath

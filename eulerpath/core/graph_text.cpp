@@ -1,0 +1,330 @@
+// Reading and writing graphs as text. The text is cut into lines, each line into numbers, dashes
+// and words that are neither; the kind of text is decided from all of it at once, then the lines
+// are read in order and the first fault ends the reading with its line named.
+#include "eulerpath/core/graph_text.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <set>
+
+namespace eulerpath {
+
+Graph GraphOfEdges(int n, std::vector<std::pair<int, int>> edges) {
+  Graph graph;
+  graph.n = std::max(n, 0);
+  graph.degree.assign(graph.n + 1, 0);
+  for (auto& [u, v] : edges) {
+    if (u > v) std::swap(u, v);
+  }
+  std::erase_if(edges,
+                [&](const auto& e) { return e.first < 1 || e.second > n || e.first == e.second; });
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  for (const auto& [u, v] : edges) {
+    ++graph.degree[u];
+    ++graph.degree[v];
+  }
+  graph.edges = std::move(edges);
+  return graph;
+}
+
+namespace {
+
+const char kEmpty[] = "Текст пуст: вставьте матрицу смежности или список рёбер";
+const char kEdgeForm[] = "ребро записывается двумя номерами вершин через дефис, например 1-2";
+
+// A number or a dash of one line, with where it stands in the line.
+struct Token {
+  bool dash = false;
+  std::string text;
+  int value = 0;  // of a number; anything above 1000 reads as 1000, which is out of range anyway
+  std::size_t begin = 0;
+  std::size_t end = 0;
+};
+
+struct Line {
+  int number = 0;  // from 1
+  std::string_view text;
+  std::vector<Token> tokens;
+  std::string badWord;  // the first word that is neither a number nor a dash, if any
+  bool blank() const { return tokens.empty() && badWord.empty(); }
+};
+
+// The length of the separator or dash starting at `at`, 0 for anything else.
+std::size_t SeparatorAt(std::string_view s, std::size_t at) {
+  const char c = s[at];
+  if (c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == ',' || c == ';') return 1;
+  for (std::string_view wide : {"\u00A0", "\uFEFF"}) {
+    if (s.substr(at).starts_with(wide)) return wide.size();
+  }
+  return 0;
+}
+
+std::size_t DashAt(std::string_view s, std::size_t at) {
+  for (std::string_view dash : {"-", "\u2013", "\u2014", "\u2212"}) {
+    if (s.substr(at).starts_with(dash)) return dash.size();
+  }
+  return 0;
+}
+
+Line ReadLine(int number, std::string_view text) {
+  Line line{number, text, {}, {}};
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (const std::size_t skip = SeparatorAt(text, at)) {
+      at += skip;
+      continue;
+    }
+    // A word runs to the next separator; one of digits and dashes only becomes tokens.
+    std::size_t end = at;
+    bool plain = true;
+    while (end < text.size() && SeparatorAt(text, end) == 0) {
+      const std::size_t dash = DashAt(text, end);
+      if (dash == 0 && (text[end] < '0' || text[end] > '9')) plain = false;
+      end += std::max<std::size_t>(dash, 1);
+    }
+    if (!plain) {
+      if (line.badWord.empty()) line.badWord = text.substr(at, end - at);
+      at = end;
+      continue;
+    }
+    while (at < end) {
+      Token token;
+      token.begin = at;
+      if (const std::size_t dash = DashAt(text, at)) {
+        token.dash = true;
+        at += dash;
+      } else {
+        while (at < end && text[at] >= '0' && text[at] <= '9') {
+          token.value = std::min(token.value * 10 + (text[at] - '0'), 1000);
+          ++at;
+        }
+      }
+      token.end = at;
+      token.text = text.substr(token.begin, at - token.begin);
+      line.tokens.push_back(std::move(token));
+    }
+  }
+  return line;
+}
+
+// The lines of `text`, broken at "\n", "\r\n" or "\r".
+std::vector<Line> ReadLines(std::string_view text) {
+  std::vector<Line> lines;
+  std::size_t start = 0;
+  for (int number = 1;; ++number) {
+    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    lines.push_back(ReadLine(number, text.substr(start, end - start)));
+    if (end == text.size()) break;
+    start = end + (text.substr(end).starts_with("\r\n") ? 2 : 1);
+  }
+  return lines;
+}
+
+// "1 строка", "3 строки", "5 строк".
+std::string Count(int k, const char* one, const char* few, const char* many) {
+  const int last = k % 10;
+  const bool teen = k % 100 >= 11 && k % 100 <= 14;
+  return std::to_string(k) + " " +
+         (last == 1 && !teen                ? one
+          : last >= 2 && last <= 4 && !teen ? few
+                                            : many);
+}
+
+// «text» as the message quotes it: a long paste is cut after 30 bytes, at a character's start.
+std::string Quote(std::string_view text) {
+  if (text.size() <= 30) return "«" + std::string(text) + "»";
+  std::size_t cut = 30;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return "«" + std::string(text.substr(0, cut)) + "…»";
+}
+
+ParsedGraph Fault(const Line& line, const std::string& why) {
+  ParsedGraph result;
+  result.line = line.number;
+  result.error = "Строка " + std::to_string(line.number) + ": " + why;
+  return result;
+}
+
+ParsedGraph NeitherFault(const Line& line) {
+  return Fault(line, Quote(line.badWord) + " — не матрица смежности и не список рёбер");
+}
+
+ParsedGraph ReadMatrix(const std::vector<Line>& lines, bool together) {
+  std::vector<std::string> rows;  // the rows read so far, a character a cell
+  int n = 0;
+  const Line* last = nullptr;
+  for (const Line& line : lines) {
+    if (line.blank()) continue;
+    if (!line.badWord.empty()) return NeitherFault(line);
+    std::vector<std::string> cells;
+    if (together) {
+      for (char c : line.tokens.front().text) cells.emplace_back(1, c);
+    } else {
+      for (const Token& token : line.tokens) cells.push_back(token.text);
+    }
+    const int r = static_cast<int>(rows.size()) + 1;
+    const int size = static_cast<int>(cells.size());
+    if (r == 1) {
+      n = size;
+      if (n > kMaxGraphVertices)
+        return Fault(line, "в матрице " + Count(n, "столбец", "столбца", "столбцов") +
+                               ", а вершин может быть от 1 до 10");
+    }
+    if (r > n)
+      return Fault(line,
+                   "матрица не квадратная: строк больше, чем столбцов (" + std::to_string(n) + ")");
+    if (size != n)
+      return Fault(line, "в этой строке " + Count(size, "число", "числа", "чисел") +
+                             ", а в первой строке матрицы — " + std::to_string(n) +
+                             ": матрица должна быть квадратной");
+    for (int c = 1; c <= n; ++c) {
+      if (cells[c - 1] != "0" && cells[c - 1] != "1")
+        return Fault(line, "в матрице смежности могут стоять только 0 и 1, а в столбце " +
+                               std::to_string(c) + " стоит " + cells[c - 1] +
+                               "; рёбра пишут через дефис: 1-2, 2-3");
+    }
+    std::string row;
+    for (const std::string& cell : cells) row += cell;
+    for (int c = 1; c < r; ++c) {
+      if (row[c - 1] != rows[c - 1][r - 1])
+        return Fault(line, "матрица не симметрична: в строке " + std::to_string(r) + ", столбце " +
+                               std::to_string(c) + " стоит " + row[c - 1] + ", а в строке " +
+                               std::to_string(c) + ", столбце " + std::to_string(r) + " — " +
+                               rows[c - 1][r - 1]);
+    }
+    if (row[r - 1] == '1') {
+      const std::string v = std::to_string(r);
+      return Fault(line, "на диагонали стоит 1 — это петля " + v + "-" + v +
+                             ": ребро не может соединять вершину с самой собой");
+    }
+    rows.push_back(row);
+    last = &line;
+  }
+  if (static_cast<int>(rows.size()) < n)
+    return Fault(*last, "матрица не квадратная: в ней " +
+                            Count(static_cast<int>(rows.size()), "строка", "строки", "строк") +
+                            " по " + Count(n, "числу", "числа", "чисел"));
+  std::vector<std::pair<int, int>> edges;
+  for (int u = 1; u <= n; ++u) {
+    for (int v = u + 1; v <= n; ++v) {
+      if (rows[u - 1][v - 1] == '1') edges.push_back({u, v});
+    }
+  }
+  ParsedGraph result;
+  result.graph = GraphOfEdges(n, std::move(edges));
+  return result;
+}
+
+ParsedGraph ReadEdgeList(const std::vector<Line>& lines) {
+  std::vector<std::pair<int, int>> edges;
+  int n = 0;
+  for (const Line& line : lines) {
+    if (line.blank()) continue;
+    if (!line.badWord.empty()) return NeitherFault(line);
+    const std::vector<Token>& t = line.tokens;
+    const bool dashed = std::any_of(t.begin(), t.end(), [](const Token& x) { return x.dash; });
+    // The items of the line: a vertex on its own, or an edge (its first and last token).
+    std::vector<std::pair<std::size_t, std::size_t>> items;
+    if (dashed) {
+      for (std::size_t i = 0; i < t.size();) {
+        const auto dashAt = [&](std::size_t k) { return k < t.size() && t[k].dash; };
+        const bool edge = !t[i].dash && dashAt(i + 1) && i + 2 < t.size() && !t[i + 2].dash;
+        std::size_t last = edge ? i + 2 : i;
+        if (t[i].dash || dashAt(last + 1)) {
+          // A dash out of place: quote the whole run of tokens chained by dashes.
+          while (last + 1 < t.size() && (t[last].dash || t[last + 1].dash)) ++last;
+          const std::string_view item = line.text.substr(t[i].begin, t[last].end - t[i].begin);
+          return Fault(line, Quote(item) + " — " + kEdgeForm);
+        }
+        items.push_back({i, last});
+        i = last + 1;
+      }
+    } else if (t.size() == 1 || t.size() == 2) {
+      items.push_back({0, t.size() - 1});
+    } else {
+      const std::string_view items = line.text.substr(t[0].begin, t.back().end - t[0].begin);
+      return Fault(line, Quote(items) +
+                             " — в строке без дефисов пишут одно ребро двумя номерами вершин, "
+                             "например 1 2, или одну вершину");
+    }
+    for (const auto& [first, last] : items) {
+      for (const std::size_t i : {first, last}) {
+        if (t[i].value < 1 || t[i].value > kMaxGraphVertices)
+          return Fault(line, "вершина " + t[i].text + ": вершин может быть от 1 до 10");
+      }
+      const int a = t[first].value;
+      const int b = t[last].value;
+      if (first != last && a == b) {
+        const std::string v = std::to_string(a);
+        return Fault(line,
+                     "петля " + v + "-" + v + ": ребро не может соединять вершину с самой собой");
+      }
+      n = std::max({n, a, b});
+      if (first != last) edges.push_back({a, b});
+    }
+  }
+  ParsedGraph result;
+  result.graph = GraphOfEdges(n, std::move(edges));
+  return result;
+}
+
+}  // namespace
+
+ParsedGraph ParseGraph(std::string_view text) {
+  const std::vector<Line> lines = ReadLines(text);
+  bool anyDash = false;
+  bool allBinary = true;   // every number is a single 0 or 1
+  bool oneRunEach = true;  // every non-blank line is one run of digits
+  const Line* first = nullptr;
+  for (const Line& line : lines) {
+    if (line.blank()) continue;
+    if (first == nullptr) first = &line;
+    // A line that is all a bad word does not decide; it is reported where it stands.
+    oneRunEach =
+        oneRunEach && (line.badWord.empty() ? line.tokens.size() == 1 : line.tokens.empty());
+    for (const Token& token : line.tokens) {
+      anyDash = anyDash || token.dash;
+      allBinary = allBinary && (token.text == "0" || token.text == "1");
+    }
+  }
+  if (first == nullptr) {
+    ParsedGraph result;
+    result.error = kEmpty;
+    return result;
+  }
+  if (anyDash) return ReadEdgeList(lines);
+  if (oneRunEach) return ReadMatrix(lines, true);
+  if (!allBinary && first->badWord.empty() && first->tokens.size() == 2) return ReadEdgeList(lines);
+  return ReadMatrix(lines, false);
+}
+
+std::string EdgeListText(const Graph& graph) {
+  if (graph.edges.empty()) return "";
+  std::string text;
+  std::vector<bool> joined(graph.n + 1, false);
+  for (const auto& [u, v] : graph.edges) {
+    if (!text.empty()) text += ", ";
+    text += std::to_string(u) + "-" + std::to_string(v);
+    joined[u] = joined[v] = true;
+  }
+  for (int v = 1; v <= graph.n; ++v) {
+    if (!joined[v]) text += ", " + std::to_string(v);
+  }
+  return text;
+}
+
+std::string MatrixText(const Graph& graph) {
+  const std::set<std::pair<int, int>> edges(graph.edges.begin(), graph.edges.end());
+  std::string text;
+  for (int u = 1; u <= graph.n; ++u) {
+    for (int v = 1; v <= graph.n; ++v) {
+      if (v > 1) text += '\t';
+      text += edges.contains({std::min(u, v), std::max(u, v)}) ? '1' : '0';
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace eulerpath
