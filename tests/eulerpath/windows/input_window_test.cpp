@@ -2,9 +2,9 @@
 // are clicked, "Проверка" gives its verdict and "Решить задачу" lists the edges in the answer
 // window, opened at its first line. The count box drops typed characters; a pick from its list
 // (the count already shown included), its arrow keys, the wheel while it has the focus, Delete, the
-// edit field's context menu and a screen reader setting the text change the count, each action
-// once, and leaving the box after an edit changes nothing more; a count that is not 1..10 shows the
-// error box and changes nothing.
+// edit field's context menu, the middle button's paste and a screen reader setting the text change
+// the count, each action once, and leaving the box after an edit changes nothing more; a count that
+// is not 1..10 shows the error box and changes nothing.
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -160,11 +160,12 @@ void InputWindowTest::aLongAnswerOpensAtItsFirstLine() {
 void InputWindowTest::countBoxActions_data() {
   // Steps at the count box: "key Down", "type 7a", "ime 7" (text from an input method),
   // "clipboard 5", "edit Select All" (a context-menu item), "paste 5" (select all, then paste),
-  // "pick 3" (from the opened list), "list" (the list opened and closed with Escape), "wheel -120"
-  // (angle units with the pointer over the box; negative moves down the list), "focus StringGrid1"
-  // (the focus to another control), "cell 1 1" (a click on the grid's cell at column 1, row 1),
-  // "window" (another window made active, then this one again), "reader 4" (a screen reader's "set
-  // text" on the edit field, as AT-SPI's SetTextContents makes it: no keys).
+  // "middle 5" (5 in the selection clipboard, pasted with the middle button), "pick 3" (from the
+  // opened list), "list" (the list opened and closed with Escape), "wheel -120" (angle units with
+  // the pointer over the box; negative moves down the list), "focus StringGrid1" (the focus to
+  // another control), "cell 1 1" (a click on the grid's cell at column 1, row 1), "window"
+  // (another window made active, then this one again), "reader 4" (a screen reader's "set text"
+  // on the edit field, as AT-SPI's SetTextContents makes it: no keys).
   QTest::addColumn<QStringList>("steps");
   QTest::addColumn<QString>("text");
   QTest::addColumn<QStringList>("boxes");
@@ -202,6 +203,8 @@ void InputWindowTest::countBoxActions_data() {
       << QStringList{"edit Select All", "edit Cut"} << "" << emptyCount << 3 << 0;
   QTest::newRow("context menu delete, then a count from the list")
       << QStringList{"edit Select All", "edit Delete", "key Down"} << "3" << emptyCount << 4 << 1;
+  QTest::newRow("middle button paste")
+      << QStringList{"edit Select All", "edit Delete", "middle 6"} << "6" << emptyCount << 7 << 1;
   QTest::newRow("set by a screen reader") << QStringList{"reader 4"} << "4" << none << 5 << 1;
   QTest::newRow("set by a screen reader to a text that is no count")
       << QStringList{"reader abc"} << "abc"
@@ -286,6 +289,11 @@ void InputWindowTest::countBoxActions() {
       QApplication::clipboard()->setText(argument);
       user::EditMenu(box, "Select All");
       user::EditMenu(box, "Paste");
+    } else if (verb == "middle") {
+      if (!QApplication::clipboard()->supportsSelection())
+        QSKIP("no selection clipboard here; eulerpath_input_window_x11_test runs this row");
+      QApplication::clipboard()->setText(argument, QClipboard::Selection);
+      user::ClickAt(*box.lineEdit(), box.lineEdit()->rect().center(), Qt::MiddleButton);
     } else if (verb == "reader") {
       // The edit field as the box's child in the accessibility tree, its whole text replaced.
       QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(&box)->child(1);
