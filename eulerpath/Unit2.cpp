@@ -3,13 +3,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
 
 #include "eulerpath/forms.h"
 #include "platform/qt/application.h"
+#include "platform/qt/combo_change.h"
 #include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/key_press.h"
@@ -100,13 +100,9 @@ void TForm2::setupTabOrder() {
 }
 
 void TForm2::bindEvents() {
-  // One change event for each user action: an item picked from the list (the one already shown
-  // included) or stepped to by the arrow keys or the wheel raises activated only; editing the
-  // text (Delete, cut, paste) raises textEdited only. Neither fires for the text set by a pick.
-  dispatcher_.Bind(ComboBox1, &QComboBox::activated, this,
-                   [this] { operations_.ComboBox1Change(); });
-  dispatcher_.Bind(ComboBox1->lineEdit(), &QLineEdit::textEdited, this,
-                   [this] { operations_.ComboBox1Change(); });
+  // The change event: once for every change of the count text, whoever makes it, and once for a
+  // pick of the count already shown.
+  platform::qt::BindChange(dispatcher_, *ComboBox1, [this] { operations_.ComboBox1Change(); });
   platform::qt::BindKeyPress(dispatcher_, *ComboBox1,
                              [this](char32_t& Key) { operations_.ComboBox1KeyPress(Key); });
   StringGrid1->grid().OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) {

@@ -60,7 +60,7 @@ void DragOverCells(QAbstractItemView& grid, const QList<QPoint>& cells) {
   DragThrough(*grid.viewport(), path);
 }
 
-void PickFromList(QComboBox& box, int index) {
+void OpenList(QComboBox& box) {
   QStyleOptionComboBox option;
   option.initFrom(&box);
   option.editable = box.isEditable();
@@ -71,6 +71,11 @@ void PickFromList(QComboBox& box, int index) {
   QAbstractItemView& list = *box.view();
   QVERIFY(QTest::qWaitForWindowExposed(list.window()));
   QTRY_VERIFY(list.isVisible());
+}
+
+void PickFromList(QComboBox& box, int index) {
+  OpenList(box);
+  QAbstractItemView& list = *box.view();
   QTest::qWait(QApplication::doubleClickInterval() + 50);
   ClickCell(list, 0, index);
   QTRY_VERIFY(!list.window()->isVisible());

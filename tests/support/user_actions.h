@@ -32,8 +32,10 @@ void DoubleClickCell(QAbstractItemView& grid, int col, int row);
 // Presses on the first of `cells` (column, row), moves over the others, releases on the last.
 void DragOverCells(QAbstractItemView& grid, const QList<QPoint>& cells);
 
-// Opens the list of `box` with a click on its arrow and clicks its item `index`, once the list
-// takes clicks: it ignores a release that comes within a double-click time of its opening.
+// Opens the list of `box` with a click on its arrow, and waits until it is on screen.
+void OpenList(QComboBox& box);
+// Opens the list of `box` and clicks its item `index`, once the list takes clicks: it ignores a
+// release that comes within a double-click time of its opening.
 void PickFromList(QComboBox& box, int index);
 
 // Turns the wheel by `angle` units (120 a notch; positive away from the user, which moves a list

@@ -1,7 +1,8 @@
 """The whole task of eulerpath as a screen reader user does it, read through the accessibility tree:
 the main window's picture is described; the menu opens the input window; the count box, the grid
 and the buttons are named from their labels; deleting the count text brings the error box,
-announced as an alert with its text; the count is stepped to 3 with the arrow keys; every matrix
+announced as an alert with its text; a screen reader's "set text" on the count's edit field
+resizes the grid, with no key pressed; the count is stepped to 3 with the arrow keys; every matrix
 cell reports its row and column vertex numbers as headers; a triangle is entered with the arrow
 keys; the verdict box is announced as an alert with its text; the answer list is named and holds
 the edges; F2 opens the picture of the graph, whose drawing reads the verdict, its reason and the
@@ -68,9 +69,17 @@ def check():
     announced_box(app, events, BAD_COUNT_ERROR)
     print("error box announced")
 
+    # Set as a screen reader or voice control sets a text: the grid follows the count at once.
+    edit = find(count, "text")
+    for text in ("5", "1"):
+        expect(edit.queryEditableText().setTextContents(text), f"the count took no text {text!r}")
+        wait_for(f"a grid of {text} vertices after the count was set to {text}",
+                 lambda: edit.queryText().getText(0, -1) == text
+                 and grid.queryTable().nRows == int(text) + 1)
+    print("count set through the edit field's text: 5 vertices, then 1")
+
     focus_count_box(form2, count)
     keys("Down", "Down")
-    edit = find(count, "text")
     wait_for("count 3",
              lambda: edit.queryText().getText(0, -1) == "3" and grid.queryTable().nRows == 4)
     expect(count.name == "Количество вершин", f"the count box is now named {count.name!r}")

@@ -1,9 +1,11 @@
 // The input window worked like a user: the menu opens it, the count is picked from the list, cells
 // are clicked, "Проверка" gives its verdict and "Решить задачу" lists the edges in the answer
 // window, opened at its first line. The count box drops typed characters; a pick from its list
-// (the count already shown included), its arrow keys, the wheel while it has the focus, Delete and
-// the edit field's context menu change the count, each action once; a count that is not 1..10
-// shows the error box and changes nothing.
+// (the count already shown included), its arrow keys, the wheel while it has the focus, Delete, the
+// edit field's context menu, the middle button's paste and a screen reader setting the text change
+// the count, each action once, and leaving the box after an edit changes nothing more; a count that
+// is not 1..10 shows the error box and changes nothing.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -158,8 +160,12 @@ void InputWindowTest::aLongAnswerOpensAtItsFirstLine() {
 void InputWindowTest::countBoxActions_data() {
   // Steps at the count box: "key Down", "type 7a", "ime 7" (text from an input method),
   // "clipboard 5", "edit Select All" (a context-menu item), "paste 5" (select all, then paste),
-  // "pick 3" (from the opened list), "wheel -120" (angle units with the pointer over the box;
-  // negative moves down the list), "focus StringGrid1" (the focus to another control).
+  // "middle 5" (5 in the selection clipboard, pasted with the middle button), "pick 3" (from the
+  // opened list), "list" (the list opened and closed with Escape), "wheel -120" (angle units with
+  // the pointer over the box; negative moves down the list), "focus StringGrid1" (the focus to
+  // another control), "cell 1 1" (a click on the grid's cell at column 1, row 1), "window"
+  // (another window made active, then this one again), "reader 4" (a screen reader's "set text"
+  // on the edit field, as AT-SPI's SetTextContents makes it: no keys).
   QTest::addColumn<QStringList>("steps");
   QTest::addColumn<QString>("text");
   QTest::addColumn<QStringList>("boxes");
@@ -197,6 +203,31 @@ void InputWindowTest::countBoxActions_data() {
       << QStringList{"edit Select All", "edit Cut"} << "" << emptyCount << 3 << 0;
   QTest::newRow("context menu delete, then a count from the list")
       << QStringList{"edit Select All", "edit Delete", "key Down"} << "3" << emptyCount << 4 << 1;
+  QTest::newRow("middle button paste")
+      << QStringList{"edit Select All", "edit Delete", "middle 6"} << "6" << emptyCount << 7 << 1;
+  QTest::newRow("set by a screen reader") << QStringList{"reader 4"} << "4" << none << 5 << 1;
+  QTest::newRow("set by a screen reader to a text that is no count")
+      << QStringList{"reader abc"} << "abc"
+      << QStringList{"error: " + Shown(CountErrorBox("abc", 10))} << 3 << 0;
+  QTest::newRow("set by a screen reader to the count shown")
+      << QStringList{"reader 2"} << "2" << none << 3 << 0;
+
+  // "10" edited to "1": the pick and the Delete reset the matrix, leaving the box adds nothing.
+  const QStringList tenToOne{"pick 10", "key End", "key Left", "key Delete"};
+  QTest::newRow("an edit, then tab") << tenToOne + QStringList{"key Tab"} << "1" << none << 2 << 2;
+  QTest::newRow("an edit, then a click on the grid")
+      << tenToOne + QStringList{"cell 1 1"} << "1" << none << 2 << 2;
+  QTest::newRow("an edit, then the list opened and closed")
+      << tenToOne + QStringList{"list", "key Tab"} << "1" << none << 2 << 2;
+  QTest::newRow("an edit, then another window")
+      << tenToOne + QStringList{"window", "key Tab"} << "1" << none << 2 << 2;
+  QTest::newRow("an edit, then picking the count it shows")
+      << tenToOne + QStringList{"pick 1"} << "1" << none << 2 << 3;
+  QTest::newRow("an edit, then down steps on from the count it shows")
+      << tenToOne + QStringList{"key Down"} << "2" << none << 3 << 3;
+  QTest::newRow("a text that is no count, then picking the count it came from")
+      << QStringList{"pick 10", "key Home", "key Delete", "pick 10"} << "10"
+      << QStringList{"error: " + Shown(CountErrorBox("0", 10))} << 11 << 2;
 }
 
 void InputWindowTest::countBoxActions() {
@@ -228,8 +259,21 @@ void InputWindowTest::countBoxActions() {
       user::PickCount(box, argument.toInt());
     } else if (verb == "wheel") {
       user::TurnWheel(box, argument.toInt());
+    } else if (verb == "list") {
+      user::OpenList(box);
+      QTest::keyClick(box.view(), Qt::Key_Escape);
+      QTRY_VERIFY(!box.view()->isVisible());
     } else if (verb == "focus") {
       form().findChild<QWidget*>(argument)->setFocus();
+    } else if (verb == "cell") {
+      user::ClickCell(grid, argument.section(' ', 0, 0).toInt(), argument.section(' ', 1).toInt());
+    } else if (verb == "window") {
+      QWidget other;
+      other.show();
+      other.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&other));
+      form().activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&form()));
     } else if (verb == "type") {
       QTest::keyClicks(&box, argument);
     } else if (verb == "key") {
@@ -245,6 +289,17 @@ void InputWindowTest::countBoxActions() {
       QApplication::clipboard()->setText(argument);
       user::EditMenu(box, "Select All");
       user::EditMenu(box, "Paste");
+    } else if (verb == "middle") {
+      if (!QApplication::clipboard()->supportsSelection())
+        QSKIP("no selection clipboard here; eulerpath_input_window_x11_test runs this row");
+      QApplication::clipboard()->setText(argument, QClipboard::Selection);
+      user::ClickAt(*box.lineEdit(), box.lineEdit()->rect().center(), Qt::MiddleButton);
+    } else if (verb == "reader") {
+      // The edit field as the box's child in the accessibility tree, its whole text replaced.
+      QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(&box)->child(1);
+      QVERIFY(edit && edit->object() == box.lineEdit() && edit->editableTextInterface());
+      edit->editableTextInterface()->replaceText(0, edit->textInterface()->characterCount(),
+                                                 argument);
     } else if (verb == "edit") {
       user::EditMenu(box, argument.toLatin1().constData());
     } else {
