@@ -77,6 +77,7 @@ void TForm2::setupGrid() {
                      "щелчок убирает ребро.\nРисунок графа: правая кнопка мыши или F2."));
   PictureAction = forms_.AddPictureAction(*this);
   StringGrid1->addAction(PictureAction);
+  forms_.AddHistoryActions(*this, *StringGrid1);
   platform::qt::ContextMenuOfActions(*StringGrid1, "GridMenu");
   StringGrid1->setAccessibleName(QStringLiteral("Матрица смежности"));
   Label1->setBuddy(StringGrid1);
@@ -130,6 +131,24 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::FormClose() { forms_.LeaveInput(); }
+
+void TForm2::EnterGraph(const MatrixSnapshot& graph) {
+  const QString count = QString::number(graph.n);
+  if (ComboBox1->currentText() == count) {
+    operations_.ComboBox1Change();  // a pick of the count shown changes no text
+  } else {
+    ComboBox1->setCurrentIndex(ComboBox1->findText(count));  // raises the change event once
+  }
+  for (const auto& [a, b] : graph.edges) state_.Matrix().SelectCell(b, a);
+}
+
+void TForm2::Undo() {
+  state_.Undo([this](const MatrixSnapshot& graph) { EnterGraph(graph); });
+}
+
+void TForm2::Redo() {
+  state_.Redo([this](const MatrixSnapshot& graph) { EnterGraph(graph); });
+}
 
 void TForm2::InputChanged(InputState::Changes changes) {
   if (changes & InputState::kSolve) Button3->setEnabled(state_.Solve());

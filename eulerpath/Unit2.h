@@ -37,6 +37,14 @@ class TForm2 : public QWidget, private InputState::Observer {
   // The title-bar close button: the main window comes back; this one then hides.
   void FormClose();
 
+  // Enters `graph` as the user would: the count as a pick from the list sets it (one change event,
+  // also for the count shown), then a click on the cell of each edge. Every invariant and the
+  // Solve flag follow as after the user's clicks.
+  void EnterGraph(const MatrixSnapshot& graph);
+  // One step of the matrix's history back or forward, entered as above.
+  void Undo();
+  void Redo();
+
   QLabel* Label4 = nullptr;  // "Шаг 1"
   QLabel* Label3 = nullptr;
   QComboBox* ComboBox1 = nullptr;

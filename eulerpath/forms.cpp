@@ -29,13 +29,15 @@ Forms::Forms(platform::qt::Dispatcher& dispatcher)
     dispatcher_.Bind(new QShortcut(QKeySequence(Qt::Key_F1), window), &QShortcut::activated, window,
                      [this] { ShowHelp(); });
   }
+  state_.AddObserver(this);
 }
 
-Forms::~Forms() = default;
+Forms::~Forms() { state_.RemoveObserver(this); }
 
 TForm5& Forms::Form5() {
   if (!form5_) {
     form5_ = std::make_unique<TForm5>(dispatcher_, state_);
+    AddHistoryActions(*form5_, *form5_->Canvas);
     dispatcher_.Bind(new QShortcut(QKeySequence(Qt::Key_F1), form5_.get()), &QShortcut::activated,
                      form5_.get(), [this] { ShowHelp(); });
   }
@@ -78,6 +80,35 @@ void Forms::ShowPicture() {
   }
   platform::qt::ShowAndRaise(picture);
   picture.activateWindow();
+}
+
+void Forms::AddHistoryActions(QWidget& window, QWidget& menuOwner) {
+  auto* undo = new QAction(QStringLiteral("Отменить"), &window);
+  undo->setObjectName(QStringLiteral("UndoAction"));
+  undo->setShortcut(QKeySequence::Undo);
+  auto* redo = new QAction(QStringLiteral("Повторить"), &window);
+  redo->setObjectName(QStringLiteral("RedoAction"));
+  redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  for (QAction* action : {undo, redo}) {
+    action->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(action);
+    menuOwner.addAction(action);
+  }
+  undo->setEnabled(state_.CanUndo());
+  redo->setEnabled(state_.CanRedo());
+  undoActions_.push_back(undo);
+  redoActions_.push_back(redo);
+  dispatcher_.Bind(undo, &QAction::triggered, &window, [this] { form2_->Undo(); });
+  dispatcher_.Bind(redo, &QAction::triggered, &window, [this] { form2_->Redo(); });
+}
+
+void Forms::InputChanged(InputState::Changes changes) {
+  if (!(changes & InputState::kHistory)) return;
+  for (const QPointer<QAction>& action : undoActions_)
+    if (action) action->setEnabled(state_.CanUndo());
+  for (const QPointer<QAction>& action : redoActions_)
+    if (action) action->setEnabled(state_.CanRedo());
 }
 
 QAction* Forms::AddPictureAction(QWidget& window) {

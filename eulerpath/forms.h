@@ -5,7 +5,9 @@
 // never its siblings: every move to another window is one of the verbs below.
 #pragma once
 
+#include <QPointer>
 #include <memory>
+#include <vector>
 
 #include "eulerpath/core/input_state.h"
 
@@ -25,12 +27,12 @@ class TForm4;
 class TForm5;
 class HelpWindow;
 
-class Forms {
+class Forms : private InputState::Observer {
  public:
   // Every event of the windows is run through `dispatcher`, and every box they show goes to its
   // boxes.
   explicit Forms(platform::qt::Dispatcher& dispatcher);
-  ~Forms();
+  ~Forms() override;
   Forms(const Forms&) = delete;
   Forms& operator=(const Forms&) = delete;
 
@@ -67,10 +69,18 @@ class Forms {
   void ShowPicture();
   // "Рисунок графа" for `window`: F2 there, and for its context menus; it shows the picture.
   QAction* AddPictureAction(QWidget& window);
+  // «Отменить» (Ctrl+Z) and «Повторить» (Ctrl+Y, Ctrl+Shift+Z) for `window` and the context menu
+  // of `menuOwner`: they undo and redo the changes of the matrix, each entered as the user would
+  // enter it, and are enabled while there is something to undo or redo.
+  void AddHistoryActions(QWidget& window, QWidget& menuOwner);
 
  private:
+  void InputChanged(InputState::Changes changes) override;
+
   platform::qt::Dispatcher& dispatcher_;
-  InputState state_;               // made before the windows that show it, and gone after them
+  InputState state_;  // made before the windows that show it, and gone after them
+  std::vector<QPointer<QAction>> undoActions_;
+  std::vector<QPointer<QAction>> redoActions_;
   bool pictureWithInput_ = false;  // the picture was open when the input window was left
   // Made in this order and destroyed in the reverse one.
   std::unique_ptr<TForm1> form1_;

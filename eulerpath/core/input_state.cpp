@@ -65,7 +65,54 @@ void InputState::Changed(Changes changes) {
   if (batches_ == 0) Flush();
 }
 
+MatrixSnapshot InputState::Snapshot() const {
+  MatrixSnapshot snapshot;
+  snapshot.n = matrix_.ColCount() - 1;
+  for (int u = 1; u <= snapshot.n; ++u)
+    for (int v = u + 1; v <= snapshot.n; ++v)
+      if (matrix_.Cells(u, v) == "1") snapshot.edges.emplace_back(u, v);
+  return snapshot;
+}
+
+void InputState::Record() {
+  MatrixSnapshot now = Snapshot();
+  if (now == history_[position_]) return;
+  history_.resize(position_ + 1);  // what was undone cannot be redone after a new change
+  history_.push_back(std::move(now));
+  ++position_;
+  pending_ |= kHistory;
+}
+
+void InputState::AsOneStep(const std::function<void()>& change) {
+  // The record, like the notices, waits for the end of the outermost batch: whatever `change` did,
+  // also where it raised halfway, is one step.
+  Batch batch(*this);
+  change();
+}
+
+void InputState::Undo(const Enter& enter) {
+  if (CanUndo()) Restore(position_ - 1, enter);
+}
+
+void InputState::Redo(const Enter& enter) {
+  if (CanRedo()) Restore(position_ + 1, enter);
+}
+
+void InputState::Restore(std::size_t target, const Enter& enter) {
+  const MatrixSnapshot wanted = history_[target];  // a copy: entering it may record
+  AsOneStep([&] {
+    enter(wanted);
+    // Entered as it was: the history stands at that step. Otherwise (entering failed halfway)
+    // what was entered is recorded as a new step once AsOneStep ends.
+    if (Snapshot() == wanted) {
+      position_ = target;
+      Changed(kHistory);
+    }
+  });
+}
+
 void InputState::Flush() {
+  if (pending_ & kMatrix) Record();
   const Changes changes = pending_;
   pending_ = 0;
   if (changes == 0) return;

@@ -5,9 +5,15 @@
 // Data flows one way: operations -> InputState -> Observer::InputChanged(changes) -> views. The
 // changes made inside one Batch are told once, when the outermost batch ends, so that a reset of
 // a hundred cells reaches the views as one change.
+//
+// It also keeps the history of the matrix for undo and redo: the count and the matrix after every
+// change, for the run. Undo and redo do not write cells themselves: they hand the matrix to restore
+// to a function that enters it through the operations, as the user's own actions would.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/string_grid.h"
@@ -21,14 +27,22 @@ struct AnswerEdge {
   friend bool operator==(const AnswerEdge&, const AnswerEdge&) = default;
 };
 
+// A count of vertices and the edges of the matrix, u < v, by u then v.
+struct MatrixSnapshot {
+  int n = 1;
+  std::vector<std::pair<int, int>> edges;
+  friend bool operator==(const MatrixSnapshot&, const MatrixSnapshot&) = default;
+};
+
 class InputState : private platform::TStringGrid::Observer {
  public:
   // What a change notice says changed; several may come together.
   enum Change : unsigned {
-    kMatrix = 1u << 0,  // a matrix cell or the vertex count (not the current cell)
-    kSolve = 1u << 1,   // the Solve flag
-    kAnswer = 1u << 2,  // the answer list's lines
-    kFit = 1u << 3,     // whether the answer fits the matrix
+    kMatrix = 1u << 0,   // a matrix cell or the vertex count (not the current cell)
+    kSolve = 1u << 1,    // the Solve flag
+    kAnswer = 1u << 2,   // the answer list's lines
+    kFit = 1u << 3,      // whether the answer fits the matrix
+    kHistory = 1u << 4,  // what undo and redo would do
   };
   using Changes = unsigned;
 
@@ -75,6 +89,24 @@ class InputState : private platform::TStringGrid::Observer {
   // change of the matrix. The lines stay either way.
   bool AnswerFitsMatrix() const { return fits_; }
 
+  // The count and the matrix as they stand: the edges of the upper triangle.
+  MatrixSnapshot Snapshot() const;
+
+  // Undo and redo. Each change of the matrix made by one operation (the outermost batch) is one
+  // step, as are all the changes made inside one call of AsOneStep; a change that leaves the count
+  // and the matrix as they were is none.
+  bool CanUndo() const { return position_ > 0; }
+  bool CanRedo() const { return position_ + 1 < history_.size(); }
+  // Hands the count and matrix before the last step to `enter`, which enters them; the history
+  // then stands one step back, and redo can go forward again. Nothing when there is nothing to
+  // undo. What `enter` changes is not a step of its own, unless it fails to enter them: then what
+  // it did is recorded as a new step.
+  using Enter = std::function<void(const MatrixSnapshot&)>;
+  void Undo(const Enter& enter);
+  void Redo(const Enter& enter);
+  // Runs `change`; whatever it changes is one step. Undoing it restores what stood before.
+  void AsOneStep(const std::function<void()>& change);
+
   // `observer` is told of every change from now on, until it is removed; it is never told of a
   // change while a batch is open.
   void AddObserver(Observer* observer);
@@ -86,6 +118,9 @@ class InputState : private platform::TStringGrid::Observer {
   void MatrixChanged();
   void Changed(Changes changes);
   void Flush();
+  // Records the matrix as a step where it differs from the one recorded last.
+  void Record();
+  void Restore(std::size_t target, const Enter& enter);
 
   platform::TStringGrid matrix_{2, 2};
   int colCount_ = 2;  // the counts last seen, to tell a new count from a move of the current cell
@@ -97,6 +132,8 @@ class InputState : private platform::TStringGrid::Observer {
   std::vector<Observer*> observers_;
   int batches_ = 0;
   Changes pending_ = 0;
+  std::vector<MatrixSnapshot> history_{MatrixSnapshot{}};
+  std::size_t position_ = 0;  // the step that stands now
 };
 
 }  // namespace eulerpath

@@ -55,6 +55,20 @@ struct InputWindow {
     }
   }
 
+  // Enters `snapshot` as the windows do for undo and redo: the count picked, then a click on the
+  // cell of each edge.
+  void EnterSnapshot(const MatrixSnapshot& snapshot) {
+    controls.count = std::to_string(snapshot.n);
+    ops.ComboBox1Change();
+    for (const auto& [a, b] : snapshot.edges) controls.grid.SelectCell(b, a);
+  }
+  void Undo() {
+    controls.state.Undo([this](const MatrixSnapshot& s) { EnterSnapshot(s); });
+  }
+  void Redo() {
+    controls.state.Redo([this](const MatrixSnapshot& s) { EnterSnapshot(s); });
+  }
+
   // The matrix cells of the first `n` vertices, rows joined by "/" (e.g. "01/10"), row by row.
   std::string Matrix(int n) const { return testing_support::MatrixText(controls.grid, n); }
 

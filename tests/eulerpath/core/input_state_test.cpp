@@ -30,6 +30,7 @@ constexpr InputState::Changes kMatrix = InputState::kMatrix;
 constexpr InputState::Changes kSolve = InputState::kSolve;
 constexpr InputState::Changes kAnswer = InputState::kAnswer;
 constexpr InputState::Changes kFit = InputState::kFit;
+constexpr InputState::Changes kHistory = InputState::kHistory;
 
 TEST(InputState, EachOperationTellsWhatItChangedOnce) {
   const struct {
@@ -39,21 +40,21 @@ TEST(InputState, EachOperationTellsWhatItChangedOnce) {
   } cases[] = {
       {"a click on a matrix cell with Solve on",
        [](InputWindow& w) { w.controls.grid.SelectCell(2, 1); },
-       {kMatrix | kSolve}},
+       {kMatrix | kSolve | kHistory}},
       {"a click on a matrix cell with Solve off",
        [](InputWindow& w) {
          w.controls.state.SetSolve(false);
          w.controls.grid.SelectCell(2, 1);
        },
-       {kSolve, kMatrix}},
+       {kSolve, kMatrix | kHistory}},
       {"a click on the diagonal", [](InputWindow& w) { w.controls.grid.SelectCell(2, 2); }, {}},
       {"a count change",
        [](InputWindow& w) {
          w.controls.count = "4";
          w.ops.ComboBox1Change();
        },
-       {kMatrix | kSolve}},
-      {"the window shown anew", [](InputWindow& w) { w.ops.FormShow(); }, {kMatrix | kSolve}},
+       {kMatrix | kSolve | kHistory}},
+      {"the window shown anew", [](InputWindow& w) { w.ops.FormShow(); }, {kMatrix | kSolve | kHistory}},
       {"a check that keeps Solve on", [](InputWindow& w) { w.ops.Button2Click(); }, {}},
       {"a solve", [](InputWindow& w) { w.ops.Button3Click(); }, {kAnswer | kFit}},
       {"a bad count",
@@ -94,12 +95,12 @@ TEST(InputState, TheAnswerFitsFromTheSolveUntilTheMatrixChanges) {
   EXPECT_TRUE(w.controls.state.AnswerFitsMatrix());
   w.controls.grid.SelectCell(3, 1);
   EXPECT_FALSE(w.controls.state.AnswerFitsMatrix());
-  EXPECT_EQ(view.notices.back(), kMatrix | kSolve | kFit);
+  EXPECT_EQ(view.notices.back(), kMatrix | kSolve | kFit | kHistory);
   EXPECT_EQ(w.controls.answer(), (std::vector<std::string>{"1-3", "3-2", "2-1"}));
 
   // Only the change that drops the fit says so; a solve again writes the lines anew.
   w.controls.grid.SelectCell(3, 1);
-  EXPECT_EQ(view.notices.back(), kMatrix);
+  EXPECT_EQ(view.notices.back(), kMatrix | kHistory);
   w.ops.Button2Click();
   w.ops.Button3Click();
   w.ops.Button3Click();
@@ -134,6 +135,105 @@ TEST(InputState, AViewRemovedByAnotherIsNotToldAnyMore) {
   state.SetSolve(false);
   EXPECT_TRUE(second.notices.empty());
   state.RemoveObserver(&remover);
+}
+
+// The count and the matrix, as "3: 011/101/110".
+std::string Shown(const InputWindow& w) {
+  const int n = w.controls.grid.ColCount() - 1;
+  return std::to_string(n) + ": " + w.Matrix(n);
+}
+
+TEST(InputStateHistory, EachKindOfChangeIsOneStepBackAndForth) {
+  const struct {
+    const char* name;
+    std::function<void(InputWindow&)> change;
+    const char* after;
+  } cases[] = {
+      {"a click on a cell", [](InputWindow& w) { w.controls.grid.SelectCell(1, 3); },
+       "3: 011/101/110"},
+      {"a count change",
+       [](InputWindow& w) {
+         w.controls.count = "4";
+         w.ops.ComboBox1Change();
+       },
+       "4: 0000/0000/0000/0000"},
+      {"a pick of the count shown", [](InputWindow& w) { w.ops.ComboBox1Change(); },
+       "3: 000/000/000"},
+      {"the window shown anew", [](InputWindow& w) { w.ops.FormShow(); }, "3: 000/000/000"},
+      {"several changes as one step",
+       [](InputWindow& w) {
+         w.controls.state.AsOneStep([&] {
+           w.controls.count = "2";
+           w.ops.ComboBox1Change();
+           w.controls.grid.SelectCell(2, 1);
+         });
+       },
+       "2: 01/10"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputWindow w;
+    w.Enter(3, "1-2 2-3");  // the count is one step, each edge another
+    w.ops.Button2Click();
+    ASSERT_TRUE(w.controls.solve());
+    c.change(w);
+    ASSERT_EQ(Shown(w), c.after);
+    w.Undo();
+    EXPECT_EQ(Shown(w), "3: 010/101/010");
+    EXPECT_FALSE(w.controls.solve());  // as after any change
+    EXPECT_TRUE(w.controls.state.CanRedo());
+    w.Redo();
+    EXPECT_EQ(Shown(w), c.after);
+    EXPECT_FALSE(w.controls.state.CanRedo());
+    // Further back, one edge at a time, down to the one vertex of the start.
+    w.Undo();
+    w.Undo();
+    EXPECT_EQ(Shown(w), "3: 010/100/000");
+    w.Undo();
+    w.Undo();
+    EXPECT_EQ(Shown(w), "1: 0");
+    EXPECT_FALSE(w.controls.state.CanUndo());
+    w.Undo();  // nothing more to undo
+    EXPECT_EQ(Shown(w), "1: 0");
+  }
+}
+
+TEST(InputStateHistory, AChangeAfterAnUndoDropsWhatCouldBeRedone) {
+  InputWindow w;
+  w.Enter(3, "1-2 2-3");
+  w.Undo();
+  ASSERT_TRUE(w.controls.state.CanRedo());
+  w.controls.grid.SelectCell(3, 1);
+  EXPECT_FALSE(w.controls.state.CanRedo());
+  EXPECT_EQ(Shown(w), "3: 011/100/100");
+  w.Undo();
+  EXPECT_EQ(Shown(w), "3: 010/100/000");
+}
+
+TEST(InputStateHistory, AChangeThatChangesNothingIsNoStep) {
+  InputWindow w;
+  w.Enter(2, "1-2");
+  w.controls.grid.SelectCell(2, 2);  // the diagonal
+  w.ops.Button2Click();
+  w.ops.Button3Click();
+  w.Undo();
+  EXPECT_EQ(Shown(w), "2: 00/00");
+}
+
+TEST(InputStateHistory, UndoAndRedoAreToldToTheViews) {
+  InputWindow w;
+  View view(w.controls.state);
+  w.controls.grid.SelectCell(1, 1);  // one vertex: the diagonal only, no step
+  EXPECT_TRUE(view.notices.empty());
+  w.controls.count = "2";
+  w.ops.ComboBox1Change();
+  EXPECT_EQ(view.notices.back(), kMatrix | kHistory);
+  view.notices.clear();
+  w.Undo();
+  // One notice for the whole undo: the count picked and the cells entered.
+  ASSERT_EQ(view.notices.size(), 1u);
+  EXPECT_TRUE(view.notices[0] & kHistory);
+  EXPECT_FALSE(w.controls.state.CanUndo());
 }
 
 }  // namespace

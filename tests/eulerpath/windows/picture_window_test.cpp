@@ -81,7 +81,8 @@ void PictureWindowTest::opensFromTheGridTheAnswerListAndF2() {
   user::ClickCell(*input().StringGrid1, 1, 1, Qt::RightButton);
   QMenu* menu = nullptr;
   QTRY_VERIFY((menu = input().findChild<QMenu*>(QStringLiteral("GridMenu"))) && menu->isVisible());
-  QCOMPARE(menu->actions(), QList<QAction*>{input().PictureAction});
+  QVERIFY(!menu->actions().isEmpty());
+  QCOMPARE(menu->actions().first(), input().PictureAction);
   QCOMPARE(input().PictureAction->text(), QStringLiteral("Рисунок графа"));
   QVERIFY(QTest::qWaitForWindowExposed(menu));
   QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
