@@ -7,6 +7,7 @@
 #include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/window_setup.h"
+#include "timestable/core/cell_sentence.h"
 
 namespace timestable {
 
@@ -45,6 +46,12 @@ void TForm1::setupGrid() {
   StringGrid1->setDefaultRowHeight(24);
   StringGrid1->setRangeSelect(true);
   StringGrid1->setAccessibleName(QStringLiteral("Таблица произведений"));
+  // Each product in words, as the tooltip and for screen readers; the cell pointed at, or else
+  // the current one, is highlighted with its two letters.
+  StringGrid1->setCellDescription([grid = StringGrid1](int ACol, int ARow) {
+    return QString::fromStdString(CellSentence(grid->grid(), ACol, ARow));
+  });
+  StringGrid1->setHighlightPointedCell(true);
 }
 
 void TForm1::setupSizeList() {

@@ -4,7 +4,9 @@
 // owns both controls and the table operations, and binds through the dispatcher: the list's change
 // to ComboBox1Change, the grid's select-cell to StringGrid1SelectCell, and every activation of the
 // window to FormActivate (which builds the table on the first one only). The wheel turns the list
-// only while it has the focus.
+// only while it has the focus. Each product cell reads as a sentence ("C × b = 3 × 2 = 6") in its
+// tooltip and to screen readers, and the cell pointed at (or else the current one) is highlighted
+// with its headers; neither changes a cell.
 #pragma once
 
 #include <QWidget>

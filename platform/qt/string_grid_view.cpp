@@ -1,6 +1,9 @@
 #include "platform/qt/string_grid_view.h"
 
 #include <QAbstractTableModel>
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QColor>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,6 +22,7 @@ namespace platform::qt {
 // told (syncShape), so that Qt always hears of a change with matching insert and remove calls.
 // The header data of row r is the text of Cells[0, r], of column c that of Cells[c, 0]: Qt's own
 // header views stay hidden, but accessibility tools read each cell's row and column headers there.
+// A non-header cell's tooltip and accessible description are its description, if there is one.
 class StringGridModel : public QAbstractTableModel {
  public:
   StringGridModel(const TStringGrid& grid, QObject* parent)
@@ -39,6 +43,11 @@ class StringGridModel : public QAbstractTableModel {
       case Qt::BackgroundRole:
         if (isHeader(index)) return QGuiApplication::palette().brush(QPalette::Button);
         return {};
+      case Qt::ToolTipRole:
+      case Qt::AccessibleDescriptionRole: {
+        const QString text = description(index.column(), index.row());
+        return text.isEmpty() ? QVariant() : text;
+      }
       default:
         return {};
     }
@@ -54,6 +63,14 @@ class StringGridModel : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override {
     if (!index.isValid()) return Qt::NoItemFlags;
     return isHeader(index) ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  }
+
+  void setDescription(StringGridView::CellDescription describe) { describe_ = std::move(describe); }
+
+  // Empty for header cells, cells outside the counts and where there are no descriptions.
+  QString description(int col, int row) const {
+    if (!describe_ || col < 1 || row < 1 || col >= cols_ || row >= rows_) return {};
+    return describe_(col, row);
   }
 
   void cellChanged(int col, int row) {
@@ -93,21 +110,75 @@ class StringGridModel : public QAbstractTableModel {
   const TStringGrid& grid_;
   int cols_;
   int rows_;
+  StringGridView::CellDescription describe_;
 };
 
 namespace {
 
+// `share` of `b` mixed into `a`.
+QColor Mix(const QColor& a, const QColor& b, double share) {
+  const auto channel = [share](int from, int to) {
+    return static_cast<int>(from + (to - from) * share + 0.5);
+  };
+  return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()),
+                channel(a.blue(), b.blue()));
+}
+
 // Draws cells without the style's focus rectangle, a faint dotted line inside the highlight: the
-// view frames the focused cell itself.
+// view frames the focused cell itself. The highlighted cell and its headers are tinted with the
+// highlight colour, and each header carries a bar in that colour on its edge towards the table,
+// so that the highlight does not rest on a tint alone.
 class CellDelegate : public QStyledItemDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  explicit CellDelegate(StringGridView& view) : QStyledItemDelegate(&view), view_(view) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    const Part part = partOf(index);
+    if (part != Part::ColumnHeader && part != Part::RowHeader) return;
+    const QRect cell = option.rect;
+    const QRect bar = part == Part::ColumnHeader
+                          ? QRect(cell.left(), cell.bottom() - 1, cell.width(), 2)
+                          : QRect(cell.right() - 1, cell.top(), 2, cell.height());
+    painter->fillRect(bar, option.palette.color(QPalette::Highlight));
+  }
 
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
     option->state &= ~QStyle::State_HasFocus;
+    const QPalette& colours = option->palette;
+    switch (partOf(index)) {
+      case Part::ColumnHeader:
+      case Part::RowHeader:
+        option->backgroundBrush =
+            Mix(colours.color(QPalette::Button), colours.color(QPalette::Highlight), 0.4);
+        break;
+      case Part::Cell:
+        option->backgroundBrush =
+            Mix(colours.color(QPalette::Base), colours.color(QPalette::Highlight), 0.25);
+        break;
+      case Part::None:
+        break;
+    }
   }
+
+ private:
+  // What `index` is of the highlight.
+  enum class Part { None, ColumnHeader, RowHeader, Cell };
+  Part partOf(const QModelIndex& index) const {
+    const QPoint cell = view_.highlightedCell();
+    if (cell.x() < 0) return Part::None;
+    const int col = index.column();
+    const int row = index.row();
+    if (row == 0 && col == cell.x()) return Part::ColumnHeader;
+    if (col == 0 && row == cell.y()) return Part::RowHeader;
+    if (col == cell.x() && row == cell.y()) return Part::Cell;
+    return Part::None;
+  }
+
+  const StringGridView& view_;
 };
 
 }  // namespace
@@ -127,7 +198,7 @@ StringGridView::StringGridView(Dispatcher& dispatcher, std::unique_ptr<TStringGr
       grid_(shown ? *shown : *owned_),
       model_(new StringGridModel(grid_, this)) {
   setModel(model_);
-  setItemDelegate(new CellDelegate(this));
+  setItemDelegate(new CellDelegate(*this));
   for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
     header->hide();
     header->setMinimumSectionSize(1);  // Qt's default minimum is wider than our cells
@@ -174,11 +245,31 @@ QRect StringGridView::selectedRange() const {
                QPoint(std::max(current.x(), rangeEnd_.x()), std::max(current.y(), rangeEnd_.y())));
 }
 
+void StringGridView::setCellDescription(CellDescription describe) {
+  model_->setDescription(std::move(describe));
+  announced_ = model_->description(grid_.Col(), grid_.Row());
+}
+
+void StringGridView::setHighlightPointedCell(bool on) {
+  highlightPointed_ = on;
+  viewport()->setMouseTracking(on);
+  pointed_ = {-1, -1};
+  updateHighlight();
+}
+
+QPoint StringGridView::highlightedCell() const {
+  if (!highlightPointed_) return {-1, -1};
+  if (pointed_.x() >= 0) return pointed_;
+  if (hasFocus()) return {grid_.Col(), grid_.Row()};
+  return {-1, -1};
+}
+
 void StringGridView::mousePressEvent(QMouseEvent* event) {
   event->accept();
   if (focusPolicy() & Qt::ClickFocus) setFocus(Qt::MouseFocusReason);
-  if (event->button() != Qt::LeftButton) return;
   const QPoint cell = dataCellAt(event->position().toPoint());
+  point(cell);
+  if (event->button() != Qt::LeftButton) return;
   if (cell.x() < 0) return;
   dragging_ = true;
   lastDragCell_ = cell;
@@ -191,6 +282,8 @@ void StringGridView::mousePressEvent(QMouseEvent* event) {
 
 void StringGridView::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
+  point(dataCellAt(event->position().toPoint()));
+  // Without a drag under way (the pointer tracked for the highlight), nothing more.
   if (!dragging_ || !(event->buttons() & Qt::LeftButton)) {
     dragging_ = false;  // the release may have gone to a box opened meanwhile
     return;
@@ -253,6 +346,7 @@ void StringGridView::keyPressEvent(QKeyEvent* event) {
       return;
   }
   event->accept();
+  point({-1, -1});  // the highlight follows the keys until the pointer moves again
   to = clampToData(to);
   if (extend) {
     extendRange(to);
@@ -284,25 +378,42 @@ void StringGridView::paintEvent(QPaintEvent* event) {
 
 void StringGridView::focusInEvent(QFocusEvent* event) {
   QTableView::focusInEvent(event);
+  updateHighlight();
   viewport()->update();  // the frame reaches over the grid lines, outside the cell Qt repaints
 }
 
 void StringGridView::focusOutEvent(QFocusEvent* event) {
   QTableView::focusOutEvent(event);
+  updateHighlight();
   viewport()->update();
+}
+
+bool StringGridView::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Leave) point({-1, -1});
+  return QTableView::viewportEvent(event);
 }
 
 void StringGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  // Qt tells screen readers of the new current cell (while the view has the focus), which they
+  // read with its description.
   QTableView::currentChanged(current, previous);
+  announced_ = model_->description(current.column(), current.row());
+  updateHighlight();
   viewport()->update();
 }
 
-void StringGridView::CellChanged(int ACol, int ARow) { model_->cellChanged(ACol, ARow); }
+void StringGridView::CellChanged(int ACol, int ARow) {
+  model_->cellChanged(ACol, ARow);
+  announceDescription();
+}
 
 void StringGridView::ShapeChanged() {
   model_->syncShape();
   rangeEnd_ = {grid_.Col(), grid_.Row()};
+  if (pointed_.x() >= grid_.ColCount() || pointed_.y() >= grid_.RowCount()) pointed_ = {-1, -1};
   showSelection();
+  updateHighlight();
+  announceDescription();
 }
 
 QPoint StringGridView::dataCellAt(const QPoint& pos) const {
@@ -318,8 +429,13 @@ QPoint StringGridView::clampToData(QPoint cell) const {
 
 void StringGridView::select(QPoint cell) {
   bool selected = false;
+  // What the handler writes is heard once the selection is over: as the new current cell, or as a
+  // new description of the current one.
+  selecting_ = true;
   dispatcher_.Run([&] { selected = grid_.SelectCell(cell.x(), cell.y()); });
+  selecting_ = false;
   if (selected) extendRange({grid_.Col(), grid_.Row()});
+  announceDescription();
 }
 
 void StringGridView::extendRange(QPoint cell) {
@@ -335,6 +451,35 @@ void StringGridView::showSelection() {
                                           model_->index(range.bottom(), range.right())),
                            QItemSelectionModel::ClearAndSelect);
   scrollTo(model_->index(rangeEnd_.y(), rangeEnd_.x()));
+}
+
+void StringGridView::point(QPoint cell) {
+  if (!highlightPointed_) return;
+  pointed_ = cell;
+  updateHighlight();
+}
+
+void StringGridView::updateHighlight() {
+  const QPoint cell = highlightedCell();
+  if (cell == highlighted_) return;
+  highlighted_ = cell;
+  viewport()->update();
+}
+
+void StringGridView::announceDescription() {
+  if (selecting_) return;
+  const int col = grid_.Col();
+  const int row = grid_.Row();
+  const QString description = model_->description(col, row);
+  if (description == announced_) return;
+  announced_ = description;
+  if (!hasFocus() || !QAccessible::isActive()) return;
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+  QAccessibleInterface* cell =
+      table && table->tableInterface() ? table->tableInterface()->cellAt(row, col) : nullptr;
+  if (!cell) return;
+  QAccessibleEvent event(cell, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace platform::qt

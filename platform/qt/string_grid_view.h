@@ -12,11 +12,22 @@
 //     dragging only extends the range.
 // The current cell and the range are always those of the TStringGrid (the range starts there).
 // While the view has the focus, the current cell is framed boldly, so that keyboard users see it.
+//
+// Two aids a program may turn on, both off by default:
+//   - a description of each non-header cell in words, shown as the cell's tooltip and given to
+//     screen readers as its accessible description;
+//   - a highlight of one data cell and its two header cells: the cell under the pointer, else the
+//     current cell while the view has the focus. The pointer is tracked for it, and a move without
+//     a button held selects nothing; a keyboard move hands the highlight back to the current cell.
+// Screen readers hear of every new current cell while the view has the focus, and of a new
+// description of the current cell.
 #pragma once
 
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <QTableView>
+#include <functional>
 #include <memory>
 
 #include "platform/core/string_grid.h"
@@ -50,6 +61,15 @@ class StringGridView : public QTableView, private TStringGrid::Observer {
   // range selection is off.
   QRect selectedRange() const;
 
+  // What the non-header cell (ACol, ARow) says in words; an empty function for no descriptions.
+  using CellDescription = std::function<QString(int ACol, int ARow)>;
+  void setCellDescription(CellDescription describe);
+
+  void setHighlightPointedCell(bool on);
+  bool highlightPointedCell() const { return highlightPointed_; }
+  // The data cell highlighted with its headers, or (-1, -1) for none.
+  QPoint highlightedCell() const;
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -60,6 +80,7 @@ class StringGridView : public QTableView, private TStringGrid::Observer {
   void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   // The view's own cursor moves and type-to-search would change the current cell without an event.
   QModelIndex moveCursor(CursorAction, Qt::KeyboardModifiers) override { return currentIndex(); }
@@ -78,6 +99,11 @@ class StringGridView : public QTableView, private TStringGrid::Observer {
   void select(QPoint cell);
   void extendRange(QPoint cell);
   void showSelection();
+  // Sets the cell under the pointer, (-1, -1) for none, and repaints if the highlight moved.
+  void point(QPoint cell);
+  void updateHighlight();
+  // Tells screen readers when the current cell's description changed other than by a move.
+  void announceDescription();
 
   Dispatcher& dispatcher_;
   std::unique_ptr<TStringGrid> owned_;  // null for a view of a table held elsewhere
@@ -87,6 +113,11 @@ class StringGridView : public QTableView, private TStringGrid::Observer {
   QPoint rangeEnd_{1, 1};  // the far corner of the range; its other corner is the current cell
   bool dragging_ = false;
   QPoint lastDragCell_{-1, -1};  // the cell the pointer was last dragged onto
+  bool highlightPointed_ = false;
+  QPoint pointed_{-1, -1};      // the data cell under the pointer since it last moved
+  QPoint highlighted_{-1, -1};  // as last painted
+  QString announced_;           // the current cell's description, as screen readers last heard it
+  bool selecting_ = false;      // a select-cell event is running
 };
 
 }  // namespace platform::qt

@@ -1,5 +1,7 @@
 // The grid widget driven like a user: which inputs raise select-cell, which cell ends up current
-// and what is highlighted, with range selection off and on, and how the focused cell looks.
+// and what is highlighted, with range selection off and on, and how the focused cell looks; the
+// cell pointed at highlighted with its headers, and the cells' descriptions as tooltips and for
+// screen readers.
 #include "platform/qt/string_grid_view.h"
 
 #include <QAccessible>
@@ -10,6 +12,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 #include <vector>
 
@@ -22,6 +25,8 @@
 using platform::qt::Dispatcher;
 using platform::qt::StringGridView;
 using testing_support::HeardCell;
+using testing_support::HeardDescription;
+using testing_support::HeardEvents;
 using testing_support::RecordingBoxes;
 using testing_support::ShownBox;
 
@@ -44,12 +49,22 @@ class StringGridViewTest : public QObject {
   void accessibilityGivesEachCellTheTextsOfItsHeaderRowAndColumn();
   void theCurrentCellIsFramedWhileTheGridHasTheFocus_data();
   void theCurrentCellIsFramedWhileTheGridHasTheFocus();
+  void pointingHighlightsACellAndItsHeaders_data();
+  void pointingHighlightsACellAndItsHeaders();
+  void theHighlightTintsTheCellAndItsHeadersAndIsNotThereWhenOff();
+  void eachCellsDescriptionIsItsTooltipAndAccessibleDescription();
+  void screenReadersHearTheNewCurrentCellAndANewDescriptionOfIt();
 
  private:
   // One user input, written as a short script: "press 3 2", "shift-press 4 4", "dclick 2 2",
   // "rpress 2 2", "drag 1 1 2 1 3 1" (press on the first cell, move over the others, release),
-  // "key Right", "shift-key Down", "ctrl-key End", "type a".
+  // "point 3 2" (the pointer moved there, no button held), "leave" (the pointer leaves the
+  // window), "key Right", "shift-key Down", "ctrl-key End", "type a", "unfocus".
   void perform(const QString& script);
+  // Makes the view's window the active one, the view focused.
+  void activate();
+  // The viewport as painted now.
+  QImage shot() const { return view_->viewport()->grab().toImage(); }
 
   std::unique_ptr<RecordingBoxes> boxes_;
   std::unique_ptr<Dispatcher> dispatcher_;
@@ -109,13 +124,27 @@ void StringGridViewTest::perform(const QString& script) {
     QTest::keyClick(view_.get(), keys[words[1]], modifiers);
   } else if (verb == "type") {
     QTest::keyClicks(view_.get(), words[1]);
+  } else if (verb == "point") {
+    user::PointAtCell(view, cell.x(), cell.y());
+  } else if (verb == "leave") {
+    user::PointAway(view);
+  } else if (verb == "unfocus") {
+    view.clearFocus();
   } else {
     QFAIL(qPrintable("unknown input " + script));
   }
 }
 
+void StringGridViewTest::activate() {
+  view_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(view_.get()));
+  view_->setFocus();
+  QVERIFY(view_->hasFocus());
+}
+
 void StringGridViewTest::inputs_data() {
   QTest::addColumn<bool>("rangeSelect");
+  QTest::addColumn<bool>("highlight");      // the pointed cell highlighted, the pointer tracked
   QTest::addColumn<QStringList>("inputs");  // from current cell (2, 2)
   QTest::addColumn<Cells>("events");
   QTest::addColumn<QPoint>("current");
@@ -213,25 +242,44 @@ void StringGridViewTest::inputs_data() {
        cell(1, 2)},
       {"tab leaves the grid", {"key Tab"}, {}, {2, 2}, {}, {2, 2}, cell(2, 2)},
       {"typing", {"type a1"}, {}, {2, 2}, {}, {2, 2}, cell(2, 2)},
+      {"pointing over cells and away",
+       {"point 4 4", "point 0 3", "point 5 1", "leave"},
+       {},
+       {2, 2},
+       {},
+       {2, 2},
+       cell(2, 2)},
+      {"pointing, then a press elsewhere",
+       {"point 5 5", "press 1 3"},
+       {{1, 3}},
+       {1, 3},
+       {{1, 3}},
+       {1, 3},
+       cell(1, 3)},
   };
-  for (bool on : {false, true}) {
-    for (const Row& row : rows) {
-      QTest::addRow("%s, range selection %s", row.name, on ? "on" : "off")
-          << on << row.inputs << (on ? row.onEvents : row.offEvents)
-          << (on ? row.onCurrent : row.offCurrent)
-          << (on ? row.onRange : QRect(row.offCurrent, row.offCurrent));
+  for (bool highlight : {false, true}) {
+    for (bool on : {false, true}) {
+      for (const Row& row : rows) {
+        QTest::addRow("%s, range selection %s%s", row.name, on ? "on" : "off",
+                      highlight ? ", pointed cell highlighted" : "")
+            << on << highlight << row.inputs << (on ? row.onEvents : row.offEvents)
+            << (on ? row.onCurrent : row.offCurrent)
+            << (on ? row.onRange : QRect(row.offCurrent, row.offCurrent));
+      }
     }
   }
 }
 
 void StringGridViewTest::inputs() {
   QFETCH(bool, rangeSelect);
+  QFETCH(bool, highlight);
   QFETCH(QStringList, inputs);
   QFETCH(Cells, events);
   QFETCH(QPoint, current);
   QFETCH(QRect, range);
 
   view_->setRangeSelect(rangeSelect);
+  view_->setHighlightPointedCell(highlight);
   view_->grid().SelectCell(2, 2);
   events_.clear();
   for (const QString& input : inputs) perform(input);
@@ -387,6 +435,157 @@ void StringGridViewTest::theCurrentCellIsFramedWhileTheGridHasTheFocus() {
   for (int x = around.left(); x <= around.right(); ++x)
     for (int y : {around.top(), around.bottom()})
       QVERIFY(focused.pixel(x, y) == unfocused.pixel(x, y));
+}
+
+void StringGridViewTest::pointingHighlightsACellAndItsHeaders_data() {
+  QTest::addColumn<QStringList>("inputs");  // from current cell (2, 2), the grid focused
+  QTest::addColumn<QPoint>("highlighted");
+  QTest::addColumn<Cells>("events");
+  QTest::addColumn<QPoint>("current");
+  const QPoint none(-1, -1);
+  QTest::newRow("nothing pointed at: the current cell")
+      << QStringList{} << QPoint(2, 2) << Cells{} << QPoint(2, 2);
+  QTest::newRow("a data cell") << QStringList{"point 4 3"} << QPoint(4, 3) << Cells{}
+                               << QPoint(2, 2);
+  QTest::newRow("cell after cell") << QStringList{"point 1 1", "point 5 4", "point 3 5"}
+                                   << QPoint(3, 5) << Cells{} << QPoint(2, 2);
+  QTest::newRow("a header: the current cell")
+      << QStringList{"point 4 3", "point 4 0"} << QPoint(2, 2) << Cells{} << QPoint(2, 2);
+  QTest::newRow("away: the current cell")
+      << QStringList{"point 4 3", "leave"} << QPoint(2, 2) << Cells{} << QPoint(2, 2);
+  QTest::newRow("a key hands it to the current cell")
+      << QStringList{"point 4 3", "key Right"} << QPoint(3, 2) << Cells{{3, 2}} << QPoint(3, 2);
+  QTest::newRow("until the pointer moves again")
+      << QStringList{"point 4 3", "key Right", "point 5 5"} << QPoint(5, 5) << Cells{{3, 2}}
+      << QPoint(3, 2);
+  QTest::newRow("a press, then pointing elsewhere")
+      << QStringList{"press 4 3", "point 1 5"} << QPoint(1, 5) << Cells{{4, 3}} << QPoint(4, 3);
+  QTest::newRow("without the focus: none")
+      << QStringList{"unfocus"} << none << Cells{} << QPoint(2, 2);
+  QTest::newRow("without the focus: the cell pointed at")
+      << QStringList{"unfocus", "point 4 3"} << QPoint(4, 3) << Cells{} << QPoint(2, 2);
+  QTest::newRow("without the focus, away: none")
+      << QStringList{"unfocus", "point 4 3", "leave"} << none << Cells{} << QPoint(2, 2);
+}
+
+void StringGridViewTest::pointingHighlightsACellAndItsHeaders() {
+  QFETCH(QStringList, inputs);
+  QFETCH(QPoint, highlighted);
+  QFETCH(Cells, events);
+  QFETCH(QPoint, current);
+  activate();
+  view_->setHighlightPointedCell(true);
+  view_->grid().SelectCell(2, 2);
+  events_.clear();
+  for (const QString& input : inputs) perform(input);
+  QCOMPARE(view_->highlightedCell(), highlighted);
+  QCOMPARE(events_, events);
+  QCOMPARE(QPoint(view_->grid().Col(), view_->grid().Row()), current);
+
+  // Off, nothing is highlighted, whatever the pointer and the focus.
+  view_->setHighlightPointedCell(false);
+  perform("point 4 4");
+  QCOMPARE(view_->highlightedCell(), QPoint(-1, -1));
+}
+
+void StringGridViewTest::theHighlightTintsTheCellAndItsHeadersAndIsNotThereWhenOff() {
+  perform("unfocus");
+  perform("leave");
+  const QImage plain = shot();
+  perform("point 4 3");
+  QCOMPARE(shot(), plain);  // off: the pointer changes nothing on screen
+
+  view_->setHighlightPointedCell(true);
+  perform("point 5 5");
+  perform("point 4 3");
+  const QImage pointed = shot();
+  // A pixel inside a cell, clear of its text and of the grid lines.
+  auto at = [&](const QImage& image, int col, int row) {
+    const QRect cell = view_->visualRect(view_->model()->index(row, col));
+    return image.pixel(cell.topLeft() + QPoint(2, 2));
+  };
+  for (const auto& [tinted, alike] :
+       {std::pair{QPoint(4, 0), QPoint(2, 0)}, std::pair{QPoint(0, 3), QPoint(0, 5)},
+        std::pair{QPoint(4, 3), QPoint(5, 5)}}) {
+    QCOMPARE(at(plain, tinted.x(), tinted.y()), at(plain, alike.x(), alike.y()));
+    QVERIFY2(at(pointed, tinted.x(), tinted.y()) != at(pointed, alike.x(), alike.y()),
+             qPrintable(QStringLiteral("cell %1,%2").arg(tinted.x()).arg(tinted.y())));
+    QCOMPARE(at(pointed, alike.x(), alike.y()), at(plain, alike.x(), alike.y()));
+  }
+  // The two headers look alike, and differ from the cell.
+  QCOMPARE(at(pointed, 4, 0), at(pointed, 0, 3));
+  QVERIFY(at(pointed, 4, 3) != at(pointed, 4, 0));
+  // Each header has a bar in the highlight colour along its edge towards the cell: the column
+  // header at its bottom, the row header at its right.
+  const QRgb bar = view_->palette().color(QPalette::Highlight).rgb();
+  const QRect column = view_->visualRect(view_->model()->index(0, 4));
+  const QRect row = view_->visualRect(view_->model()->index(3, 0));
+  for (const QPoint& edge :
+       {QPoint(column.center().x(), column.bottom()), QPoint(row.right(), row.center().y())}) {
+    QCOMPARE(pointed.pixel(edge), bar);
+    QVERIFY(plain.pixel(edge) != bar);
+  }
+
+  perform("leave");
+  QCOMPARE(shot(), plain);  // without the focus, nothing pointed at: as when off
+}
+
+void StringGridViewTest::eachCellsDescriptionIsItsTooltipAndAccessibleDescription() {
+  QCOMPARE(HeardDescription(*view_, 3, 4), QString());  // no descriptions by default
+  QVERIFY(!view_->model()->index(3, 4).data(Qt::ToolTipRole).isValid());
+  view_->setCellDescription([](int c, int r) { return QStringLiteral("%1 by %2").arg(c).arg(r); });
+  for (int r = 0; r < 6; ++r) {
+    for (int c = 0; c < 6; ++c) {
+      const QString wanted = r && c ? QStringLiteral("%1 by %2").arg(c).arg(r) : QString();
+      QCOMPARE(HeardDescription(*view_, r, c), wanted);
+      QCOMPARE(view_->model()->index(r, c).data(Qt::ToolTipRole).toString(), wanted);
+    }
+  }
+
+  // Resting the pointer on a cell shows its tooltip; moving onto another cell, that one's; onto a
+  // header, none.
+  activate();
+  perform("point 3 2");
+  QTRY_VERIFY(QToolTip::isVisible());
+  QCOMPARE(QToolTip::text(), QStringLiteral("3 by 2"));
+  perform("point 1 5");
+  QTRY_COMPARE(QToolTip::text(), QStringLiteral("1 by 5"));
+  perform("point 0 5");
+  QTRY_VERIFY(!QToolTip::isVisible());
+  QVERIFY(events_.isEmpty());
+}
+
+void StringGridViewTest::screenReadersHearTheNewCurrentCellAndANewDescriptionOfIt() {
+  auto& grid = view_->grid();
+  grid.OnSelectCell = [&grid](int c, int r, bool&) {
+    grid.Cells(c, r) = grid.Cells(c, r).str() + "x";
+  };
+  view_->setCellDescription([&grid](int c, int r) {
+    return QStringLiteral("%1 at %2,%3")
+        .arg(QString::fromStdString(grid.Cells(c, r)))
+        .arg(c)
+        .arg(r);
+  });
+  activate();
+  grid.SelectCell(2, 2);
+  HeardEvents screenReader;
+  perform("key Right");
+  QCOMPARE(screenReader.heard, QStringList{"focus x: x at 3,2"});
+  perform("press 3 2");  // the current cell again: its text, and so its description, change
+  perform("press 3 2");
+  QCOMPARE(screenReader.heard, (QStringList{"focus x: x at 3,2", "description xx: xx at 3,2",
+                                            "description xxx: xxx at 3,2"}));
+  screenReader.heard.clear();
+  grid.Cells(3, 2) = "y";  // the program writes the current cell
+  grid.Cells(4, 4) = "z";  // and another
+  perform("point 5 5");
+  QCOMPARE(screenReader.heard, QStringList{"description y: y at 3,2"});
+
+  perform("unfocus");
+  screenReader.heard.clear();
+  grid.Cells(3, 2) = "w";
+  QVERIFY2(screenReader.heard.isEmpty(),  // not heard without the focus
+           qPrintable(screenReader.heard.join(" | ")));
 }
 
 QTEST_MAIN(StringGridViewTest)

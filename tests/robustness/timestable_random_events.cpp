@@ -7,7 +7,8 @@
 //     "0", and the "0"s in mirror pairs;
 //   - a click on a data cell blanks it and its mirror and makes it current; a size chosen anew
 //     gives a full table; activating the window again changes nothing; the wheel over the list
-//     without the focus changes nothing.
+//     without the focus changes nothing; the pointer moving over the grid without a button
+//     changes no cell and not the current cell, and highlights the data cell it rests on.
 //
 // Usage: timestable_random_events [--seed N] [--events N]  (or ROBUST_SEED, ROBUST_EVENTS)
 #include <QAbstractItemModel>
@@ -43,7 +44,8 @@ const char* const kProgram = "timestable_random_events";
 struct Snapshot {
   std::vector<std::string> cells;  // every cell inside the counts, row by row
   int count = 0;                   // ColCount
-  QString size;                    // the list's text
+  QPoint current;
+  QString size;  // the list's text
   bool listOpen = false;
 };
 
@@ -84,6 +86,7 @@ class TimestableRun {
     Snapshot s;
     const platform::TStringGrid& grid = grid_->grid();
     s.count = grid.ColCount();
+    s.current = {grid.Col(), grid.Row()};
     for (int r = 0; r < grid.RowCount(); ++r)
       for (int c = 0; c < grid.ColCount(); ++c) s.cells.push_back(grid.Cells(c, r));
     s.size = list_->currentText();
@@ -97,6 +100,7 @@ class TimestableRun {
                           {30, [this] { clickEvent(false); }},
                           {6, [this] { clickEvent(true); }},
                           {6, [this] { dragEvent(); }},
+                          {8, [this] { pointEvent(); }},
                           {15, [this] { keyEvent(); }},
                           {3, [this] { act("click the size list", [this] { clickList(); }); }},
                           {listOpen ? 8 : 0, [this] { pickInOpenListEvent(); }},
@@ -163,6 +167,25 @@ class TimestableRun {
     const std::vector<GridPoint> moves = RandomMoves(random_, *grid_);
     act(description + " " + PathText(press, moves),
         [&] { DragOnGrid(*grid_, press, moves, modifiers); });
+  }
+
+  // The pointer comes from the grid's top left corner, so that it does move even where it rested
+  // on the point already.
+  void pointEvent() {
+    const GridPoint point = RandomGridPoint(random_, *grid_);
+    act(
+        "point at " + point.where,
+        [&] {
+          testing_support::user::PointAt(*grid_->viewport(), QPoint(0, 0));
+          testing_support::user::PointAt(*grid_->viewport(), point.at);
+        },
+        [&](const Snapshot& before, const Snapshot& after) {
+          Expect(after.cells == before.cells && after.current == before.current,
+                 "pointing changed the table or its current cell");
+          const QPoint cell = point.cell;
+          if (before.listOpen || cell.x() < 1 || cell.y() < 1) return;
+          Expect(grid_->highlightedCell() == cell, "the cell pointed at is not highlighted");
+        });
   }
 
   void keyEvent() {

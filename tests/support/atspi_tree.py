@@ -139,6 +139,11 @@ def cell_headers(table_node, row, column):
             column_header.name if column_header else None)
 
 
+def cell_description(table_node, row, column):
+    """The description of the cell at (row, column): what a screen reader adds to its name."""
+    return table_node.queryTable().getAccessibleAt(row, column).description
+
+
 def matrix(table_node):
     """The names of the data cells (row 0 and column 0 are headers), rows joined by "/"."""
     table = table_node.queryTable()
@@ -148,19 +153,23 @@ def matrix(table_node):
 
 class Events:
     """Records the events of the given kinds ("window:activate", "object:state-changed:showing")
-    as (kind, role, name) of their source, from the moment it is made."""
+    as (kind, role, name) of their source, from the moment it is made; with `described`, as
+    (kind, role, name, description), each read when the event arrived."""
 
-    def __init__(self, *kinds):
+    def __init__(self, *kinds, described=False):
         self.seen = []
         self._kinds = kinds
+        self._described = described
         pyatspi.Registry.registerEventListener(self._record, *kinds)
         pump(0.3)  # the program hears of the new listener over the bus
 
     def _record(self, event):
         try:
-            self.seen.append((event.type, event.source.getRoleName(), event.source.name))
+            source = event.source
+            seen = (event.type, source.getRoleName(), source.name)
+            self.seen.append(seen + (source.description,) if self._described else seen)
         except Exception:  # noqa: BLE001 - a source gone before it was read
-            self.seen.append((event.type, None, None))
+            self.seen.append((event.type, None, None) + ((None,) if self._described else ()))
 
     def close(self):
         pyatspi.Registry.deregisterEventListener(self._record, *self._kinds)

@@ -1,9 +1,11 @@
-// A table cell as a screen reader hears it, read through Qt's accessibility interfaces.
+// A table cell as a screen reader hears it, read through Qt's accessibility interfaces, and the
+// events a screen reader is sent.
 #pragma once
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QObject>
+#include <QString>
 #include <QStringList>
 
 namespace testing_support {
@@ -27,5 +29,34 @@ inline QStringList HeardCell(QObject& view, int row, int column) {
   return {cell->text(QAccessible::Name), names(cell->tableCellInterface()->rowHeaderCells()),
           names(cell->tableCellInterface()->columnHeaderCells())};
 }
+
+// The accessible description of the cell at (row, column) of the table view `view`; empty when the
+// view reports no such cell.
+inline QString HeardDescription(QObject& view, int row, int column) {
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&view);
+  if (!table || !table->tableInterface()) return {};
+  QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
+  return cell ? cell->text(QAccessible::Description) : QString();
+}
+
+// While it lives, records the focus and description-change events that would go to a screen
+// reader, each as "focus NAME: DESCRIPTION" or "description NAME: DESCRIPTION" of the object it is
+// about, read when it was sent. Switches Qt's accessibility on, as a screen reader's arrival does,
+// and back afterwards. One at a time.
+class HeardEvents {
+ public:
+  HeardEvents();
+  ~HeardEvents();
+  HeardEvents(const HeardEvents&) = delete;
+  HeardEvents& operator=(const HeardEvents&) = delete;
+
+  QStringList heard;
+
+ private:
+  static void Record(QAccessibleEvent* event);
+
+  bool wasActive_;
+  QAccessible::UpdateHandler previous_;
+};
 
 }  // namespace testing_support

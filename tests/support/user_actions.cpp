@@ -41,6 +41,15 @@ void DragThrough(QWidget& widget, const QList<QPoint>& path, Qt::KeyboardModifie
 
 void Click(QWidget& widget) { ClickAt(widget, widget.rect().center()); }
 
+void PointAt(QWidget& widget, QPoint at) {
+  QTest::mouseMove(WindowOf(widget), InWindow(widget, at));
+}
+
+void PointAway(QWidget& widget) {
+  QWindowSystemInterface::handleLeaveEvent<QWindowSystemInterface::SynchronousDelivery>(
+      WindowOf(widget));
+}
+
 QPoint CellCentre(const QAbstractItemView& grid, int col, int row) {
   return grid.visualRect(grid.model()->index(row, col)).center();
 }
@@ -52,6 +61,10 @@ void ClickCell(QAbstractItemView& grid, int col, int row, Qt::MouseButton button
 
 void DoubleClickCell(QAbstractItemView& grid, int col, int row) {
   DoubleClickAt(*grid.viewport(), CellCentre(grid, col, row));
+}
+
+void PointAtCell(QAbstractItemView& grid, int col, int row) {
+  PointAt(*grid.viewport(), CellCentre(grid, col, row));
 }
 
 void DragOverCells(QAbstractItemView& grid, const QList<QPoint>& cells) {

@@ -23,12 +23,18 @@ void DoubleClickAt(QWidget& widget, QPoint at, Qt::KeyboardModifiers modifiers =
 void DragThrough(QWidget& widget, const QList<QPoint>& path, Qt::KeyboardModifiers modifiers = {});
 // A left click in the middle of `widget`: a button, say.
 void Click(QWidget& widget);
+// Moves the pointer to `at` without a button held, as the window system delivers it (leaving the
+// widget it was over, entering this one).
+void PointAt(QWidget& widget, QPoint at);
+// The pointer leaves the window of `widget`, onto another window or the desktop.
+void PointAway(QWidget& widget);
 
 // The middle of cell (col, row) of `grid`, in its viewport's coordinates.
 QPoint CellCentre(const QAbstractItemView& grid, int col, int row);
 void ClickCell(QAbstractItemView& grid, int col, int row, Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers modifiers = {});
 void DoubleClickCell(QAbstractItemView& grid, int col, int row);
+void PointAtCell(QAbstractItemView& grid, int col, int row);
 // Presses on the first of `cells` (column, row), moves over the others, releases on the last.
 void DragOverCells(QAbstractItemView& grid, const QList<QPoint>& cells);
 

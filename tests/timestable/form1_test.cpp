@@ -1,7 +1,8 @@
 // The multiplication table window driven like a user on the offscreen platform: the table built
 // when the window first becomes active, clicks on cells, sizes chosen in the list (by the wheel
-// only while the list has the focus), switching to another window and back, and the window's
-// layout, flags, tab order and focus.
+// only while the list has the focus), switching to another window and back, the window's layout,
+// flags, tab order and focus, and each product's sentence where the pointer rests and where the
+// keyboard goes.
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 
 #include "platform/qt/application.h"
@@ -24,6 +26,8 @@
 using platform::qt::Dispatcher;
 using platform::qt::StringGridView;
 using testing_support::HeardCell;
+using testing_support::HeardDescription;
+using testing_support::HeardEvents;
 using testing_support::RecordingBoxes;
 using timestable::TForm1;
 
@@ -49,11 +53,17 @@ class Form1Test : public QObject {
   void listItemsAre16HighWithTheTextTwoPixelsIn();
   void tabGoesFromTheGridToTheListAndBack();
   void gridAndListAreNamedAndCellsReportTheirLettersAsHeaders();
+  void pointingAtACellHighlightsItAndShowsItsSentence_data();
+  void pointingAtACellHighlightsItAndShowsItsSentence();
+  void pointingSelectsAndBlanksNothing();
+  void keyboardMovesTellScreenReadersTheSentenceAndMoveTheHighlight();
 
  private:
   void showAndActivate();
   void clickCell(int col, int row);
   void chooseSize(const QString& size);
+  // Steps written "size N" (chosen in the list) and "click C R" (on the grid), in order.
+  void perform(const QStringList& steps);
   // What the grid shows (the view's texts), row by row: cells separated by " ", rows by "/", an
   // empty cell as ".".
   QString shown() const;
@@ -97,6 +107,18 @@ void Form1Test::chooseSize(const QString& size) {
   const int row = list_->findText(size);
   QVERIFY(row >= 0);
   testing_support::user::PickFromList(*list_, row);
+}
+
+void Form1Test::perform(const QStringList& steps) {
+  for (const QString& step : steps) {
+    const QStringList words = step.split(' ');
+    if (words[0] == "size") {
+      chooseSize(words[1]);
+      QCOMPARE(list_->currentText(), words[1]);
+    } else {
+      clickCell(words[1].toInt(), words[2].toInt());
+    }
+  }
 }
 
 QString Form1Test::shown() const { return testing_support::TableText(*grid_); }
@@ -172,15 +194,7 @@ void Form1Test::choosingSizesRebuildsTheTable() {
   QFETCH(QString, shown);
   QFETCH(QPoint, current);
   showAndActivate();
-  for (const QString& step : steps) {
-    const QStringList words = step.split(' ');
-    if (words[0] == "size") {
-      chooseSize(words[1]);
-      QCOMPARE(list_->currentText(), words[1]);
-    } else {
-      clickCell(words[1].toInt(), words[2].toInt());
-    }
-  }
+  perform(steps);
   QCOMPARE(this->shown(), shown);
   QCOMPARE(grid_->currentIndex(), grid_->model()->index(current.y(), current.x()));
 }
@@ -341,6 +355,79 @@ void Form1Test::gridAndListAreNamedAndCellsReportTheirLettersAsHeaders() {
                             QString(QChar('A' + col - 1))}));
     }
   }
+}
+
+const QString kHidden = QStringLiteral(" (скрыто, выберите другой размер, чтобы вернуть)");
+
+void Form1Test::pointingAtACellHighlightsItAndShowsItsSentence_data() {
+  QTest::addColumn<QStringList>("steps");  // as in choosingSizesRebuildsTheTable, before pointing
+  QTest::addColumn<QPoint>("pointed");
+  QTest::addColumn<QString>("sentence");
+  QTest::newRow("column 3, row 2")
+      << QStringList{"size 5"} << QPoint(3, 2) << QStringLiteral("C × b = 3 × 2 = 6");
+  QTest::newRow("the mirror of a clicked cell")
+      << QStringList{"size 5", "click 3 2"} << QPoint(2, 3) << "B × c = 2 × 3 = 6" + kHidden;
+  QTest::newRow("a clicked cell") << QStringList{"size 5", "click 3 2", "click 1 1"} << QPoint(3, 2)
+                                  << "C × b = 3 × 2 = 6" + kHidden;
+  QTest::newRow("a cell clicked before the size was chosen anew")
+      << QStringList{"click 2 2", "size 2"} << QPoint(2, 2) << QStringLiteral("B × b = 2 × 2 = 4");
+  QTest::newRow("size 10, the last cell")
+      << QStringList{"size 10"} << QPoint(10, 10) << QStringLiteral("J × j = 10 × 10 = 100");
+}
+
+void Form1Test::pointingAtACellHighlightsItAndShowsItsSentence() {
+  QFETCH(QStringList, steps);
+  QFETCH(QPoint, pointed);
+  QFETCH(QString, sentence);
+  showAndActivate();
+  perform(steps);
+  const QString table = shown();
+
+  testing_support::user::PointAtCell(*grid_, pointed.x(), pointed.y());
+  QCOMPARE(grid_->highlightedCell(), pointed);
+  QTRY_VERIFY(QToolTip::isVisible());
+  QCOMPARE(QToolTip::text(), sentence);
+  QCOMPARE(HeardDescription(*grid_, pointed.y(), pointed.x()), sentence);
+  QCOMPARE(shown(), table);
+}
+
+void Form1Test::pointingSelectsAndBlanksNothing() {
+  showAndActivate();
+  chooseSize(QStringLiteral("4"));
+  QTest::keyClick(list_, Qt::Key_Tab);  // back to the grid
+  QCOMPARE(QApplication::focusWidget(), grid_);
+  const QString full = QStringLiteral(". A B C D/a 1 2 3 4/b 2 4 6 8/c 3 6 9 12/d 4 8 12 16");
+  QCOMPARE(shown(), full);
+  for (int row = 0; row <= 4; ++row) {
+    for (int col = 0; col <= 4; ++col) {
+      testing_support::user::PointAtCell(*grid_, col, row);
+      const bool data = row > 0 && col > 0;
+      QCOMPARE(grid_->highlightedCell(), data ? QPoint(col, row) : QPoint(1, 1));
+    }
+  }
+  // Onto the size list: the grid's current cell is highlighted again.
+  testing_support::user::PointAt(*list_, list_->rect().center());
+  QCOMPARE(grid_->highlightedCell(), QPoint(1, 1));
+  QCOMPARE(shown(), full);
+  QCOMPARE(grid_->currentIndex(), grid_->model()->index(1, 1));
+}
+
+void Form1Test::keyboardMovesTellScreenReadersTheSentenceAndMoveTheHighlight() {
+  showAndActivate();
+  chooseSize(QStringLiteral("3"));
+  testing_support::user::PointAtCell(*grid_, 3, 3);
+  QTest::keyClick(list_, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), grid_);
+  HeardEvents screenReader;
+  // A keyboard move blanks the cell it moves to, and the sentence says so.
+  QTest::keyClick(grid_, Qt::Key_Right);
+  QTest::keyClick(grid_, Qt::Key_Down);
+  QCOMPARE(screenReader.heard, (QStringList{"focus 0: B × a = 2 × 1 = 2" + kHidden,
+                                            "focus 0: B × b = 2 × 2 = 4" + kHidden}));
+  QCOMPARE(grid_->highlightedCell(), QPoint(2, 2));
+  QCOMPARE(HeardDescription(*grid_, 2, 1), "A × b = 1 × 2 = 2" + kHidden);  // the mirror
+  QCOMPARE(HeardDescription(*grid_, 3, 3), QStringLiteral("C × c = 3 × 3 = 9"));
+  QCOMPARE(shown(), QStringLiteral(". A B C/a 1 0 3/b 0 0 6/c 3 6 9"));
 }
 
 QTEST_MAIN(Form1Test)

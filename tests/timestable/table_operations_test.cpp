@@ -1,6 +1,6 @@
 // The table operations against an in-memory window: the table built for a size, cells blanked with
-// their mirrors, rebuilds after the grid pulled its current cell back, and activations after the
-// first one.
+// their mirrors, rebuilds after the grid pulled its current cell back, activations after the first
+// one, and the sentence each cell reads as.
 #include "timestable/core/table_operations.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +12,13 @@
 
 #include "platform/core/conversions.h"
 #include "tests/support/grid_text.h"
+#include "timestable/core/cell_sentence.h"
 
 namespace {
 
 using platform::TStringGrid;
+using timestable::CellSentence;
+using timestable::ProductSentence;
 using timestable::TableControls;
 using timestable::TableOperations;
 
@@ -185,6 +188,69 @@ TEST(Activation, LaterActivationsLeaveBlankedCellsBlank) {
   ASSERT_EQ(window.Shown(), size4);
   window.operations.FormActivate();
   EXPECT_EQ(window.Shown(), size4);
+}
+
+struct SentenceCase {
+  const char* name;
+  int col, row;
+  bool blanked;
+  const char* sentence;
+};
+
+void PrintTo(const SentenceCase& sentenceCase, std::ostream* out) { *out << sentenceCase.name; }
+
+class Sentence : public testing::TestWithParam<SentenceCase> {};
+
+TEST_P(Sentence, NamesTheHeadersAndTheProduct) {
+  const SentenceCase& cell = GetParam();
+  EXPECT_EQ(ProductSentence(cell.col, cell.row, cell.blanked), cell.sentence);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, Sentence,
+    testing::Values(
+        SentenceCase{"FirstCell", 1, 1, false, "A × a = 1 × 1 = 1"},
+        SentenceCase{"Column3Row2", 3, 2, false, "C × b = 3 × 2 = 6"},
+        SentenceCase{"ItsMirror", 2, 3, false, "B × c = 2 × 3 = 6"},
+        SentenceCase{"Column10Row1", 10, 1, false, "J × a = 10 × 1 = 10"},
+        SentenceCase{"LastCellOfSize10", 10, 10, false, "J × j = 10 × 10 = 100"},
+        SentenceCase{"BlankedColumn3Row2", 3, 2, true,
+                     "C × b = 3 × 2 = 6 (скрыто, выберите другой размер, чтобы вернуть)"},
+        SentenceCase{"BlankedLastCell", 10, 10, true,
+                     "J × j = 10 × 10 = 100 (скрыто, выберите другой размер, чтобы вернуть)"}),
+    [](const testing::TestParamInfo<SentenceCase>& info) { return info.param.name; });
+
+TEST(CellSentences, UseTheLettersAndProductsTheTableShows) {
+  TableWindow window;
+  window.ChooseSize("10");
+  const TStringGrid& grid = window.grid;
+  for (int c = 1; c <= 10; ++c) {
+    for (int r = 1; r <= 10; ++r) {
+      const std::string start = grid.Cells(c, 0) + " × " + grid.Cells(0, r) + " = ";
+      const std::string end = " = " + grid.Cells(c, r);
+      const std::string sentence = CellSentence(grid, c, r);
+      EXPECT_EQ(sentence.substr(0, start.size()), start) << sentence;
+      EXPECT_TRUE(sentence.ends_with(end)) << sentence;
+    }
+  }
+}
+
+TEST(CellSentences, SayWhichCellsAreBlankedUntilTheRebuild) {
+  TableWindow window;
+  window.ChooseSize("5");
+  window.Click(3, 2);
+  window.Click(4, 4);
+  const std::string hidden = " (скрыто, выберите другой размер, чтобы вернуть)";
+  EXPECT_EQ(CellSentence(window.grid, 3, 2), "C × b = 3 × 2 = 6" + hidden);
+  EXPECT_EQ(CellSentence(window.grid, 2, 3), "B × c = 2 × 3 = 6" + hidden);
+  EXPECT_EQ(CellSentence(window.grid, 4, 4), "D × d = 4 × 4 = 16" + hidden);
+  EXPECT_EQ(CellSentence(window.grid, 3, 3), "C × c = 3 × 3 = 9");
+  for (auto [col, row] : std::vector<std::pair<int, int>>{{0, 0}, {3, 0}, {0, 2}, {6, 1}, {1, 6}})
+    EXPECT_EQ(CellSentence(window.grid, col, row), "") << col << "," << row;
+
+  window.ChooseSize("5");
+  EXPECT_EQ(CellSentence(window.grid, 3, 2), "C × b = 3 × 2 = 6");
+  EXPECT_EQ(CellSentence(window.grid, 4, 4), "D × d = 4 × 4 = 16");
 }
 
 }  // namespace

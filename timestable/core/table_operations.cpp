@@ -7,6 +7,10 @@ namespace timestable {
 using platform::IntToStr;
 using platform::StrToInt;
 
+std::string ColumnLetter(int k) { return std::string(1, static_cast<char>(64 + k)); }
+
+std::string RowLetter(int k) { return std::string(1, static_cast<char>(96 + k)); }
+
 void TableOperations::ComboBox1Change() {
   platform::TStringGrid& grid = controls_.StringGrid1();
   const int n = StrToInt(controls_.ComboBox1Text());
@@ -20,8 +24,8 @@ void TableOperations::ComboBox1Change() {
     }
   }
   for (int k = 1; k <= grid.ColCount() - 1; ++k) {
-    grid.Cells(0, k) = std::string(1, static_cast<char>(96 + k));
-    grid.Cells(k, 0) = std::string(1, static_cast<char>(64 + k));
+    grid.Cells(0, k) = RowLetter(k);
+    grid.Cells(k, 0) = ColumnLetter(k);
   }
 }
 

@@ -13,6 +13,10 @@
 
 namespace timestable {
 
+// The header letter of column k ("A" for 1 up to "J" for 10) and of row k ("a" up to "j").
+std::string ColumnLetter(int k);
+std::string RowLetter(int k);
+
 // What the operations touch of the window.
 class TableControls {
  public:
