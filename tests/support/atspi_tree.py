@@ -86,7 +86,8 @@ def press(node):
         raise CheckFailed(f"{node.getRoleName()} {node.name!r} could not be pressed")
 
 
-KEYS = {"Down": 0xFF54, "Right": 0xFF53, "Home": 0xFF50, "Delete": 0xFFFF, "Tab": 0xFF09, "F2": 0xFFBF}
+KEYS = {"Down": 0xFF54, "Right": 0xFF53, "Home": 0xFF50, "Delete": 0xFFFF, "Tab": 0xFF09,
+        "F1": 0xFFBE, "F2": 0xFFBF, "Escape": 0xFF1B, "Menu": 0xFF67}
 
 
 def keys(*names):
@@ -148,15 +149,18 @@ def matrix(table_node):
 
 class Events:
     """Records the events of the given kinds ("window:activate", "object:state-changed:showing")
-    as (kind, role, name) of their source, from the moment it is made."""
+    as (kind, role, name) of their source, from the moment it is made; `sources` holds the source
+    objects in the same order, for what the tree does not list (a popup menu)."""
 
     def __init__(self, *kinds):
         self.seen = []
+        self.sources = []
         self._kinds = kinds
         pyatspi.Registry.registerEventListener(self._record, *kinds)
         pump(0.3)  # the program hears of the new listener over the bus
 
     def _record(self, event):
+        self.sources.append(event.source)
         try:
             self.seen.append((event.type, event.source.getRoleName(), event.source.name))
         except Exception:  # noqa: BLE001 - a source gone before it was read
