@@ -1,3 +1,4 @@
+// Forms: the navigation between eulerpath's windows, and F1 for the help from each of them.
 #include "eulerpath/forms.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include "eulerpath/help.h"
 #include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
+#include "platform/qt/help_window.h"
 #include "platform/qt/window_setup.h"
 
 namespace eulerpath {
@@ -63,9 +65,11 @@ void Forms::ShowConfirmation() { platform::qt::ShowAndRaise(*form3_); }
 void Forms::ShowAnswer() { form4_->ShowBeside(*form2_); }
 
 void Forms::ShowHelp() {
-  if (!help_) help_ = std::make_unique<HelpWindow>(dispatcher_);
-  platform::qt::ShowAndRaise(*help_);
-  help_->activateWindow();
+  if (!help_) {
+    help_ = MakeHelp(dispatcher_);
+    platform::qt::CentreOnDesktop(*help_);  // where the window system leaves it to the program
+  }
+  help_->ShowInFront();
 }
 
 void Forms::CloseMain() { form1_->close(); }

@@ -16,7 +16,8 @@ class QWidget;
 
 namespace platform::qt {
 class Dispatcher;
-}
+class HelpWindow;
+}  // namespace platform::qt
 
 namespace eulerpath {
 
@@ -25,7 +26,6 @@ class TForm2;
 class TForm3;
 class TForm4;
 class TForm5;
-class HelpWindow;
 
 class Forms : private InputState::Observer {
  public:
@@ -45,7 +45,8 @@ class Forms : private InputState::Observer {
   TForm4& Form4() const { return *form4_; }
   // The picture of the graph, made now if it was not yet.
   TForm5& Form5();
-  HelpWindow* Help() const { return help_.get(); }  // null until first asked for
+  // The help window, null until first asked for.
+  platform::qt::HelpWindow* Help() const { return help_.get(); }
 
   // Each verb that shows a window brings it back too when the user has minimised it, and raises it.
 
@@ -87,7 +88,7 @@ class Forms : private InputState::Observer {
   std::unique_ptr<TForm2> form2_;
   std::unique_ptr<TForm3> form3_;
   std::unique_ptr<TForm4> form4_;
-  std::unique_ptr<HelpWindow> help_;
+  std::unique_ptr<platform::qt::HelpWindow> help_;
   std::unique_ptr<TForm5> form5_;
 };
 

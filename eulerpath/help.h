@@ -1,34 +1,23 @@
-// The help window ("Помощь", F1) and the about box ("О программе") of the main menu.
+// eulerpath's help window ("Помощь", F1) and about box ("О программе"): its texts on the shared
+// ones.
 #pragma once
 
-#include <QWidget>
+#include <memory>
 
-class QTextBrowser;
+#include "platform/qt/help_window.h"
 
-namespace platform::qt {
-class Dispatcher;
-}
+class QWidget;
 
 namespace eulerpath {
 
-// A window of its own (not modal) that explains the four steps of the input window, the conditions
-// the check applies and how to read the answer. Escape closes it (hides it: it is kept for the
-// next F1).
-class HelpWindow : public QWidget {
-  Q_OBJECT
+using platform::qt::HelpWindow;
 
- public:
-  explicit HelpWindow(platform::qt::Dispatcher& dispatcher);
+// The help window, not yet shown, with the text of resources/help.html: the four steps of the
+// input window, the terms, the conditions the check applies, how to read the answer, the picture.
+std::unique_ptr<HelpWindow> MakeHelp(platform::qt::Dispatcher& dispatcher);
 
-  QTextBrowser* Text = nullptr;
-};
-
-// The face of the help text and the about box: DejaVu Sans, whose bold shows. The Tahoma of
-// fonts-wine, the program font, comes out no heavier in bold than in regular.
-QFont HelpFont();
-
-// The about box with the program's name in bold, its version and purpose; Enter and Escape close
-// it. Returns when the user has closed it.
+// Opens the about box with the program's name, its version and purpose (see
+// platform::qt::ShowAbout); returns at once.
 void ShowAbout(QWidget* parent);
 
 }  // namespace eulerpath

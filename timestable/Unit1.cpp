@@ -1,13 +1,21 @@
+// TForm1: the multiplication table window, its controls, help and event bindings.
 #include "timestable/Unit1.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeySequence>
 
 #include "platform/qt/application.h"
 #include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
+#include "platform/qt/help_window.h"
 #include "platform/qt/window_setup.h"
 #include "timestable/core/cell_sentence.h"
+
+#ifndef TIMESTABLE_VERSION
+#define TIMESTABLE_VERSION "0"
+#endif
 
 namespace timestable {
 
@@ -17,8 +25,11 @@ TForm1::TForm1(platform::qt::Dispatcher& dispatcher, QWidget* parent)
   setupGrid();
   setupSizeList();
   setupTabOrder();
+  setupHelp();
   bindEvents();
 }
+
+TForm1::~TForm1() = default;
 
 std::string TForm1::Controls::ComboBox1Text() const {
   return form_.ComboBox1->currentText().toStdString();
@@ -71,11 +82,37 @@ void TForm1::setupTabOrder() {
   StringGrid1->setFocus();  // holds the focus when the window is first shown
 }
 
+void TForm1::setupHelp() {
+  HelpAction = new QAction(QStringLiteral("Помощь"), this);
+  HelpAction->setObjectName(QStringLiteral("HelpAction"));
+  HelpAction->setShortcut(QKeySequence(Qt::Key_F1));
+  AboutAction = new QAction(QStringLiteral("О программе"), this);
+  AboutAction->setObjectName(QStringLiteral("AboutAction"));
+  addActions({HelpAction, AboutAction});  // F1 anywhere in the window
+  StringGrid1->addActions({HelpAction, AboutAction});
+  platform::qt::ContextMenuOfActions(*StringGrid1, "GridMenu");
+}
+
+void TForm1::showHelp() {
+  if (!help_) {
+    help_ = std::make_unique<platform::qt::HelpWindow>(
+        dispatcher_, QStringLiteral("Помощь"), QStringLiteral(":/timestable/help.html"), 420, 420);
+  }
+  help_->ShowBeside(*this);
+}
+
 void TForm1::bindEvents() {
   // Only the user's choices count as changes (the same size chosen again included), not the
   // list being filled.
   dispatcher_.Bind(ComboBox1, &QComboBox::activated, this,
                    [this] { operations_.ComboBox1Change(); });
+  dispatcher_.Bind(HelpAction, &QAction::triggered, this, [this] { showHelp(); });
+  dispatcher_.Bind(AboutAction, &QAction::triggered, this, [this] {
+    platform::qt::ShowAbout(
+        this, {QStringLiteral("Таблица умножения"), QStringLiteral(TIMESTABLE_VERSION),
+               QStringLiteral("Программа показывает таблицу умножения размером от 2 до 10; "
+                              "выбранное произведение скрывается вместе с симметричным.")});
+  });
   StringGrid1->grid().OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) {
     operations_.StringGrid1SelectCell(ACol, ARow, CanSelect);
   };

@@ -6,20 +6,25 @@
 // window to FormActivate (which builds the table on the first one only). The wheel turns the list
 // only while it has the focus. Each product cell reads as a sentence ("C × b = 3 × 2 = 6") in its
 // tooltip and to screen readers, and the cell pointed at (or else the current one) is highlighted
-// with its headers; neither changes a cell.
+// with its headers; neither changes a cell. F1 shows the help window beside this one; the grid's
+// context menu offers the help and the about box. Neither changes the table: coming back from
+// them is an activation like any other.
 #pragma once
 
 #include <QWidget>
+#include <memory>
 #include <string>
 
 #include "platform/qt/string_grid_view.h"
 #include "timestable/core/table_operations.h"
 
+class QAction;
 class QComboBox;
 
 namespace platform::qt {
 class Dispatcher;
-}
+class HelpWindow;
+}  // namespace platform::qt
 
 namespace timestable {
 
@@ -29,10 +34,14 @@ class TForm1 : public QWidget {
  public:
   // The window is not shown yet; the grid has the focus once it is.
   explicit TForm1(platform::qt::Dispatcher& dispatcher, QWidget* parent = nullptr);
+  ~TForm1() override;
 
   // The controls, owned by the window; their object names are these names.
   platform::qt::StringGridView* StringGrid1 = nullptr;
   QComboBox* ComboBox1 = nullptr;
+  // "Помощь" (F1 in the window) and "О программе", the grid's context menu.
+  QAction* HelpAction = nullptr;
+  QAction* AboutAction = nullptr;
 
  protected:
   bool event(QEvent* event) override;
@@ -42,7 +51,10 @@ class TForm1 : public QWidget {
   void setupGrid();
   void setupSizeList();
   void setupTabOrder();
+  void setupHelp();
   void bindEvents();
+  // The help window, made when first asked for and kept; beside this window when it opens.
+  void showHelp();
 
   // The controls as the operations see them.
   class Controls : public TableControls {
@@ -58,6 +70,7 @@ class TForm1 : public QWidget {
   platform::qt::Dispatcher& dispatcher_;
   Controls controls_{*this};
   TableOperations operations_{controls_};
+  std::unique_ptr<platform::qt::HelpWindow> help_;
 };
 
 }  // namespace timestable

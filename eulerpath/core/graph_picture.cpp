@@ -1,7 +1,11 @@
-// The graph picture's derivations. The verdict follows the rules of the check exactly (a vertex
-// without edges refuses the graph; then all degrees even and connected is theorem 1, exactly two
-// odd and connected is theorem 2); the reason names the first rule that fails and, in a second
-// sentence, what else is wrong, what follows from it, or where the walk goes.
+// The graph picture's derivations: the graph, the verdict with its reason, the walk, the circle.
+//
+// The verdict follows the rules of the check exactly (a vertex without edges refuses the graph, by
+// the program's own rule; then all degrees even and connected is theorem 1, exactly two odd and
+// connected is theorem 2). The reason names the first rule that fails and, in a second sentence,
+// what else is wrong, what follows from it, what graph theory would answer without the program's
+// rule, or where the walk goes; in a teacher's words: "эйлеров" and "полуэйлеров" graph,
+// "компоненты связности".
 #include "eulerpath/core/graph_picture.h"
 
 #include <algorithm>
@@ -42,22 +46,17 @@ std::string PiecesText(const std::vector<std::vector<int>>& pieces) {
   return text;
 }
 
-// The noun "часть" after a count k >= 2: genitive ("из двух частей") or accusative ("две отдельные
-// части"). Up to ten in words; beyond that in digits, agreeing with the last digits.
-std::string PartsGenitive(int k) {
+// "компонент связности" after a count k >= 2, in the genitive ("из двух компонент связности") or
+// the prepositional ("в двух компонентах связности"): the numbers two to ten read the same in both.
+// Beyond ten in digits, agreeing with the last digits.
+std::string Components(int k, bool prepositional) {
   static const char* const kWords[] = {"двух", "трёх",   "четырёх", "пяти",  "шести",
                                        "семи", "восьми", "девяти",  "десяти"};
-  if (k >= 2 && k <= 10) return std::string(kWords[k - 2]) + " частей";
-  return std::to_string(k) + (k % 10 == 1 && k % 100 != 11 ? " части" : " частей");
-}
-
-std::string PartsAccusative(int k) {
-  static const char* const kWords[] = {"две",  "три",    "четыре", "пять",  "шесть",
-                                       "семь", "восемь", "девять", "десять"};
-  const bool few = k % 10 >= 2 && k % 10 <= 4 && (k % 100 < 12 || k % 100 > 14);
+  const bool one = k % 10 == 1 && k % 100 != 11;
   const std::string number = k >= 2 && k <= 10 ? kWords[k - 2] : std::to_string(k);
-  if (k % 10 == 1 && k % 100 != 11) return number + " отдельная часть";
-  return number + (few ? " отдельные части" : " отдельных частей");
+  const char* noun =
+      prepositional ? (one ? " компоненте" : " компонентах") : (one ? " компоненты" : " компонент");
+  return number + noun + " связности";
 }
 
 // "у вершины 3 нечётная степень" / "У вершин 1 и 2 нечётная степень".
@@ -66,49 +65,61 @@ std::string OddText(const std::vector<int>& odd, bool sentenceStart) {
          ListOf(odd) + " нечётная степень";
 }
 
+// A vertex without edges refuses the graph by the program's own rule, not by graph theory: a
+// triangle beside a lone vertex has an Euler circuit all the same. The reason says so.
+const char kProgramRule[] =
+    "по правилу программы граф с вершиной без рёбер не считается эйлеровым.";
+
 std::string Reason(const Graph& graph, const Explanation& e) {
-  const std::string notEulerian = "граф не является эйлеровым.";
   if (static_cast<int>(e.isolated.size()) >= graph.n) {  // no edges at all
-    if (graph.n == 1) return "Единственная вершина графа не имеет рёбер, поэтому " + notEulerian;
-    return "В графе нет ни одного ребра, поэтому он не является эйлеровым.";
+    if (graph.n == 1)
+      return std::string("У единственной вершины графа нет рёбер, а ") + kProgramRule;
+    return std::string("В графе нет ни одного ребра, а ") + kProgramRule;
   }
   const int pieces = static_cast<int>(e.pieces.size());
+  const bool twoOrNoOdd = e.odd.empty() || e.odd.size() == 2;
+  const std::string twoOdd = "нечётная степень ровно у двух вершин, " + ListOf(e.odd);
   if (!e.isolated.empty()) {
-    std::string text = e.isolated.size() == 1
-                           ? "Вершина " + ListOf(e.isolated) + " не имеет рёбер, поэтому "
-                           : "Вершины " + ListOf(e.isolated) + " не имеют рёбер, поэтому ";
-    text += notEulerian;
+    std::string text = (e.isolated.size() == 1 ? "У вершины " : "У вершин ") + ListOf(e.isolated) +
+                       " нет рёбер, а " + kProgramRule;
     std::vector<std::string> more;
-    if (!e.odd.empty()) more.push_back(OddText(e.odd, false));
+    if (!twoOrNoOdd) more.push_back(OddText(e.odd, false));
     if (pieces > 1)
-      more.push_back("рёбра графа образуют " + PartsAccusative(pieces) + ": " +
+      more.push_back("рёбра графа лежат в " + Components(pieces, true) + ": " +
                      PiecesText(e.pieces));
-    if (more.size() == 1) text += " Кроме того, " + more[0] + ".";
-    if (more.size() == 2) text += " Кроме того, " + more[0] + ", а " + more[1] + ".";
-    return text;
+    if (more.size() == 1) return text + " Кроме того, " + more[0] + ".";
+    if (more.size() == 2) return text + " Кроме того, " + more[0] + ", а " + more[1] + ".";
+    // Nothing else in the way: what graph theory would answer.
+    return text + " Без этого правила граф был бы " +
+           (e.odd.empty() ? "эйлеровым" : "полуэйлеровым") +
+           ": все его рёбра лежат в одной компоненте связности, и " +
+           (e.odd.empty() ? "степени всех вершин чётны." : twoOdd + ".");
   }
   const std::string split =
-      "граф состоит из " + PartsGenitive(pieces) + ": " + PiecesText(e.pieces);
-  if (e.odd.size() != 0 && e.odd.size() != 2) {
+      "граф состоит из " + Components(pieces, false) + ": " + PiecesText(e.pieces);
+  if (!twoOrNoOdd) {
     std::string text = OddText(e.odd, true) +
                        ", а эйлеров цикл или путь возможен, только если таких вершин нет или "
                        "их ровно две.";
     if (pieces > 1) text += " Кроме того, " + split + ".";
     return text;
   }
+  const std::string notEulerian = "граф не является эйлеровым.";
   const std::string evenDegrees = "Степени всех вершин чётны";
-  const std::string twoOdd = "Нечётная степень ровно у двух вершин, " + ListOf(e.odd);
+  const std::string twoOddStart = "Нечётная степень ровно у двух вершин, " + ListOf(e.odd);
   if (pieces > 1) {
-    return (e.odd.empty() ? evenDegrees : twoOdd) + ", но " + split + ". Поэтому нельзя обойти " +
-           "все рёбра одним " + (e.odd.empty() ? "циклом" : "путём") + ", и " + notEulerian;
+    return (e.odd.empty() ? evenDegrees : twoOddStart) + ", но " + split +
+           ". Поэтому нельзя обойти все рёбра одним " + (e.odd.empty() ? "циклом" : "путём") +
+           ", и " + notEulerian;
   }
   if (e.odd.empty()) {
     return evenDegrees +
-           ", и граф связен, поэтому по 1 теореме в нём есть эйлеров цикл. Цикл начинается и "
-           "заканчивается в вершине 1.";
+           ", и граф связен, поэтому по 1 теореме граф эйлеров: в нём есть эйлеров цикл. Цикл "
+           "начинается и заканчивается в вершине 1.";
   }
-  return twoOdd + ", и граф связен, поэтому по 2 теореме в нём есть эйлеров путь. Путь идёт из " +
-         "вершины " + std::to_string(e.odd[1]) + " в вершину " + std::to_string(e.odd[0]) + ".";
+  return twoOddStart + ", и граф связен, поэтому по 2 теореме граф полуэйлеров: в нём есть " +
+         "эйлеров путь, но нет цикла. Путь идёт из вершины " + std::to_string(e.odd[1]) +
+         " в вершину " + std::to_string(e.odd[0]) + ".";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Seeded random events on the real eulerpath windows (offscreen, boxes answered at once), with the
-// program's invariants checked after every event (eulerpath_invariants.h):
+// Seeded random events on the real eulerpath windows, with the program's invariants checked.
+//
+// Offscreen, boxes answered at once; after every event (eulerpath_invariants.h):
 //   - exactly one of the main window, the input window and the exit confirmation on screen;
 //   - the grid square, its view showing what the grid holds, the current cell a matrix cell;
 //   - once the input window has been shown: headers 1..n and "М", the matrix symmetric with "0" on
@@ -89,7 +90,8 @@ class EulerpathRun : private EulerpathEvents::Runner {
     rebuild();
   }
 
-  // A modal window opened by the event (the about box) is answered as soon as it shows.
+  // A modal window opened by the event is answered as soon as it shows: inside the event where it
+  // runs a loop of its own, else once the event has returned (the about box).
   static void answerModalsAtOnce(const std::function<void()>& event) {
     QTimer answer;
     answer.setInterval(0);
@@ -99,6 +101,8 @@ class EulerpathRun : private EulerpathEvents::Runner {
     });
     answer.start();
     event();
+    while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+      dialog->reject();
   }
 
   RunSettings settings_;

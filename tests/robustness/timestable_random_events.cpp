@@ -1,5 +1,6 @@
-// Seeded random events on the real timestable window (offscreen, boxes answered at once), with the
-// table's invariants checked after every event:
+// Seeded random events on the real timestable window, with the table's invariants checked.
+//
+// Offscreen, boxes answered at once; after every event:
 //   - no box ever (nothing in this window may raise);
 //   - the grid square with n + 1 columns for the size n the list shows, its view showing what the
 //     grid holds, the current cell a data cell;
@@ -8,7 +9,8 @@
 //   - a click on a data cell blanks it and its mirror and makes it current; a size chosen anew
 //     gives a full table; activating the window again changes nothing; the wheel over the list
 //     without the focus changes nothing; the pointer moving over the grid without a button
-//     changes no cell and not the current cell, and highlights the data cell it rests on.
+//     changes no cell and not the current cell, and highlights the data cell it rests on; F1
+//     shows the help window and Escape there closes it, neither changing the table.
 //
 // Usage: timestable_random_events [--seed N] [--events N]  (or ROBUST_SEED, ROBUST_EVENTS)
 #include <QAbstractItemModel>
@@ -24,6 +26,7 @@
 
 #include "platform/qt/application.h"
 #include "platform/qt/dispatcher.h"
+#include "platform/qt/help_window.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/robustness/event_run.h"
 #include "tests/robustness/grid_events.h"
@@ -96,6 +99,7 @@ class TimestableRun {
 
   void step() {
     const bool listOpen = list_->view()->isVisible();
+    const bool helpOpen = HelpWindow() && HelpWindow()->isVisible();
     RunOneOf(random_, {
                           {30, [this] { clickEvent(false); }},
                           {6, [this] { clickEvent(true); }},
@@ -107,6 +111,8 @@ class TimestableRun {
                           {3, [this] { wheelEvent(); }},
                           {2, [this] { activationEvent("activate another window", other_); }},
                           {3, [this] { activationEvent("activate the table window", form_); }},
+                          {listOpen ? 0 : 1, [this] { helpEvent(); }},
+                          {helpOpen && !listOpen ? 3 : 0, [this] { closeHelpEvent(); }},
                       });
   }
 
@@ -301,6 +307,42 @@ class TimestableRun {
         Expect((cell(c, r) == "0") == (cell(r, c) == "0"), at + " is blank without its mirror");
       }
     }
+  }
+
+  // The program's help window, null while none was made.
+  static platform::qt::HelpWindow* HelpWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (auto* help = qobject_cast<platform::qt::HelpWindow*>(window)) return help;
+    }
+    return nullptr;
+  }
+
+  static void TableKept(const Snapshot& before, const Snapshot& after) {
+    Expect(after.cells == before.cells && after.size == before.size,
+           "the help window changed the table");
+  }
+
+  // F1 to the table window: while it is the active window, the help shows.
+  void helpEvent() {
+    act(
+        "key F1",
+        [&] {
+          const bool active = form_.isActiveWindow();
+          QTest::sendKeyEvent(QTest::Click, form_.windowHandle(), Qt::Key_F1, QString(), {});
+          if (active) Expect(HelpWindow() && HelpWindow()->isVisible(), "F1 showed no help window");
+        },
+        TableKept);
+  }
+
+  void closeHelpEvent() {
+    act(
+        "key Escape in the help window",
+        [&] {
+          activate(*HelpWindow());
+          QTest::keyClick(HelpWindow()->windowHandle(), Qt::Key_Escape);
+          Expect(!HelpWindow()->isVisible(), "Escape left the help window open");
+        },
+        TableKept);
   }
 
   void activationEvent(const std::string& description, QWidget& window) {

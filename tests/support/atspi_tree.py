@@ -86,7 +86,8 @@ def press(node):
         raise CheckFailed(f"{node.getRoleName()} {node.name!r} could not be pressed")
 
 
-KEYS = {"Down": 0xFF54, "Right": 0xFF53, "Home": 0xFF50, "Delete": 0xFFFF, "Tab": 0xFF09, "F2": 0xFFBF}
+KEYS = {"Down": 0xFF54, "Right": 0xFF53, "Home": 0xFF50, "Delete": 0xFFFF, "Tab": 0xFF09,
+        "F1": 0xFFBE, "F2": 0xFFBF, "Escape": 0xFF1B, "Menu": 0xFF67}
 
 
 def keys(*names):
@@ -154,16 +155,19 @@ def matrix(table_node):
 class Events:
     """Records the events of the given kinds ("window:activate", "object:state-changed:showing")
     as (kind, role, name) of their source, from the moment it is made; with `described`, as
-    (kind, role, name, description), each read when the event arrived."""
+    (kind, role, name, description), each read when the event arrived. `sources` holds the source
+    objects in the same order, for what the tree does not list (a popup menu).
 
     def __init__(self, *kinds, described=False):
         self.seen = []
+        self.sources = []
         self._kinds = kinds
         self._described = described
         pyatspi.Registry.registerEventListener(self._record, *kinds)
         pump(0.3)  # the program hears of the new listener over the bus
 
     def _record(self, event):
+        self.sources.append(event.source)
         try:
             source = event.source
             seen = (event.type, source.getRoleName(), source.name)

@@ -1,21 +1,28 @@
-// The multiplication table window driven like a user on the offscreen platform: the table built
-// when the window first becomes active, clicks on cells, sizes chosen in the list (by the wheel
-// only while the list has the focus), switching to another window and back, the window's layout,
-// flags, tab order and focus, and each product's sentence where the pointer rests and where the
-// keyboard goes.
+// Widget tests of the multiplication table window, driven like a user on the offscreen platform.
+//
+// The table built when the window first becomes active, clicks on cells, sizes chosen in the list
+// (by the wheel only while the list has the focus), switching to another window and back, the
+// window's layout, flags, tab order and focus, each product's sentence where the pointer rests and
+// where the keyboard goes, and its help window and about box.
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
+#include <QPushButton>
 #include <QStyleOptionViewItem>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolTip>
 #include <memory>
 
 #include "platform/qt/application.h"
 #include "platform/qt/dispatcher.h"
+#include "platform/qt/help_window.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/heard_cell.h"
 #include "tests/support/recording_boxes.h"
@@ -24,6 +31,7 @@
 #include "timestable/program.h"
 
 using platform::qt::Dispatcher;
+using platform::qt::HelpWindow;
 using platform::qt::StringGridView;
 using testing_support::HeardCell;
 using testing_support::HeardDescription;
@@ -57,6 +65,11 @@ class Form1Test : public QObject {
   void pointingAtACellHighlightsItAndShowsItsSentence();
   void pointingSelectsAndBlanksNothing();
   void keyboardMovesTellScreenReadersTheSentenceAndMoveTheHighlight();
+  void helpOpensBesideTheTableAndLeavesItAsItWas_data();
+  void helpOpensBesideTheTableAndLeavesItAsItWas();
+  void helpTellsTheTeacherHowTheTableWorks();
+  void aboutBoxNamesTheProgramAndItsVersion_data();
+  void aboutBoxNamesTheProgramAndItsVersion();
 
  private:
   void showAndActivate();
@@ -67,6 +80,10 @@ class Form1Test : public QObject {
   // What the grid shows (the view's texts), row by row: cells separated by " ", rows by "/", an
   // empty cell as ".".
   QString shown() const;
+  // Right-clicks the cell (col, row) and clicks `item` in the context menu that opens.
+  void chooseInGridMenu(int col, int row, const QString& item);
+  // The program's help window, null while none was made.
+  static HelpWindow* help();
 
   std::unique_ptr<RecordingBoxes> boxes_;
   std::unique_ptr<Dispatcher> dispatcher_;
@@ -122,6 +139,27 @@ void Form1Test::perform(const QStringList& steps) {
 }
 
 QString Form1Test::shown() const { return testing_support::TableText(*grid_); }
+
+void Form1Test::chooseInGridMenu(int col, int row, const QString& item) {
+  testing_support::user::ClickCell(*grid_, col, row, Qt::RightButton);
+  QMenu* menu = nullptr;
+  QTRY_VERIFY((menu = form_->findChild<QMenu*>(QStringLiteral("GridMenu"))) && menu->isVisible());
+  QVERIFY(QTest::qWaitForWindowExposed(menu));
+  QAction* chosen = nullptr;
+  for (QAction* action : menu->actions()) {
+    if (action->text() == item) chosen = action;
+  }
+  QVERIFY2(chosen, qPrintable(item));
+  QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                    menu->actionGeometry(chosen).center());
+}
+
+HelpWindow* Form1Test::help() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* found = qobject_cast<HelpWindow*>(window)) return found;
+  }
+  return nullptr;
+}
 
 void Form1Test::startsWithTheSize2TableAndTheGridFocused() {
   QCOMPARE(shown(),
@@ -428,6 +466,104 @@ void Form1Test::keyboardMovesTellScreenReadersTheSentenceAndMoveTheHighlight() {
   QCOMPARE(HeardDescription(*grid_, 2, 1), "A × b = 1 × 2 = 2" + kHidden);  // the mirror
   QCOMPARE(HeardDescription(*grid_, 3, 3), QStringLiteral("C × c = 3 × 3 = 9"));
   QCOMPARE(shown(), QStringLiteral(". A B C/a 1 0 3/b 0 0 6/c 3 6 9"));
+void Form1Test::helpOpensBesideTheTableAndLeavesItAsItWas_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("F1 on the grid") << "F1 on the grid";
+  QTest::newRow("F1 on the size list") << "F1 on the size list";
+  QTest::newRow("Помощь in the grid's menu") << "menu";
+}
+
+// The help is another window of the program: going to it and coming back activates the table
+// window again, which must neither rebuild the table nor blank anything.
+void Form1Test::helpOpensBesideTheTableAndLeavesItAsItWas() {
+  QFETCH(QString, how);
+  showAndActivate();
+  chooseSize(QStringLiteral("4"));
+  clickCell(3, 2);
+  clickCell(4, 4);
+  const QString blanked = QStringLiteral(". A B C D/a 1 2 3 4/b 2 4 0 8/c 3 0 9 12/d 4 8 12 0");
+  QCOMPARE(shown(), blanked);
+  const QRect frame = form_->frameGeometry();
+  int writes = 0;  // cell texts written from here on
+  QObject counting;
+  connect(grid_->model(), &QAbstractItemModel::dataChanged, &counting, [&] { ++writes; });
+
+  if (how == "F1 on the grid") {
+    QTest::keyClick(grid_, Qt::Key_F1);
+  } else if (how == "F1 on the size list") {
+    list_->setFocus();
+    QTest::keyClick(list_, Qt::Key_F1);
+  } else {
+    chooseInGridMenu(2, 2, QStringLiteral("Помощь"));
+  }
+  HelpWindow* shownHelp = help();
+  QVERIFY(shownHelp);
+  QTRY_VERIFY(shownHelp->isVisible());
+  QVERIFY(QTest::qWaitForWindowActive(shownHelp));
+  QCOMPARE(shownHelp->windowTitle(), QStringLiteral("Помощь"));
+  QVERIFY(!shownHelp->frameGeometry().intersects(form_->frameGeometry()));  // beside it
+  QCOMPARE(form_->frameGeometry(), frame);
+
+  QTest::keyClick(shownHelp->Text, Qt::Key_Escape);
+  QTRY_VERIFY(!shownHelp->isVisible());
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QCOMPARE(shown(), blanked);
+  QCOMPARE(list_->currentText(), QStringLiteral("4"));
+  QCOMPARE(writes, 0);
+  QCOMPARE(form_->size(), QSize(297, 323));
+  QCOMPARE(grid_->geometry(), QRect(0, 0, 289, 289));
+
+  // Asked for again, the same window comes back.
+  QTest::keyClick(grid_, Qt::Key_F1);
+  QTRY_VERIFY(shownHelp->isVisible());
+  QCOMPARE(help(), shownHelp);
+  QCOMPARE(shown(), blanked);
+}
+
+void Form1Test::helpTellsTheTeacherHowTheTableWorks() {
+  showAndActivate();
+  QTest::keyClick(grid_, Qt::Key_F1);
+  QVERIFY(help());
+  const QString text = help()->Text->toPlainText().replace(QChar::Nbsp, QLatin1Char(' '));
+  for (const char* part :
+       {"заглавными латинскими буквами, строки — строчными", "в строке c и столбце D — 3 × 4 = 12",
+        "симметричное число", "3 × 4 = 4 × 3", "Выберите размер в списке",
+        "все скрытые числа вернутся", "F1", "Esc", "«О программе»", "правая кнопка мыши"}) {
+    QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+  }
+}
+
+void Form1Test::aboutBoxNamesTheProgramAndItsVersion_data() {
+  QTest::addColumn<int>("key");  // how the user closes the box; 0 for a click on OK
+  QTest::newRow("OK clicked") << 0;
+  QTest::newRow("Escape") << int(Qt::Key_Escape);
+  QTest::newRow("Enter") << int(Qt::Key_Return);
+}
+
+void Form1Test::aboutBoxNamesTheProgramAndItsVersion() {
+  QFETCH(int, key);
+  showAndActivate();
+  clickCell(2, 1);
+  const QString blanked = QStringLiteral(". A B/a 1 0/b 0 4");
+  chooseInGridMenu(1, 1, QStringLiteral("О программе"));
+  QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  QVERIFY(box);
+  QVERIFY(box->isVisible());
+  QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+  QCOMPARE(box->windowTitle(), QStringLiteral("О программе"));
+  const QString text = box->text() + "\n" + box->informativeText();
+  QVERIFY(text.contains(QStringLiteral("<b>Таблица умножения</b>")));
+  QVERIFY(text.contains(QStringLiteral("Версия " TIMESTABLE_VERSION)));
+  QVERIFY(text.contains(QStringLiteral("таблицу умножения")));
+  if (key == 0) {
+    box->button(QMessageBox::Ok)->click();
+  } else {
+    QTest::keyClick(box, Qt::Key(key));
+  }
+  QTRY_VERIFY(!box);  // closed and deleted
+  QCOMPARE(shown(), blanked);
+  QVERIFY(!help());
 }
 
 QTEST_MAIN(Form1Test)

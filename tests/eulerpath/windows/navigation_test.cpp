@@ -1,15 +1,17 @@
-// Moving between the windows: every row of the lifecycle table, the mended close of the exit
-// confirmation, the end of the program, the help window (menu and F1 from every window, Escape)
-// and the about box, Enter on the focused button, and windows asked for again while minimised.
+// Widget tests of moving between eulerpath's windows.
+//
+// Every row of the lifecycle table, the mended close of the exit confirmation, the end of the
+// program, the help window (menu and F1 from every window, Escape, its text) and the about box,
+// Enter on the focused button, and windows asked for again while minimised.
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTimer>
 #include <memory>
 
 #include "eulerpath/help.h"
@@ -235,6 +237,20 @@ void NavigationTest::helpExplainsTheStepsAndTheConditions() {
         "тогда и только тогда", "больше двух", "степени 0", "от конца к началу", "F1", "Esc"}) {
     QVERIFY2(text.contains(QString::fromUtf8(part)), part);
   }
+  // What a teacher asked for: the terms, the reasons, the program's own rule named as a rule, and
+  // the warnings about what clears or toggles the matrix.
+  for (const char* part :
+       {"Эйлеров граф имеет эйлеров цикл, полуэйлеров граф — эйлеров путь, но не цикл",
+        "Компонента связности", "лемма о рукопожатиях",
+        "единица в строке i и столбце j (и симметрично в строке j и столбце i)",
+        "Если читать список сверху вниз, получится тот же маршрут в обратном направлении — он "
+        "тоже эйлеров",
+        "Правило программы: граф с вершиной без рёбер (степени 0) она не считает эйлеровым",
+        "у треугольника с отдельной вершиной есть эйлеров цикл",
+        "кнопка «Выход» и выбор числа вершин (даже того же) очищают матрицу",
+        "клавишами со стрелками переключает каждую клетку"}) {
+    QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+  }
 
   // The help stays on screen while the user works in the input window.
   openInputWindow();
@@ -272,27 +288,27 @@ void NavigationTest::aboutBoxNamesTheProgramAndItsVersion_data() {
   QTest::newRow("Enter") << int(Qt::Key_Return);
 }
 
+// The box opens without an event loop of its own, so that a screen reader's press of the menu
+// item returns at once; it still takes all input until it is closed.
 void NavigationTest::aboutBoxNamesTheProgramAndItsVersion() {
   QFETCH(int, key);
   TForm1& main = program_->form1;
-  QString title;
-  QString text;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    QVERIFY(box);
-    title = box->windowTitle();
-    text = box->text() + "\n" + box->informativeText();
-    if (key == 0) {
-      box->button(QMessageBox::Ok)->click();
-    } else {
-      QTest::keyClick(box, Qt::Key(key));
-    }
-  });
   user::ChooseMenu(main, main.N7);
-  QCOMPARE(title, QStringLiteral("О программе"));
-  QVERIFY(text.contains(QStringLiteral("Программа нахождения эйлерова пути в графе")));
+  QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  QVERIFY(box);
+  QVERIFY(box->isVisible());
+  QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+  QCOMPARE(box->windowTitle(), QStringLiteral("О программе"));
+  const QString text = box->text() + "\n" + box->informativeText();
+  QVERIFY(text.contains(QStringLiteral("<b>Программа нахождения эйлерова пути в графе</b>")));
   QVERIFY(text.contains(QStringLiteral("Версия 1.0.0")));
   QVERIFY(text.contains(QStringLiteral("эйлеров цикл или путь")));
+  if (key == 0) {
+    box->button(QMessageBox::Ok)->click();
+  } else {
+    QTest::keyClick(box, Qt::Key(key));
+  }
+  QTRY_VERIFY(!box);  // closed and deleted
   QCOMPARE(onScreen(), QList<QWidget*>{&main});
   QVERIFY(program_->takeBoxes().isEmpty());
 }

@@ -1,7 +1,8 @@
-// The picture of the graph worked like a user: opened from the grid's context menu, F2 and the
-// answer list; following the matrix through clicks, count changes and resets; the walk of a solve
-// and its removal by an edit; edges drawn and vertices moved by dragging; the picture copied and
-// saved, and a file that cannot be written.
+// Widget tests of the picture of the graph, worked like a user.
+//
+// Opened from the grid's context menu, F2 and the answer list; following the matrix through clicks,
+// count changes and resets; the walk of a solve and its removal by an edit; edges drawn and
+// vertices moved by dragging; the picture copied and saved, and a file that cannot be written.
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -151,7 +152,8 @@ void PictureWindowTest::followsTheMatrix() {
   user::PickCount(*input().ComboBox1, 5);
   QCOMPARE(canvas.VertexCentre(5).isNull(), false);
   QCOMPARE(picture().ReasonText(),
-           QStringLiteral("В графе нет ни одного ребра, поэтому он не является эйлеровым."));
+           QStringLiteral("В графе нет ни одного ребра, а по правилу программы граф с вершиной без "
+                          "рёбер не считается эйлеровым."));
   program_->enterGraph(2, {{2, 1}});
   QCOMPARE(picture().VerdictText(), Shown(kTheorem2));
   user::Click(*input().Button1);
@@ -178,6 +180,9 @@ void PictureWindowTest::statesTheCheckWithItsReason_data() {
   QTest::newRow("star") << 4 << CellList{{2, 1}, {3, 1}, {4, 1}} << QStringLiteral("4");
   QTest::newRow("two triangles") << 6 << CellList{{2, 1}, {3, 2}, {1, 3}, {5, 4}, {6, 5}, {4, 6}}
                                  << QStringLiteral("{4, 5, 6}");
+  // Graph theory finds an Euler circuit here; the check does not, by a rule of its own.
+  QTest::newRow("triangle beside a lone vertex")
+      << 4 << CellList{{2, 1}, {3, 2}, {1, 3}} << QStringLiteral("по правилу программы");
 }
 
 void PictureWindowTest::statesTheCheckWithItsReason() {
