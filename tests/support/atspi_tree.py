@@ -86,7 +86,9 @@ def press(node):
         raise CheckFailed(f"{node.getRoleName()} {node.name!r} could not be pressed")
 
 
-KEYS = {"Down": 0xFF54, "Right": 0xFF53, "Home": 0xFF50, "Delete": 0xFFFF, "Tab": 0xFF09, "F2": 0xFFBF}
+KEYS = {"Down": 0xFF54, "Right": 0xFF53, "Home": 0xFF50, "Delete": 0xFFFF, "Tab": 0xFF09, "F2": 0xFFBF,
+        "s": 0x73}
+CONTROL_MASK = 1 << 2
 
 
 def keys(*names):
@@ -94,6 +96,15 @@ def keys(*names):
     for name in names:
         pyatspi.Registry.generateKeyboardEvent(KEYS[name], None, pyatspi.KEY_SYM)
         pump(0.05)
+
+
+def control_key(name):
+    """Presses and releases the key `name` with Control held, as from the keyboard."""
+    pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK, None, pyatspi.KEY_LOCKMODIFIERS)
+    try:
+        keys(name)
+    finally:
+        pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK, None, pyatspi.KEY_UNLOCKMODIFIERS)
 
 
 def activate(window, x, y):
