@@ -3,19 +3,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
 #include <QVBoxLayout>
-#include <cerrno>
+#include <string_view>
 
 #include "platform/core/conversions.h"
+#include "platform/core/file_writing.h"
 #include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
+#include "platform/qt/save_dialog.h"
 
 namespace eulerpath {
 
@@ -59,67 +57,33 @@ QString TForm5::WalkLine() const { return Canvas->WalkLine(); }
 
 void TForm5::Render(QPainter& painter, QSizeF size) const { Canvas->Render(painter, size); }
 
-namespace {
-
-// Why a file could not be written, in the user's words where the system's reason is a common one.
-QString WriteFailure(int error, const QString& systemReason) {
-  switch (error) {
-    case EACCES:
-    case EPERM:
-      return QStringLiteral("нет прав на запись");
-    case ENOENT:
-    case ENOTDIR:
-      return QStringLiteral("такой папки нет");
-    case ENOSPC:
-      return QStringLiteral("на диске нет места");
-    case EROFS:
-      return QStringLiteral("диск доступен только для чтения");
-    case EISDIR:
-      return QStringLiteral("это папка");
-    default:
-      return systemReason;
-  }
-}
-
-[[noreturn]] void CannotWrite(const QString& path, const QString& reason) {
-  throw platform::Error(QStringLiteral("Не удалось сохранить рисунок в файл «%1»: %2")
-                            .arg(path, reason)
-                            .toStdString());
-}
-
-}  // namespace
-
-void TForm5::SaveTo(const QString& path) const {
-  // Written beside the target and renamed over it at the end, so that a failure leaves an existing
-  // file as it was.
-  QSaveFile file(path);
-  errno = 0;
-  if (QFileInfo(path).isDir()) CannotWrite(path, WriteFailure(EISDIR, {}));
-  if (!file.open(QIODevice::WriteOnly)) CannotWrite(path, WriteFailure(errno, file.errorString()));
-  const QSizeF size = Canvas->size();
-  if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-    QPdfWriter pdf(&file);
-    pdf.setCreator(QStringLiteral("eulerpath"));
-    pdf.setTitle(windowTitle());
-    pdf.setResolution(72);  // one point a pixel: the page is the picture at its size on screen
-    pdf.setPageSize(QPageSize(size, QPageSize::Point));
-    pdf.setPageMargins({0, 0, 0, 0});
-    QPainter painter(&pdf);
-    Render(painter, size);
-  } else {
-    QImage image = Canvas->Image(2);
-    if (!image.save(&file, "PNG")) CannotWrite(path, file.errorString());
-  }
-  if (!file.commit()) CannotWrite(path, WriteFailure(errno, file.errorString()));
+void TForm5::SaveTo(const QString& path, PictureType type) const {
+  const QByteArray bytes = PictureFile(*Canvas, type);
+  const int error = platform::WriteFileReplacing(QFile::encodeName(path).toStdString(),
+                                                 std::string_view(bytes.data(), bytes.size()));
+  if (error == 0) return;
+  throw platform::Error(
+      QStringLiteral("Не удалось сохранить рисунок в файл «%1»: ").arg(path).toStdString() +
+      platform::WriteFailureReason(error));
 }
 
 void TForm5::copyPicture() { QApplication::clipboard()->setImage(Canvas->Image(2)); }
 
 void TForm5::savePicture() {
-  const QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Сохранить рисунок"), QStringLiteral("граф.png"),
-      QStringLiteral("Рисунок PNG (*.png);;Документ PDF (*.pdf)"));
-  if (!path.isEmpty()) SaveTo(path);
+  // In the order of PictureType.
+  const QList<platform::qt::FileFormat> types = {
+      {QStringLiteral("Рисунок PNG"), QStringLiteral("png")},
+      {QStringLiteral("Документ PDF"), QStringLiteral("pdf")}};
+  if (saveFolder_.isEmpty()) saveFolder_ = QDir::homePath();
+  auto* dialog = platform::qt::SaveDialog::Open(*this, QStringLiteral("Сохранить рисунок"), types,
+                                                static_cast<int>(saveType_), saveFolder_,
+                                                QStringLiteral("граф"));
+  dispatcher_.Bind(dialog, &platform::qt::SaveDialog::Chosen, this,
+                   [this](const QString& path, int type) {
+                     saveFolder_ = QFileInfo(path).absolutePath();
+                     saveType_ = static_cast<PictureType>(type);
+                     SaveTo(path, saveType_);
+                   });
 }
 
 }  // namespace eulerpath

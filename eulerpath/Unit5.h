@@ -3,8 +3,9 @@
 //
 // Everything it shows is derived (eulerpath/core/graph_picture.h) from the matrix grid it watches
 // and the answer lines Forms hands it; its only state of its own is where the user dragged the
-// vertices. A drag from one vertex onto another is a select-cell on that matrix cell, exactly as a
-// click on the cell would be; a drag onto empty space moves the vertex.
+// vertices, and where the last save went. A drag from one vertex onto another is a select-cell on
+// that matrix cell, exactly as a click on the cell would be; a drag onto empty space moves the
+// vertex. The picture is copied as an image and saved as a PNG or a PDF page (picture_file.h).
 #pragma once
 
 #include <QSizeF>
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include "eulerpath/graph_canvas.h"
+#include "eulerpath/picture_file.h"
 
 class QAction;
 
@@ -32,13 +34,14 @@ class TForm5 : public QWidget {
   // Draws the picture as the window shows it, into `size` pixels (or points) of `painter`.
   void Render(QPainter& painter, QSizeF size) const;
 
-  // Writes the picture to `path`: a PDF (vector) when the name ends in ".pdf", else a PNG. A file
-  // that cannot be written raises an error that names it and the reason; nothing else changes.
-  void SaveTo(const QString& path) const;
+  // Writes the picture to `path` as a file of `type` (PictureFile), whole or not at all. A file
+  // that cannot be written raises an error that names it and the reason; a file that was there
+  // stays as it was, and nothing else changes.
+  void SaveTo(const QString& path, PictureType type) const;
 
   GraphCanvas* Canvas = nullptr;
   QAction* CopyAction = nullptr;  // Ctrl+C: the picture to the clipboard as an image
-  QAction* SaveAction = nullptr;  // Ctrl+S: "Сохранить рисунок…"
+  QAction* SaveAction = nullptr;  // Ctrl+S: "Сохранить рисунок…", the save dialog
 
  private:
   void setupWindow();
@@ -47,6 +50,9 @@ class TForm5 : public QWidget {
   void savePicture();
 
   platform::qt::Dispatcher& dispatcher_;
+  // Where the next save dialog opens, and with which type: the last choice, for this run only.
+  QString saveFolder_;
+  PictureType saveType_ = PictureType::kPng;
 };
 
 }  // namespace eulerpath

@@ -156,7 +156,7 @@ int GraphCanvas::vertexAt(QPointF point) const {
   return 0;
 }
 
-void GraphCanvas::Render(QPainter& painter, QSizeF size) const {
+void GraphCanvas::Render(QPainter& painter, QSizeF size, Backdrop backdrop) const {
   refresh();
   const Geometry geometry = geometryFor(size);
   painter.save();
@@ -164,7 +164,7 @@ void GraphCanvas::Render(QPainter& painter, QSizeF size) const {
   // Whole pixels and no antialiasing, so that no seam shows between them.
   constexpr int kBands = 48;
   const int height = static_cast<int>(std::ceil(size.height()));
-  for (int band = 0; band < kBands; ++band) {
+  for (int band = 0; backdrop == Backdrop::kPaper && band < kBands; ++band) {
     const int top = height * band / kBands;
     const int bottom = height * (band + 1) / kBands;
     const double f = (band + 0.5) / kBands;

@@ -29,6 +29,9 @@ class GraphCanvas : public QWidget, private InputState::Observer {
   Q_OBJECT
 
  public:
+  // What lies under the drawing: the window's paper, or nothing (a white page once printed).
+  enum class Backdrop { kPaper, kNone };
+
   // Shows `state`, which must outlive the canvas.
   GraphCanvas(platform::qt::Dispatcher& dispatcher, InputState& state, QWidget* parent);
   ~GraphCanvas() override;
@@ -39,7 +42,7 @@ class GraphCanvas : public QWidget, private InputState::Observer {
   const std::vector<int>& Walk() const { return walk_; }
 
   // Draws everything into `size` of `painter`: on screen, into an image or onto a PDF page.
-  void Render(QPainter& painter, QSizeF size) const;
+  void Render(QPainter& painter, QSizeF size, Backdrop backdrop = Backdrop::kPaper) const;
   // The picture at the canvas's size, `scale` times as many pixels each way.
   QImage Image(qreal scale) const;
 

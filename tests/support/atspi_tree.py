@@ -87,7 +87,8 @@ def press(node):
 
 
 KEYS = {"Down": 0xFF54, "Right": 0xFF53, "Home": 0xFF50, "Delete": 0xFFFF, "Tab": 0xFF09,
-        "F1": 0xFFBE, "F2": 0xFFBF, "Escape": 0xFF1B, "Menu": 0xFF67}
+        "F1": 0xFFBE, "F2": 0xFFBF, "Escape": 0xFF1B, "Menu": 0xFF67, "s": 0x73}
+CONTROL_MASK = 1 << 2
 
 
 def keys(*names):
@@ -95,6 +96,15 @@ def keys(*names):
     for name in names:
         pyatspi.Registry.generateKeyboardEvent(KEYS[name], None, pyatspi.KEY_SYM)
         pump(0.05)
+
+
+def control_key(name):
+    """Presses and releases the key `name` with Control held, as from the keyboard."""
+    pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK, None, pyatspi.KEY_LOCKMODIFIERS)
+    try:
+        keys(name)
+    finally:
+        pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK, None, pyatspi.KEY_UNLOCKMODIFIERS)
 
 
 def activate(window, x, y):

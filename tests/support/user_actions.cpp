@@ -101,6 +101,15 @@ void TurnWheel(QWidget& widget, int angle) {
   QWindowSystemInterface::flushWindowSystemEvents();
 }
 
+void TypeText(QWidget& widget, const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    // A character beyond the basic plane comes as one key, as from an input method.
+    const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    QTest::sendKeyEvent(QTest::Click, &widget, Qt::Key_unknown, text.mid(i, length), {});
+    i += length - 1;
+  }
+}
+
 void CloseByTitleBar(QWidget& window) { window.windowHandle()->close(); }
 
 }  // namespace user

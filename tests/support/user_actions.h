@@ -50,6 +50,10 @@ void PickFromList(QComboBox& box, int index);
 // control under the pointer before the control sees it).
 void TurnWheel(QWidget& widget, int angle);
 
+// Types `text` into `widget`, a key for each character, whatever its script (QTest's own typing
+// takes Latin-1 only).
+void TypeText(QWidget& widget, const QString& text);
+
 // The window system's close, as from the title-bar close button.
 void CloseByTitleBar(QWidget& window);
 

@@ -6,14 +6,19 @@ resizes the grid, with no key pressed; the count is stepped to 3 with the arrow 
 cell reports its row and column vertex numbers as headers; a triangle is entered with the arrow
 keys; the verdict box is announced as an alert with its text; the answer list is named and holds
 the edges; F2 opens the picture of the graph, whose drawing reads the verdict, its reason and the
-walk.
+walk; Ctrl+S opens the save dialog, where a name set in the name field and "Сохранить" pressed
+save the picture as the type picked says.
 
 Run by atspi_under_xvfb.sh with the program started.
 """
 
+import os
+import shutil
+import tempfile
+
 import pyatspi
-from atspi_tree import (Events, activate, application, cell_headers, expect, find, find_all, keys,
-                        labelled_by, labels_of, matrix, press, run, wait_for)
+from atspi_tree import (Events, activate, application, cell_headers, control_key, expect, find,
+                        find_all, keys, labelled_by, labels_of, matrix, press, run, wait_for)
 
 MAIN_CAPTION = "Программа нахождения эйлерова пути в графе"
 INPUT_CAPTION = "Нахождение эйлерова пути в графе"
@@ -122,6 +127,25 @@ def check():
     expect("теореме" in drawing.description and "Эйлеров цикл: 1 → 2 → 3 → 1" in drawing.description,
            f"the picture's drawing is described as {drawing.description!r}")
     print("picture of the graph:", drawing.description.replace("\n", " / "))
+
+    # Saved as a PNG, the type the dialog opens with, whatever suffix the name is given.
+    folder = tempfile.mkdtemp()
+    try:
+        control_key("s")
+        dialog = find(app, "dialog", "Сохранить рисунок")
+        name = wait_for("the name field", lambda: next(
+            (t for t in find_all(dialog, "text") if t.queryText().getText(0, -1) == "граф.png"),
+            None))
+        name.queryEditableText().setTextContents(os.path.join(folder, "граф.pdf"))
+        press(find(dialog, "push button", "Сохранить"))
+        saved = os.path.join(folder, "граф.png")
+        wait_for("the file saved", lambda: os.listdir(folder) == ["граф.png"])
+        with open(saved, "rb") as file:
+            expect(file.read(4) == b"\x89PNG", f"{saved} is no PNG")
+        wait_for("the dialog to close", lambda: not find_all(app, "dialog"))
+        print("picture saved:", os.path.basename(saved))
+    finally:
+        shutil.rmtree(folder)
 
 
 if __name__ == "__main__":

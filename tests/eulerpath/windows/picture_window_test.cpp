@@ -1,19 +1,16 @@
-// Widget tests of the picture of the graph, worked like a user.
-//
-// Opened from the grid's context menu, F2 and the answer list; following the matrix through clicks,
-// count changes and resets; the walk of a solve and its removal by an edit; edges drawn and
-// vertices moved by dragging; the picture copied and saved, and a file that cannot be written.
+// The picture of the graph worked like a user: opened from the grid's context menu, F2 and the
+// answer list; following the matrix through clicks, count changes and resets; the walk of a solve
+// and its removal by an edit; edges drawn and vertices moved by dragging; the picture copied
+// (saving it: picture_saving_test.cpp).
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -44,8 +41,7 @@ class PictureWindowTest : public QObject {
   void dragBetweenVerticesIsAClickOnTheirCell();
   void dragToEmptySpaceMovesTheVertexUntilTheCountChanges();
   void hidesAndComesBackWithTheInputWindow();
-  void copiesAndSavesThePicture();
-  void aFileThatCannotBeWrittenShowsTheErrorBox();
+  void copiesThePicture();
 
  private:
   TForm2& input() { return program_->form2; }
@@ -285,7 +281,7 @@ void PictureWindowTest::hidesAndComesBackWithTheInputWindow() {
   QVERIFY(!picture().isVisible());
 }
 
-void PictureWindowTest::copiesAndSavesThePicture() {
+void PictureWindowTest::copiesThePicture() {
   program_->enterGraph(3, {{2, 1}, {3, 2}, {1, 3}});
   openPicture();
   picture().CopyAction->trigger();
@@ -293,46 +289,12 @@ void PictureWindowTest::copiesAndSavesThePicture() {
   copied.setDevicePixelRatio(1);
   QVERIFY(!copied.isNull());
   QCOMPARE(copied.size(), picture().Canvas->size() * 2);
+  QImage drawn = picture().Canvas->Image(2);
+  drawn.setDevicePixelRatio(1);
+  QCOMPARE(copied.convertToFormat(QImage::Format_ARGB32),
+           drawn.convertToFormat(QImage::Format_ARGB32));
   QVERIFY(picture().CopyAction->shortcut() == QKeySequence::Copy);
   QVERIFY(picture().SaveAction->shortcut() == QKeySequence::Save);
-
-  QTemporaryDir dir;
-  const QString png = dir.filePath(QStringLiteral("граф.png"));
-  picture().SaveTo(png);
-  QImage saved(png);
-  QCOMPARE(saved.size(), copied.size());
-  QCOMPARE(saved.convertToFormat(QImage::Format_ARGB32),
-           copied.convertToFormat(QImage::Format_ARGB32));
-
-  const QString pdf = dir.filePath(QStringLiteral("граф.PDF"));
-  picture().SaveTo(pdf);
-  QFile file(pdf);
-  QVERIFY(file.open(QIODevice::ReadOnly));
-  const QByteArray content = file.readAll();
-  QVERIFY(content.startsWith("%PDF-"));
-  // Vector: the texts are text, not pixels.
-  QVERIFY(!content.contains("/Subtype /Image"));
-}
-
-void PictureWindowTest::aFileThatCannotBeWrittenShowsTheErrorBox() {
-  program_->enterGraph(2, {{2, 1}});
-  openPicture();
-  QTemporaryDir dir;
-  // A folder that does not exist, a name that is a folder, a place where no file can be made.
-  const QString paths[] = {dir.filePath(QStringLiteral("нет/граф.png")), dir.path(),
-                           QStringLiteral("/proc/граф.pdf")};
-  for (const QString& path : paths) {
-    program_->dispatcher.Run([&] { picture().SaveTo(path); });
-    const QStringList boxes = program_->takeBoxes();
-    QCOMPARE(boxes.size(), 1);
-    QVERIFY2(boxes[0].startsWith(QStringLiteral("error: Не удалось сохранить рисунок в файл «") +
-                                 path + QStringLiteral("»: ")),
-             qPrintable(boxes[0]));
-  }
-  QVERIFY(!QFile::exists(paths[0]));
-  // Nothing else changed.
-  QCOMPARE(MatrixText(*input().StringGrid1), QStringLiteral("01/10"));
-  QVERIFY(picture().isVisible());
 }
 
 QTEST_MAIN(PictureWindowTest)

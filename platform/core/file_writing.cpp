@@ -1,0 +1,131 @@
+#include "platform/core/file_writing.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+// Writes all of `bytes` to `fd`; false with errno set when a write fails.
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// Closes `fd`, keeping the errno of the failure that came before.
+void CloseAfterFailure(int fd) {
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+}
+
+// A device or a pipe: there is nothing to replace, the bytes go into it. A pipe without a reader
+// refuses at once (ENXIO) instead of waiting for one.
+int WriteInto(const std::string& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno;
+  if (::fcntl(fd, F_SETFL, 0) != 0 || !WriteAll(fd, bytes)) {
+    CloseAfterFailure(fd);
+    return errno;
+  }
+  return ::close(fd) == 0 ? 0 : errno;
+}
+
+// A new file in `folder` under a name of its own, hidden and short (a target name near the longest
+// allowed must not make it too long), created with `mode` less the umask. -1 with errno set when it
+// cannot be made; `name` is then unchanged.
+int CreateBeside(const std::string& folder, mode_t mode, std::string& name) {
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string candidate =
+        folder + "/.~" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0) {
+      name = candidate;
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  return -1;
+}
+
+}  // namespace
+
+int WriteFileReplacing(const std::string& path, std::string_view bytes) {
+  if (path.empty()) return ENOENT;
+  std::string target = path;
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+      target = real;
+      std::free(real);
+    }
+  }
+  const bool exists = ::stat(target.c_str(), &status) == 0;
+  if (!exists && errno != ENOENT) return errno;
+  if (exists) {
+    if (S_ISDIR(status.st_mode)) return EISDIR;
+    if (!S_ISREG(status.st_mode)) return WriteInto(target, bytes);
+    // The folder may let the file be replaced, but the user has kept this one from changes.
+    if (::access(target.c_str(), W_OK) != 0) return errno;
+  }
+
+  const std::size_t slash = target.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
+  std::string beside;
+  const int fd = CreateBeside(folder, exists ? (status.st_mode & 07777) : 0666, beside);
+  if (fd < 0) return errno;
+  // Created with the existing file's permissions less the umask: give them back whole.
+  bool written = !exists || ::fchmod(fd, status.st_mode & 07777) == 0;
+  written = written && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  if (!written) CloseAfterFailure(fd);
+  if (!written || ::close(fd) != 0 || ::rename(beside.c_str(), target.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(beside.c_str());
+    return error;
+  }
+  return 0;
+}
+
+std::string WriteFailureReason(int error) {
+  switch (error) {
+    case ENAMETOOLONG:
+      return "имя файла слишком длинное";
+    case ENOSPC:
+      return "на диске нет места";
+    case EDQUOT:
+      return "исчерпана дисковая квота";
+    case EFBIG:
+      return "файл слишком велик для этого диска";
+    case EACCES:
+    case EPERM:
+      return "нет прав на запись";
+    case ENOENT:
+    case ENOTDIR:
+      return "такой папки нет";
+    case EROFS:
+      return "диск доступен только для чтения";
+    case EISDIR:
+      return "это папка";
+    case 0:
+      return "ошибка записи";
+    default:
+      return std::string("ошибка записи (") + std::strerror(error) + ")";
+  }
+}
+
+}  // namespace platform

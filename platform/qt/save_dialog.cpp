@@ -1,0 +1,105 @@
+#include "platform/qt/save_dialog.h"
+
+#include <QAbstractItemView>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QSettings>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/core/file_names.h"
+
+namespace platform::qt {
+
+namespace {
+
+// Qt's settings of the user, from now on in this process, in a place where nothing can be
+// created: a folder inside the null device. Nothing is read from them or written to them; what a
+// file dialog would keep there lives in memory until it closes.
+void KeepQtSettingsOffTheDisk() {
+  for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+  }
+}
+
+QString Filter(const FileFormat& type) {
+  return QStringLiteral("%1 (*.%2)").arg(type.caption, type.suffix);
+}
+
+std::string Local(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace
+
+SaveDialog* SaveDialog::Open(QWidget& parent, const QString& caption,
+                             const QList<FileFormat>& types, int type, const QString& folder,
+                             const QString& name) {
+  // Before the dialog exists: it reads the settings as it is made.
+  KeepQtSettingsOffTheDisk();
+  auto* dialog = new SaveDialog(parent, caption, types);
+  const FileFormat& picked = types.at(type);
+  dialog->setDirectory(folder);
+  dialog->selectNameFilter(Filter(picked));
+  dialog->selectFile(name + QLatin1Char('.') + picked.suffix);
+  dialog->show();
+  return dialog;
+}
+
+SaveDialog::SaveDialog(QWidget& parent, const QString& caption, const QList<FileFormat>& types)
+    : QFileDialog(&parent, caption), types_(types) {
+  setObjectName(QStringLiteral("SaveDialog"));
+  setOption(QFileDialog::DontUseNativeDialog);
+  setAcceptMode(QFileDialog::AcceptSave);
+  setFileMode(QFileDialog::AnyFile);
+  QStringList filters;
+  for (const FileFormat& type : types_) filters << Filter(type);
+  setNameFilters(filters);
+  setWindowModality(Qt::ApplicationModal);
+  setAttribute(Qt::WA_DeleteOnClose);
+}
+
+int SaveDialog::pickedType() const {
+  return std::max(0, static_cast<int>(nameFilters().indexOf(selectedNameFilter())));
+}
+
+void SaveDialog::accept() {
+  auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  // The name field says what file is saved. Qt's dialog puts a file picked in the list into the
+  // field, but lets the list's selection win over a name set later while the field has no focus
+  // (by a screen reader, say), and would save over the file picked. A folder picked is still gone
+  // into.
+  auto* files = findChild<QAbstractItemView*>(QStringLiteral("listView"));
+  if (edit && !edit->text().isEmpty() && files && files->selectionModel()) {
+    const QModelIndexList picked = files->selectionModel()->selectedRows();
+    if (std::none_of(picked.begin(), picked.end(), [](const QModelIndex& index) {
+          return QFileInfo(index.data(QFileSystemModel::FilePathRole).toString()).isDir();
+        })) {
+      files->selectionModel()->clearSelection();  // shared with the detailed view
+    }
+  }
+  const QStringList typed = selectedFiles();
+  // A folder typed or picked: the dialog goes into it.
+  if (!edit || typed.isEmpty() || QFileInfo(typed.first()).isDir()) return QFileDialog::accept();
+
+  const int type = pickedType();
+  std::vector<std::string> suffixes;
+  for (const FileFormat& offered : types_) suffixes.push_back(offered.suffix.toStdString());
+  // Renamed where the user sees it, so that the question about replacing a file asks about this
+  // name.
+  edit->setText(QString::fromStdString(
+      NameOfType(edit->text().toStdString(), types_.at(type).suffix.toStdString(), suffixes)));
+  const QString path = selectedFiles().value(0);
+  const QFileInfo file(path);
+  if (!file.exists() && static_cast<long>(QFile::encodeName(file.fileName()).size()) >
+                            LongestFileName(Local(file.path()))) {
+    // Qt's dialog would stay open without a word; the write says why the name cannot be.
+    QDialog::accept();
+    emit Chosen(path, type);
+    return;
+  }
+  QFileDialog::accept();
+  if (result() == QDialog::Accepted && !isVisible()) emit Chosen(path, type);
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,50 @@
+// The dialog that asks where to save a file: Qt's own file dialog, as users know it, that keeps
+// nothing between runs and names the file as the type the user picks says.
+//
+// Qt's file dialog stores its folder, history and column widths in the user's Qt settings
+// (QtProject.conf) whenever one closes; the desktop's dialog keeps a list of recent files. Here
+// the dialog is always Qt's, and Qt's user settings are kept off the disk for the rest of the run
+// from the first dialog on: the folder to open in is the caller's to remember, in memory.
+//
+// It does not block: it is shown modal to the whole program, returns at once, and reports the
+// user's choice through Chosen, once it is closed. The picked type decides the name's suffix
+// (NameOfType) before the dialog asks whether to replace a file of that name.
+#pragma once
+
+#include <QFileDialog>
+#include <QList>
+#include <QString>
+
+namespace platform::qt {
+
+struct FileFormat {
+  QString caption;  // "Документ PDF"
+  QString suffix;   // "pdf"
+};
+
+class SaveDialog : public QFileDialog {
+  Q_OBJECT
+
+ public:
+  // Shows the dialog over `parent`, captioned `caption`, open in `folder` with the name `name` of
+  // `types[type]` typed in, and returns it at once; it deletes itself once closed.
+  static SaveDialog* Open(QWidget& parent, const QString& caption, const QList<FileFormat>& types,
+                          int type, const QString& folder, const QString& name);
+
+ signals:
+  // The user chose to save in `path` (which ends in the type's suffix) as `types[type]`.
+  void Chosen(const QString& path, int type);
+
+ protected:
+  void accept() override;
+
+ private:
+  SaveDialog(QWidget& parent, const QString& caption, const QList<FileFormat>& types);
+
+  // The type of the filter picked now, an index into types_.
+  int pickedType() const;
+
+  QList<FileFormat> types_;
+};
+
+}  // namespace platform::qt
