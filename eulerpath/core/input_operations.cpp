@@ -136,14 +136,17 @@ void InputOperations::Button3Click() {
 }
 
 void InputOperations::poisk(int a, int n) {
+  // Each step is recorded as it runs, for the picture to play the search back.
   for (int i = 1; i <= n; ++i) {
     if (adj[a][i]) {
       adj[a][i] = false;
       adj[i][a] = false;
+      controls_.State().RecordGo(a, i);
       poisk(i, n);
     }
   }
   if (prev != 0) controls_.State().AddAnswerLine(prev, a);
+  controls_.State().RecordFinish(a);
   prev = a;
 }
 

@@ -20,6 +20,8 @@ void InputState::SetSolve(bool on) {
 void InputState::ClearAnswer() {
   edges_.clear();
   lines_.clear();
+  steps_.clear();
+  unclaimedLine_ = -1;
   // The search never changes the matrix it is written for.
   Changed(fits_ ? kAnswer : kAnswer | kFit);
   fits_ = true;
@@ -28,7 +30,17 @@ void InputState::ClearAnswer() {
 void InputState::AddAnswerLine(int from, int to) {
   edges_.push_back({from, to});
   lines_.push_back(platform::IntToStr(from) + "-" + platform::IntToStr(to));
+  unclaimedLine_ = static_cast<int>(lines_.size()) - 1;
   Changed(kAnswer);
+}
+
+void InputState::RecordGo(int from, int to) {
+  steps_.push_back({SearchStep::Kind::kGo, from, to, -1});
+}
+
+void InputState::RecordFinish(int vertex) {
+  steps_.push_back({SearchStep::Kind::kFinish, vertex, 0, unclaimedLine_});
+  unclaimedLine_ = -1;
 }
 
 void InputState::AddObserver(Observer* observer) {

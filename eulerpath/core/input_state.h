@@ -34,6 +34,19 @@ struct MatrixSnapshot {
   friend bool operator==(const MatrixSnapshot&, const MatrixSnapshot&) = default;
 };
 
+// One event of the search as it ran: from vertex `from` along the edge from-to to vertex `to`
+// (the edge is deleted then), or vertex `from` left without edges, finished. A finished vertex
+// appends the answer line `line` (an index into the answer list), or none (-1) when it is the
+// first to finish.
+struct SearchStep {
+  enum class Kind { kGo, kFinish };
+  Kind kind = Kind::kGo;
+  int from = 0;
+  int to = 0;     // kGo only
+  int line = -1;  // kFinish only
+  friend bool operator==(const SearchStep&, const SearchStep&) = default;
+};
+
 class InputState : private platform::TStringGrid::Observer {
  public:
   // What a change notice says changed; several may come together.
@@ -83,6 +96,11 @@ class InputState : private platform::TStringGrid::Observer {
   // one line an edge.
   void ClearAnswer();
   void AddAnswerLine(int from, int to);
+  // The search's events, as it runs them, for playing it back: recorded with the answer they
+  // write, and cleared with it.
+  void RecordGo(int from, int to);
+  void RecordFinish(int vertex);
+  const std::vector<SearchStep>& SearchSteps() const { return steps_; }
   const std::vector<AnswerEdge>& AnswerEdges() const { return edges_; }
   const std::vector<std::string>& AnswerLines() const { return lines_; }
   // Whether the answer was written for the matrix as it stands: from ClearAnswer until the next
@@ -128,6 +146,8 @@ class InputState : private platform::TStringGrid::Observer {
   bool solve_ = false;
   std::vector<AnswerEdge> edges_;
   std::vector<std::string> lines_;
+  std::vector<SearchStep> steps_;
+  int unclaimedLine_ = -1;  // the answer line appended since the last finish recorded, if any
   bool fits_ = false;
   std::vector<Observer*> observers_;
   int batches_ = 0;

@@ -150,4 +150,56 @@ std::string TrailFault(const EulerGraph& graph, const std::vector<std::string>& 
   return "";
 }
 
+std::string StepsFault(const EulerGraph& graph, int start, const std::vector<SearchStep>& steps,
+                       const std::vector<std::string>& lines) {
+  std::vector<int> open{start};
+  EulerGraph walked(graph.n);
+  int finishedLast = 0;
+  int written = 0;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const SearchStep& s = steps[i];
+    const std::string where = "step " + std::to_string(i + 1) + ": ";
+    if (open.empty()) return where + "comes after the search ended";
+    if (s.from != open.back()) return where + "does not start where the search stands";
+    if (s.kind == SearchStep::Kind::kGo) {
+      if (!graph.Joined(s.from, s.to)) return where + "goes along no edge";
+      if (walked.Joined(s.from, s.to)) return where + "walks an edge a second time";
+      walked.Join(s.from, s.to);
+      open.push_back(s.to);
+      continue;
+    }
+    for (int w = 1; w <= graph.n; ++w)
+      if (graph.Joined(s.from, w) && !walked.Joined(s.from, w))
+        return where + "finishes a vertex with an edge left";
+    open.pop_back();
+    if (finishedLast == 0) {
+      if (s.line != -1) return where + "the first finish writes a line";
+    } else {
+      if (s.line != written) return where + "writes line " + std::to_string(s.line);
+      if (s.line >= static_cast<int>(lines.size()) ||
+          lines[s.line] != std::to_string(finishedLast) + "-" + std::to_string(s.from))
+        return where + "does not write the answer's line";
+      ++written;
+    }
+    finishedLast = s.from;
+  }
+  if (!open.empty()) return "the search did not end";
+  if (written != static_cast<int>(lines.size())) return "lines written without a finish";
+  // Every edge reachable from the start, walked.
+  std::vector<bool> reached(graph.n + 1, false);
+  std::vector<int> queue{start};
+  reached[start] = true;
+  for (std::size_t head = 0; head < queue.size(); ++head)
+    for (int w = 1; w <= graph.n; ++w)
+      if (graph.Joined(queue[head], w) && !reached[w]) {
+        reached[w] = true;
+        queue.push_back(w);
+      }
+  for (int v = 1; v <= graph.n; ++v)
+    for (int w = v + 1; w <= graph.n; ++w)
+      if (reached[v] && graph.Joined(v, w) && !walked.Joined(v, w))
+        return "edge " + std::to_string(v) + "-" + std::to_string(w) + " was never walked";
+  return "";
+}
+
 }  // namespace eulerpath::testing

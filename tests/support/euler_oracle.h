@@ -1,6 +1,7 @@
 // What graph theory says of a graph, computed independently of the program's operations, to judge
 // the input window by: whether a matrix is an adjacency matrix, the verdict "Проверка" must give
-// and the start it leaves, and whether an answer list is an Euler trail.
+// and the start it leaves, whether an answer list is an Euler trail, and whether the search's
+// record of its steps is.
 //
 // A matrix is written as rows of "0"/"1" joined by "/", row r holding the cells of columns 1..n:
 // "011/101/110" is the triangle. Vertices are numbered from 1.
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "eulerpath/core/graph_picture.h"
+#include "eulerpath/core/input_state.h"
 
 namespace eulerpath::testing {
 
@@ -64,5 +66,13 @@ Judgement Judge(const EulerGraph& graph);
 // (1 when no degree is odd) and the last ending at the higher one (1 again for a circuit).
 // Otherwise the first fault found, in words.
 std::string TrailFault(const EulerGraph& graph, const std::vector<std::string>& lines);
+
+// Empty when `steps`, the search's record of a solve of `graph` from `start`, replays as a depth
+// first search: each go leaves the vertex the search stands at along an edge not walked before,
+// each finish is of the vertex it stands at with no edge left there, every edge reachable from
+// `start` is walked once, and the finishes write exactly `lines` in order (the first none).
+// Otherwise the first fault found, in words.
+std::string StepsFault(const EulerGraph& graph, int start, const std::vector<SearchStep>& steps,
+                       const std::vector<std::string>& lines);
 
 }  // namespace eulerpath::testing

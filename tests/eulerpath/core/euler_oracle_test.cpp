@@ -114,6 +114,9 @@ class OracleRun {
     c.answerShown = false;
     w_.ops.Button3Click();
     if (!c.answerShown) return "answer window not shown";
+    if (std::string fault = StepsFault(graph, w_.ops.start, c.state.SearchSteps(), c.answer());
+        !fault.empty())
+      return "search steps: " + fault;
     return TrailFault(graph, c.answer());
   }
 
