@@ -6,9 +6,12 @@
 //
 // Prints "map_ms=<ms> paint_ms=<ms> peak_rss_kb=<kB>" and ends the program. Needs an X display with
 // the DAMAGE extension (Xvfb has it) and no window manager, so that top-level windows are children
-// of the root window.
+// of the root window. Other clients' windows come and go meanwhile (a program's helpers, such as
+// dbus-launch, make input-only ones): only windows that can be drawn are watched, and a window gone
+// before it could be looked at is passed over.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
 #include <signal.h>
@@ -58,6 +61,25 @@ long PeakRssKb(pid_t pid) {
   return -1;
 }
 
+// The requests sent about windows made by others, which may be gone by the time the server reads
+// them: their errors are expected and passed over; any other error ends the timer as Xlib would.
+int damageRequest = -1;  // the DAMAGE extension's major opcode
+XErrorHandler defaultErrorHandler = nullptr;
+
+int PassOverGoneWindows(Display* display, XErrorEvent* error) {
+  const int request = error->request_code;
+  if (request == damageRequest || request == X_GetWindowAttributes || request == X_GetProperty)
+    return 0;
+  return defaultErrorHandler(display, error);
+}
+
+// True for a window that can be drawn on (InputOutput), and so can carry a damage object; false for
+// an input-only window and for one already gone.
+bool CanBeDrawn(Display* display, Window window) {
+  XWindowAttributes attributes;
+  return XGetWindowAttributes(display, window, &attributes) && attributes.c_class == InputOutput;
+}
+
 int Fail(const char* message, pid_t pid) {
   std::fprintf(stderr, "window_timer: %s\n", message);
   if (pid > 0) {
@@ -81,8 +103,12 @@ int main(int argc, char** argv) {
   if (!display) return Fail("cannot open the display", 0);
   int damageEvent = 0;
   int damageError = 0;
-  if (!XDamageQueryExtension(display, &damageEvent, &damageError))
+  int firstEvent = 0;
+  int firstError = 0;
+  if (!XDamageQueryExtension(display, &damageEvent, &damageError) ||
+      !XQueryExtension(display, "DAMAGE", &damageRequest, &firstEvent, &firstError))
     return Fail("the display has no DAMAGE extension", 0);
+  defaultErrorHandler = XSetErrorHandler(PassOverGoneWindows);
   XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
   XSync(display, False);
 
@@ -104,8 +130,10 @@ int main(int argc, char** argv) {
     XEvent event;
     XNextEvent(display, &event);
     if (event.type == CreateNotify) {
-      // Watch every new top-level window from its creation, so no drawing is missed.
-      XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+      // Watch every new top-level window that can be drawn from its creation, so no drawing is
+      // missed.
+      if (CanBeDrawn(display, event.xcreatewindow.window))
+        XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
     } else if (event.type == MapNotify && target == None) {
       if (Caption(display, event.xmap.window) == caption) {
         target = event.xmap.window;
