@@ -8,7 +8,8 @@
 #   bench/startup.sh [RUNS [BUILD]]   (default 10 runs, of build/; BUILD absolute or from the top)
 #
 # Prints one row for each program built: the medians of the time to its window being mapped and
-# first drawn, and of its peak resident memory, each with its ratio to the floor's.
+# first drawn, of the processor time it had used when the map was seen (what a loaded machine
+# stretches least), and of its peak resident memory, each with its ratio to the floor's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-10}
@@ -54,14 +55,18 @@ median() {  # the median of the values of field $1 in file $2
 
 floor_map=$(median map_ms "$work/floor.txt")
 floor_paint=$(median paint_ms "$work/floor.txt")
+floor_cpu=$(median cpu_ms "$work/floor.txt")
 floor_rss=$(median peak_rss_kb "$work/floor.txt")
-printf '%-12s %10s %6s %12s %6s %14s %6s\n' program "map ms" ratio "painted ms" ratio "peak RSS MiB" ratio
+printf '%-12s %10s %6s %12s %6s %12s %6s %14s %6s\n' program "map ms" ratio "painted ms" ratio \
+  "CPU ms" ratio "peak RSS MiB" ratio
 for name in "${names[@]}"; do
   map=$(median map_ms "$work/$name.txt")
   paint=$(median paint_ms "$work/$name.txt")
+  cpu=$(median cpu_ms "$work/$name.txt")
   rss=$(median peak_rss_kb "$work/$name.txt")
-  awk -v n="$name" -v m="$map" -v fm="$floor_map" -v p="$paint" -v fp="$floor_paint" -v r="$rss" \
-    -v fr="$floor_rss" 'BEGIN { printf "%-12s %10.1f %6.2f %12.1f %6.2f %14.1f %6.2f\n",
-      n, m, m / fm, p, p / fp, r / 1024, r / fr }'
+  awk -v n="$name" -v m="$map" -v fm="$floor_map" -v p="$paint" -v fp="$floor_paint" -v c="$cpu" \
+    -v fc="$floor_cpu" -v r="$rss" -v fr="$floor_rss" 'BEGIN {
+      printf "%-12s %10.1f %6.2f %12.1f %6.2f %12.1f %6.2f %14.1f %6.2f\n",
+        n, m, m / fm, p, p / fp, c, c / fc, r / 1024, r / fr }'
 done
-echo "medians of $runs runs each; ratio = program / floor"
+echo "medians of $runs runs each; ratio = program / floor; CPU ms: processor time to the map"

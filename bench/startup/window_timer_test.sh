@@ -8,7 +8,7 @@ timer=$1 with_input_only=$2 bare=$3
 source "$(dirname "$0")/../../tests/support/xvfb.sh"
 start_display 1280x1024
 
-figures='^map_ms=[0-9.]+ paint_ms=[0-9.]+ peak_rss_kb=[0-9]+$'
+figures='^map_ms=[0-9.]+ paint_ms=[0-9.]+ cpu_ms=[0-9.]+ peak_rss_kb=[0-9]+$'
 for run in plain "beside an input-only window"; do
   program=("$bare")
   [[ $run == plain ]] || program=("$with_input_only" "$bare")
