@@ -1,6 +1,7 @@
 // TForm2, the matrix input window: the count box, the adjacency matrix grid and the buttons of the
 // four steps. Its operations (reset, toggling, check, search) are InputOperations; the window lends
 // them its controls and binds every event to them, and itself only leads back to the main window.
+// The controls are made when the window is first shown, or at platform::qt::FinishSetUp.
 #pragma once
 
 #include <QStringList>
@@ -53,6 +54,7 @@ class TForm2 : public QWidget {
 
  private:
   void setupWindow();
+  void setupControls();  // at the first show (deferred_setup.h)
   void setupCountBox();
   void setupGrid();
   void setupButtons();

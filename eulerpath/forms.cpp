@@ -11,6 +11,7 @@
 #include "eulerpath/Unit4.h"
 #include "eulerpath/Unit5.h"
 #include "eulerpath/help.h"
+#include "platform/qt/deferred_setup.h"
 #include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/window_setup.h"
@@ -35,6 +36,7 @@ Forms::~Forms() = default;
 
 TForm5& Forms::Form5() {
   if (!form5_) {
+    platform::qt::FinishSetUp(*form2_);  // the grid it draws
     form5_ = std::make_unique<TForm5>(dispatcher_, *form2_->StringGrid1);
     form5_->SetWalk(answerFitsMatrix_ ? form4_->Lines() : QStringList());
     dispatcher_.Bind(new QShortcut(QKeySequence(Qt::Key_F1), form5_.get()), &QShortcut::activated,
