@@ -17,8 +17,10 @@ pad() { printf '%s%*s' "$1" $(($2 - ${#1})) ''; }
 row() { rows+=("$(pad "$1" 44) $(printf '%12s %-4s %s' "$2" "$3" "$4")"); }
 
 # Startup and memory: the table of startup.sh, one row per program and figure.
-while read -r name map paint ratio rss rss_ratio; do
-  row "startup to first paint, $name" "$paint" ms "ratio $ratio (target <= 1.10)"
+while read -r name map map_ratio paint paint_ratio cpu cpu_ratio rss rss_ratio; do
+  row "startup to window mapped, $name" "$map" ms "ratio $map_ratio (target <= 1.10)"
+  row "startup to first paint, $name" "$paint" ms "ratio $paint_ratio (target <= 1.10)"
+  row "processor time to window mapped, $name" "$cpu" ms "ratio $cpu_ratio"
   row "peak resident memory, $name" "$rss" MiB "ratio $rss_ratio (target <= 1.10)"
 done < <(bench/startup.sh "$runs" | awk '$1 ~ /^(floor|eulerpath|timestable)$/')
 

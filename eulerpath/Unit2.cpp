@@ -10,6 +10,7 @@
 #include "eulerpath/forms.h"
 #include "platform/qt/application.h"
 #include "platform/qt/combo_change.h"
+#include "platform/qt/deferred_setup.h"
 #include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/key_press.h"
@@ -25,6 +26,12 @@ using platform::qt::Place;
 TForm2::TForm2(Forms& forms, platform::qt::Dispatcher& dispatcher, InputState& state)
     : forms_(forms), dispatcher_(dispatcher), state_(state) {
   setupWindow();
+  // The controls are made just before the window is first shown, not at program start, so that
+  // the main window comes up sooner.
+  platform::qt::FinishBeforeFirstShow(*this, [this] { setupControls(); });
+}
+
+void TForm2::setupControls() {
   Label4 = AddLabel(*this, "Label4", QStringLiteral("Шаг 1"), 24, 8, 58, 25, 21);
   Label3 =
       AddLabel(*this, "Label3", QStringLiteral("Введите количество вершин"), 24, 32, 208, 19, 16);

@@ -1,7 +1,8 @@
 // TForm2, the matrix input window: the count box, the adjacency matrix grid and the buttons of the
 // four steps. Its operations (reset, toggling, check, search) are InputOperations, run against the
 // input state, which the grid and "Решить задачу" show; the window binds every event to them, and
-// itself only leads back to the main window.
+// itself only leads back to the main window. The controls are made when the window is first
+// shown, or at platform::qt::FinishSetUp.
 #pragma once
 
 #include <QWidget>
@@ -64,6 +65,7 @@ class TForm2 : public QWidget, private InputState::Observer {
 
  private:
   void setupWindow();
+  void setupControls();  // at the first show (deferred_setup.h)
   void setupCountBox();
   void setupGrid();
   void setupButtons();

@@ -12,6 +12,7 @@
 #include "eulerpath/Unit4.h"
 #include "eulerpath/Unit5.h"
 #include "eulerpath/help.h"
+#include "platform/qt/deferred_setup.h"
 #include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/help_window.h"
@@ -38,6 +39,7 @@ Forms::~Forms() { state_.RemoveObserver(this); }
 
 TForm5& Forms::Form5() {
   if (!form5_) {
+    platform::qt::FinishSetUp(*form2_);  // its grid's actions are the picture's too
     form5_ = std::make_unique<TForm5>(dispatcher_, state_);
     AddHistoryActions(*form5_, *form5_->Canvas);
     dispatcher_.Bind(new QShortcut(QKeySequence(Qt::Key_F1), form5_.get()), &QShortcut::activated,

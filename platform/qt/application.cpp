@@ -11,14 +11,17 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QTranslator>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -135,26 +138,58 @@ void RegisterProgramFonts() {
   }
 }
 
-QFont ProgramFont(int pixelHeight) {
+namespace {
+
+// The program font without its size: Tahoma where the font database has it, else a narrow
+// sans-serif with Cyrillic letters.
+QFont ProgramFamilies() {
   QFont font;
   if (QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) {
     font.setFamily(QStringLiteral("Tahoma"));
-  } else {
-    // The windows are laid out for Tahoma, narrower than most sans-serif faces: DejaVu Sans and
-    // Liberation Sans overflow the widest captions. Narrow cuts with Cyrillic letters fit; where
-    // none is installed, the default sans-serif is condensed to 80 % so that every caption fits.
-    const QStringList narrow{QStringLiteral("Liberation Sans Narrow"),
-                             QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Arial Narrow")};
-    const bool haveNarrow = std::any_of(narrow.begin(), narrow.end(), [](const QString& family) {
-      return QFontDatabase::hasFamily(family);
-    });
-    if (haveNarrow) {
-      font.setFamilies(narrow);
-    } else {
-      font.setFamily(QStringLiteral("Sans Serif"));
-      font.setStretch(80);
-    }
+    return font;
   }
+  // The windows are laid out for Tahoma, narrower than most sans-serif faces: DejaVu Sans and
+  // Liberation Sans overflow the widest captions. Narrow cuts with Cyrillic letters fit; where
+  // none is installed, the default sans-serif is condensed to 80 % so that every caption fits.
+  const QStringList narrow{QStringLiteral("Liberation Sans Narrow"),
+                           QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Arial Narrow")};
+  const bool haveNarrow = std::any_of(narrow.begin(), narrow.end(), [](const QString& family) {
+    return QFontDatabase::hasFamily(family);
+  });
+  if (haveNarrow) {
+    font.setFamilies(narrow);
+  } else {
+    font.setFamily(QStringLiteral("Sans Serif"));
+    font.setStretch(80);
+  }
+  return font;
+}
+
+// ProgramFamilies, decided once for each state of the application's font database. Each look-up
+// of a family runs fontconfig's substitution rules (about a million instructions), and every
+// control of every window asks for its font while the windows are built at start.
+const QFont& DecidedProgramFamilies() {
+  static std::optional<QFont> decided;
+  static QPointer<QGuiApplication> watched;
+  if (!qGuiApp) {
+    decided = ProgramFamilies();
+    return *decided;
+  }
+  if (watched != qGuiApp) {
+    watched = qGuiApp;
+    decided.reset();
+    // Fonts added or removed (RegisterProgramFonts) may change the choice.
+    QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
+                     [] { decided.reset(); });
+  }
+  if (!decided) decided = ProgramFamilies();
+  return *decided;
+}
+
+}  // namespace
+
+QFont ProgramFont(int pixelHeight) {
+  QFont font = DecidedProgramFamilies();
   font.setPixelSize(pixelHeight);
   return font;
 }

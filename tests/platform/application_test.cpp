@@ -18,6 +18,7 @@ class ApplicationTest : public QObject {
   void onlyClosingTheMainWindowEndsTheProgram();
   // Before Tahoma is registered, so the fallback is what resolves.
   void programFontWithoutTahomaKeepsTheWidestCaptionsInside();
+  // After the case above: the choice follows fonts registered once it was made.
   void programFontIsTahomaWhereInstalled();
 };
 

@@ -14,11 +14,15 @@
 
 #include "eulerpath/program.h"
 #include "platform/qt/application.h"
+#include "platform/qt/deferred_setup.h"
 #include "platform/qt/string_grid_view.h"
 
 namespace eulerpath::testing {
 
 ProgramUnderTest::ProgramUnderTest() {
+  // The input window's controls at once, for the tests that look at them before it is shown (the
+  // program makes them at its first show).
+  platform::qt::FinishSetUp(form2);
   platform::qt::EndProgramWithMainWindow(form1);
   form1.show();
   if (!QTest::qWaitForWindowExposed(&form1)) qWarning("the main window was not exposed");

@@ -40,6 +40,8 @@ class LayoutTest : public QObject {
   void inputWindowOpensWithCountOneAndSolveOff();
   void tabOrderRunsFromExitThroughTheGridToTheCountBox();
   void tenVerticesFitTheGridArea();
+  // The program makes the input window's controls at its first show, not at start.
+  void inputWindowMadeAtItsFirstShowIsTheOneMadeAtOnce();
 
  private:
   std::unique_ptr<ProgramUnderTest> program_;
@@ -281,6 +283,82 @@ void LayoutTest::tenVerticesFitTheGridArea() {
   QVERIFY(11 * 21 <= grid.viewport()->height());
   QVERIFY(!grid.horizontalScrollBar()->isVisible());
   QVERIFY(!grid.verticalScrollBar()->isVisible());
+}
+
+namespace {
+
+QString Rect(const QRect& r) {
+  return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// What a user and a screen reader meet in `window`: every control with its kind, name, place,
+// font, text, state and accessible texts, the tab order from the window on, and the focus.
+QStringList Described(QWidget& window) {
+  QStringList lines{window.objectName() + " " + Rect(window.geometry())};
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    QString text;
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      text = label->text() + (label->buddy() ? " for " + label->buddy()->objectName() : "");
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      text = button->text();
+    } else if (auto* box = qobject_cast<QComboBox*>(w)) {
+      text = box->currentText() + QStringLiteral(" of %1").arg(box->count());
+    }
+    const QFontInfo font(w->font());
+    lines << QStringLiteral("%1 %2 %3 %4 %5px %6%7 focus %8 \"%9\" \"%10\" \"%11\" \"%12\"")
+                 .arg(w->metaObject()->className(), w->objectName(), Rect(w->geometry()),
+                      font.family())
+                 .arg(font.pixelSize())
+                 .arg(w->isVisibleTo(&window) ? "shown" : "hidden",
+                      w->isEnabled() ? "" : " disabled")
+                 .arg(int(w->focusPolicy()))
+                 .arg(text, w->accessibleName(), w->accessibleDescription(), w->toolTip());
+  }
+  QWidget* next = &window;
+  for (int i = 0; i < 12; ++i) {
+    next = next->nextInFocusChain();
+    lines << "tab " + QString::fromLatin1(next->metaObject()->className()) + " " +
+                 next->objectName();
+  }
+  lines << "focus " + (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                   : QStringLiteral("none"));
+  return lines;
+}
+
+// Opens the input window by the main menu, as a user does, and describes it with a graph entered.
+QStringList OpenedAndUsed(TForm1& form1, TForm2& form2) {
+  user::ChooseMenu(form1, form1.N3, form1.N4);
+  if (!QTest::qWaitForWindowActive(&form2)) return {"the input window did not become active"};
+  QStringList lines = Described(form2);
+  user::PickCount(*form2.ComboBox1, 3);
+  user::ClickCell(*form2.StringGrid1, 1, 2);
+  user::ClickCell(*form2.StringGrid1, 2, 3);
+  user::Click(*form2.Button2);
+  lines << "matrix " + MatrixText(*form2.StringGrid1)
+        << QStringLiteral("solve %1").arg(form2.Button3->isEnabled());
+  return lines;
+}
+
+}  // namespace
+
+void LayoutTest::inputWindowMadeAtItsFirstShowIsTheOneMadeAtOnce() {
+  // Made at once (as every other test has it).
+  const QStringList atOnce = OpenedAndUsed(program_->form1, program_->form2);
+  program_.reset();
+
+  testing_support::RecordingBoxes boxes;
+  platform::qt::Dispatcher dispatcher{boxes};
+  Forms forms{dispatcher};
+  // At start the input window is made but holds no controls yet.
+  QVERIFY(forms.Form2().findChildren<QWidget*>().isEmpty());
+  QVERIFY(!forms.Form2().StringGrid1);
+  forms.ShowMain();
+  QVERIFY(QTest::qWaitForWindowExposed(&forms.Form1()));
+  QVERIFY(forms.Form2().findChildren<QWidget*>().isEmpty());
+
+  const QStringList atFirstShow = OpenedAndUsed(forms.Form1(), forms.Form2());
+  QCOMPARE(atFirstShow, atOnce);
+  QCOMPARE(atFirstShow.last(2), (QStringList{"matrix 010/101/010", "solve 1"}));
 }
 
 QTEST_MAIN(LayoutTest)
