@@ -29,10 +29,6 @@ class TForm4 : public QWidget {
   // The answer list, one edge a line.
   QStringList Lines() const;
 
-  // Makes the window visible and raises it (from minimised too); coming from hidden, it is placed
-  // beside `anchor`, not over it.
-  void ShowBeside(const QWidget& anchor);
-
   // "Закрыть": hides the window.
   void Button1Click();
 

@@ -13,7 +13,7 @@
 #include "eulerpath/help.h"
 #include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
-#include "platform/qt/window_setup.h"
+#include "platform/qt/window_placement.h"
 
 namespace eulerpath {
 
@@ -61,7 +61,9 @@ void Forms::ShowConfirmation() { platform::qt::ShowAndRaise(*form3_); }
 
 void Forms::ShowAnswer(const QStringList& lines) {
   form4_->SetLines(lines);
-  form4_->ShowBeside(*form2_);
+  // Coming from hidden, beside the input window, not over it; where the user has put it otherwise.
+  if (!form4_->isVisible()) platform::qt::PlaceBeside(*form4_, *form2_);
+  platform::qt::ShowAndRaise(*form4_);
   answerFitsMatrix_ = true;
   if (form5_) form5_->SetWalk(lines);
 }

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/dispatcher.h"
-#include "platform/qt/window_setup.h"
+#include "platform/qt/window_placement.h"
 
 #ifndef EULERPATH_VERSION
 #define EULERPATH_VERSION "0"

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "platform/qt/dispatcher.h"
-#include "platform/qt/window_setup.h"
+#include "platform/qt/window_placement.h"
 
 namespace platform::qt {
 

@@ -5,6 +5,8 @@
 // when the window is shown, with the frame of an already framed window of the program as the best
 // guess, and placed as a frame position, which the window manager honours before mapping. Once the
 // window is exposed its own frame is known, and the rule is applied again with it.
+#include "platform/qt/window_placement.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -18,7 +20,6 @@
 #include <vector>
 
 #include "platform/core/placement.h"
-#include "platform/qt/window_setup.h"
 
 namespace platform::qt {
 
