@@ -29,6 +29,7 @@ Forms::Forms(platform::qt::Dispatcher& dispatcher)
     dispatcher_.Bind(new QShortcut(QKeySequence(Qt::Key_F1), window), &QShortcut::activated, window,
                      [this] { ShowHelp(); });
   }
+  inputShown(false);
 }
 
 Forms::~Forms() = default;
@@ -46,15 +47,23 @@ TForm5& Forms::Form5() {
 void Forms::ShowMain() { platform::qt::ShowAndRaise(*form1_); }
 
 void Forms::ShowInput() {
-  platform::qt::ShowAndRaise(*form2_);
-  if (pictureWithInput_) form5_->show();
+  // The picture first: the input window, shown after it, is the one the user comes back to.
+  if (pictureWithInput_) platform::qt::ShowWithoutActivating(*form5_);
   pictureWithInput_ = false;
+  platform::qt::ShowAndRaise(*form2_);
+  form2_->activateWindow();
+  inputShown(true);
 }
 
 void Forms::LeaveInput() {
   ShowMain();
   pictureWithInput_ = form5_ && form5_->isVisible();
   if (pictureWithInput_) form5_->hide();
+  inputShown(false);
+}
+
+void Forms::inputShown(bool shown) {
+  for (QAction* action : pictureActions_) action->setEnabled(shown);
 }
 
 void Forms::ShowConfirmation() { platform::qt::ShowAndRaise(*form3_); }
@@ -77,6 +86,8 @@ void Forms::ShowHelp() {
 void Forms::CloseMain() { form1_->close(); }
 
 void Forms::ShowPicture() {
+  // A drag in the picture edits the matrix, which only the input window on screen may show.
+  if (!form2_->isVisible()) return;
   TForm5& picture = Form5();
   if (!picture.isVisible()) {
     // Beside the input window, clear of it and of the answer window where the screen has room.
@@ -93,6 +104,7 @@ QAction* Forms::AddPictureAction(QWidget& window) {
   action->setObjectName(QStringLiteral("PictureAction"));
   action->setShortcut(Qt::Key_F2);
   window.addAction(action);
+  pictureActions_.push_back(action);
   dispatcher_.Bind(action, &QAction::triggered, &window, [this] { ShowPicture(); });
   return action;
 }

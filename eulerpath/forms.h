@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QWidget;
@@ -45,10 +46,11 @@ class Forms {
 
   // Makes the main window visible.
   void ShowMain();
-  // Makes the input window visible; its show event resets the matrix. The picture comes back
-  // with it if it was open when the input window was left.
+  // Makes the input window visible and active; its show event resets the matrix. The picture
+  // comes back with it if it was open when the input window was left, without the activation.
   void ShowInput();
-  // Leaves the input window for the main window; the picture hides with the input window.
+  // Leaves the input window for the main window. The picture belongs to the input window: it
+  // hides with it and cannot be opened until the input window is back.
   void LeaveInput();
   // Makes the exit confirmation visible.
   void ShowConfirmation();
@@ -59,18 +61,24 @@ class Forms {
   void ShowHelp();
   // Closes the main window, which ends the program.
   void CloseMain();
-  // Makes the picture of the graph visible, beside the input window, and brings it to the front.
+  // Makes the picture of the graph visible, beside the input window, and brings it to the front;
+  // nothing while the input window is hidden.
   void ShowPicture();
-  // "Рисунок графа" for `window`: F2 there, and for its context menus; it shows the picture.
+  // "Рисунок графа" for `window`: F2 there, and for its context menus; it shows the picture, and
+  // is enabled only while the input window is on screen.
   QAction* AddPictureAction(QWidget& window);
   // The matrix changed: the walk of the last solve no longer belongs to it.
   void DropWalk();
 
  private:
+  // The input window came on screen or left it: the picture actions follow it.
+  void inputShown(bool shown);
+
   platform::qt::Dispatcher& dispatcher_;
   // The answer list is the walk of the matrix as it stands: solved, and not changed since.
   bool answerFitsMatrix_ = false;
-  bool pictureWithInput_ = false;  // the picture was open when the input window was left
+  bool pictureWithInput_ = false;         // the picture was open when the input window was left
+  std::vector<QAction*> pictureActions_;  // "Рисунок графа" of each window
   // Made in this order and destroyed in the reverse one.
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm2> form2_;
