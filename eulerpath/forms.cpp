@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QShortcut>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "eulerpath/help.h"
 #include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
+#include "platform/qt/string_grid_view.h"
 #include "platform/qt/window_placement.h"
 
 namespace eulerpath {
@@ -70,8 +73,8 @@ void Forms::ShowConfirmation() { platform::qt::ShowAndRaise(*form3_); }
 
 void Forms::ShowAnswer(const QStringList& lines) {
   form4_->SetLines(lines);
-  // Coming from hidden, beside the input window, not over it; where the user has put it otherwise.
-  if (!form4_->isVisible()) platform::qt::PlaceBeside(*form4_, *form2_);
+  // Coming from hidden, beside the input window; where the user has put it otherwise.
+  if (!form4_->isVisible()) placeAnswer();
   platform::qt::ShowAndRaise(*form4_);
   answerFitsMatrix_ = true;
   if (form5_) form5_->SetWalk(lines);
@@ -89,14 +92,33 @@ void Forms::ShowPicture() {
   // A drag in the picture edits the matrix, which only the input window on screen may show.
   if (!form2_->isVisible()) return;
   TForm5& picture = Form5();
-  if (!picture.isVisible()) {
-    // Beside the input window, clear of it and of the answer window where the screen has room.
-    std::vector<const QWidget*> keepClear{form2_.get()};
-    if (form4_->isVisible()) keepClear.push_back(form4_.get());
-    platform::qt::PlaceBeside(picture, *form2_, keepClear);
-  }
+  if (!picture.isVisible()) placePicture(form4_->isVisible());
   platform::qt::ShowAndRaise(picture);
   picture.activateWindow();
+}
+
+std::vector<const QWidget*> Forms::inputInView() const {
+  return {form2_->StringGrid1, form2_->Button1, form2_->Button2, form2_->Button3};
+}
+
+void Forms::placeAnswer() {
+  if (!form5_ || !form5_->isVisible()) {
+    platform::qt::PlaceBeside(*form4_, *form2_);
+    return;
+  }
+  // Clear of the picture where the screen has room; else the picture makes room for the list.
+  if (!platform::qt::PlaceBeside(*form4_, *form2_, {form2_.get(), form5_.get()}, inputInView()))
+    placePicture(true);
+}
+
+void Forms::placePicture(bool besideAnswer) {
+  std::vector<const QWidget*> keepClear{form2_.get()};
+  std::vector<const QWidget*> keepInView = inputInView();
+  if (besideAnswer) {
+    keepClear.push_back(form4_.get());
+    keepInView.push_back(form4_->Memo1);
+  }
+  platform::qt::PlaceBeside(*form5_, *form2_, keepClear, keepInView);
 }
 
 QAction* Forms::AddPictureAction(QWidget& window) {

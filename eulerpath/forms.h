@@ -54,15 +54,19 @@ class Forms {
   void LeaveInput();
   // Makes the exit confirmation visible.
   void ShowConfirmation();
-  // Puts `lines` into the answer list and makes the answer window visible beside the input window.
+  // Puts `lines` into the answer list and makes the answer window visible. Coming from hidden, it
+  // goes beside the input window, clear of it and of the picture where the screen has room; where
+  // it has not, the picture moves to make room for it.
   void ShowAnswer(const QStringList& lines);
   // Makes the help window visible beside whatever is on screen, in front and active (F1 in every
   // window, "Помощь" in the main menu).
   void ShowHelp();
   // Closes the main window, which ends the program.
   void CloseMain();
-  // Makes the picture of the graph visible, beside the input window, and brings it to the front;
-  // nothing while the input window is hidden.
+  // Makes the picture of the graph visible and active; nothing while the input window is hidden.
+  // Coming from hidden, it goes beside the input window, clear of it and of the answer window,
+  // narrowed as far as its minimum width where the screen has no room for its whole width; where
+  // even that covers them, over the least of the grid, the buttons and the answer list.
   void ShowPicture();
   // "Рисунок графа" for `window`: F2 there, and for its context menus; it shows the picture, and
   // is enabled only while the input window is on screen.
@@ -73,6 +77,11 @@ class Forms {
  private:
   // The input window came on screen or left it: the picture actions follow it.
   void inputShown(bool shown);
+  // The controls of the input window that no other window of the program may cover.
+  std::vector<const QWidget*> inputInView() const;
+  // Where the answer window and the picture go when they come on screen.
+  void placeAnswer();
+  void placePicture(bool besideAnswer);
 
   platform::qt::Dispatcher& dispatcher_;
   // The answer list is the walk of the matrix as it stands: solved, and not changed since.

@@ -32,11 +32,15 @@ void CentreOnScreen(QWidget& window, QScreen* screen);
 void PlaceBeside(QWidget& window, const QWidget& anchor);
 
 // Beside `anchor` as above, but on the first side where the frame lies wholly on the screen and
-// covers none of `keepClear`: right or left of the anchor, then right or left of each of
-// `keepClear`; where no side has room for the whole window, it is made narrower, down to its
-// minimum width, to fit one. Where none can take it, as the overload above.
-void PlaceBeside(QWidget& window, const QWidget& anchor,
-                 const std::vector<const QWidget*>& keepClear);
+// covers none of the windows `keepClear` (on screen, or about to be shown where they were placed):
+// right or left of the anchor, then right or left of each of `keepClear`; where no side has room
+// for the whole window, it is made narrower, down to its minimum width, to fit one. Where none
+// can take it, it is made as narrow as it may be and goes beside one of them where it covers the
+// least of the controls `keepInView` (parts of those windows that must stay in view), then of
+// `keepClear`. Returns whether the window covers none of `keepClear`.
+bool PlaceBeside(QWidget& window, const QWidget& anchor,
+                 const std::vector<const QWidget*>& keepClear,
+                 const std::vector<const QWidget*>& keepInView = {});
 
 // The screen the user works on: that of the program's active window, else the primary screen.
 QScreen* WorkingScreen();
