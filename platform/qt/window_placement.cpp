@@ -81,6 +81,7 @@ class FramePlacer : public QObject {
     chooseScreen_ = std::move(chooseScreen);
     rule_ = std::move(rule);
     armed_ = true;
+    shownSize_ = {};
     screen_ = chooseScreen_();
     QWindow* handle = window_.windowHandle();
     if (window_.isVisible() && handle) {
@@ -88,6 +89,7 @@ class FramePlacer : public QObject {
       armed_ = false;
     } else {
       // Until it is shown, the window tells the place it is to take with no frame known.
+      FitToArea({});
       window_.move(Place({}));
     }
   }
@@ -99,7 +101,7 @@ class FramePlacer : public QObject {
     const QWindow* handle = window_.windowHandle();
     QMargins margins = handle && waitingForFrame_ ? handle->frameMargins() : QMargins();
     if (margins.isNull()) margins = GuessedMargins(handle);
-    const QSize frame = window_.size() + Border(margins);
+    const QSize frame = FittedClient(margins) + Border(margins);
     const QPoint at = Place(margins);
     return Frame{{at.x(), at.y(), frame.width(), frame.height()}, margins};
   }
@@ -113,6 +115,8 @@ class FramePlacer : public QObject {
       // show event.
       if (event->type() == QEvent::Show && handle) {
         screen_ = chooseScreen_();
+        FitToArea(GuessedMargins(handle));
+        shownSize_ = window_.size();
         handle->installEventFilter(this);
       }
     } else if (watched == handle) {
@@ -140,9 +144,24 @@ class FramePlacer : public QObject {
  private:
   QScreen* Screen() const { return screen_ ? screen_.data() : QGuiApplication::primaryScreen(); }
 
+  // The client size the window takes inside `margins`: its own, except that a resizable window
+  // larger than the available area is made to fit it, down to its minimum size.
+  QSize FittedClient(const QMargins& margins) const {
+    const QSize client = window_.size();
+    QScreen* screen = Screen();
+    if (!screen || window_.minimumSize() == window_.maximumSize()) return client;
+    const QSize room = screen->availableGeometry().size() - Border(margins);
+    return client.boundedTo(room).expandedTo(window_.minimumSize());
+  }
+
+  void FitToArea(const QMargins& margins) {
+    const QSize fitted = FittedClient(margins);
+    if (fitted != window_.size()) window_.resize(fitted);
+  }
+
   // The frame's position for a frame of the window's size with `margins` around it.
   QPoint Place(const QMargins& margins) const {
-    const QSize client = window_.size();
+    const QSize client = FittedClient(margins);
     const Size frame{client.width() + margins.left() + margins.right(),
                      client.height() + margins.top() + margins.bottom()};
     QScreen* screen = Screen();
@@ -155,6 +174,8 @@ class FramePlacer : public QObject {
   // step (some platforms tell the widget of a move only when the native window moves).
   void PlaceFramed(QWindow& handle) {
     const QMargins margins = handle.frameMargins();
+    // Unless the program resized it since it was shown.
+    if (!shownSize_.isValid() || window_.size() == shownSize_) FitToArea(margins);
     const QPoint target = Place(margins);
     if (handle.framePosition() != target) {
       handle.setFramePosition(target);
@@ -169,6 +190,7 @@ class FramePlacer : public QObject {
   QPointer<QScreen> screen_;
   bool armed_ = false;
   bool waitingForFrame_ = false;
+  QSize shownSize_;  // the size it was shown at, until placed
 };
 
 QScreen* ScreenAt(QPoint point) {
@@ -178,8 +200,8 @@ QScreen* ScreenAt(QPoint point) {
 
 // The screen that holds the middle of `frame`, else the one `window` is on.
 QScreen* ScreenOf(const Area& frame, const QWidget& window) {
-  QScreen* screen =
-      QGuiApplication::screenAt(QPoint(frame.left + frame.width / 2, frame.top + frame.height / 2));
+  QScreen* screen = QGuiApplication::screenAt(
+      QPoint(frame.left + frame.width / 2, frame.top + frame.height / 2));
   return screen ? screen : window.screen();
 }
 

@@ -7,8 +7,9 @@
 // frame sizes the window system reports, and decided again once the window's own frame is known;
 // where the window system reports none (no window manager), the client area is the whole window.
 // The window is kept wholly on the available area of its screen where it fits, else its top left
-// corner is. A later call replaces an earlier one; a window the user has moved stays where it is
-// when shown again.
+// corner is; a resizable window larger than that area is first made to fit it, down to its
+// minimum size (a fixed-size one keeps its size). A later call replaces an earlier one; a window
+// the user has moved or resized stays as it is when shown again.
 #pragma once
 
 #include <vector>
