@@ -77,7 +77,8 @@ class Forms {
  private:
   // The input window came on screen or left it: the picture actions follow it.
   void inputShown(bool shown);
-  // The controls of the input window that no other window of the program may cover.
+  // The controls of the input window that the answer window and the picture keep clear of as far
+  // as the screen lets them.
   std::vector<const QWidget*> inputInView() const;
   // Where the answer window and the picture go when they come on screen.
   void placeAnswer();

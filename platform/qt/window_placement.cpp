@@ -200,8 +200,8 @@ QScreen* ScreenAt(QPoint point) {
 
 // The screen that holds the middle of `frame`, else the one `window` is on.
 QScreen* ScreenOf(const Area& frame, const QWidget& window) {
-  QScreen* screen = QGuiApplication::screenAt(
-      QPoint(frame.left + frame.width / 2, frame.top + frame.height / 2));
+  QScreen* screen =
+      QGuiApplication::screenAt(QPoint(frame.left + frame.width / 2, frame.top + frame.height / 2));
   return screen ? screen : window.screen();
 }
 
