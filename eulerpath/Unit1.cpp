@@ -15,6 +15,7 @@
 #include "eulerpath/help.h"  // ShowAbout
 #include "platform/qt/application.h"
 #include "platform/qt/dispatcher.h"
+#include "platform/qt/window_placement.h"
 #include "platform/qt/window_setup.h"
 
 namespace eulerpath {

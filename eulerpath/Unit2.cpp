@@ -15,6 +15,7 @@
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/key_press.h"
 #include "platform/qt/string_grid_view.h"
+#include "platform/qt/window_placement.h"
 #include "platform/qt/window_setup.h"
 
 namespace eulerpath {

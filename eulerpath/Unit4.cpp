@@ -9,6 +9,7 @@
 #include "platform/qt/application.h"
 #include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
+#include "platform/qt/window_placement.h"
 #include "platform/qt/window_setup.h"
 
 namespace eulerpath {
@@ -53,11 +54,6 @@ void TForm4::setupMemo() {
 
 void TForm4::bindEvents() {
   dispatcher_.Bind(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-}
-
-void TForm4::ShowBeside(const QWidget& anchor) {
-  if (!isVisible()) platform::qt::PlaceBeside(*this, anchor);
-  platform::qt::ShowAndRaise(*this);
 }
 
 void TForm4::InputChanged(InputState::Changes changes) {

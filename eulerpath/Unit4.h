@@ -27,10 +27,6 @@ class TForm4 : public QWidget, private InputState::Observer {
   TForm4(Forms& forms, platform::qt::Dispatcher& dispatcher, InputState& state);
   ~TForm4() override;
 
-  // Makes the window visible and raises it (from minimised too); coming from hidden, it is placed
-  // beside `anchor`, not over it.
-  void ShowBeside(const QWidget& anchor);
-
   // "Закрыть": hides the window.
   void Button1Click();
 

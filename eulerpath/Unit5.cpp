@@ -28,7 +28,8 @@ TForm5::TForm5(platform::qt::Dispatcher& dispatcher, InputState& state) : dispat
 void TForm5::setupWindow() {
   setObjectName(QStringLiteral("Form5"));
   setWindowTitle(QStringLiteral("Рисунок графа"));
-  setMinimumSize(360, 360);
+  // Narrow enough to fit beside the input and answer windows on a screen 1024 pixels wide.
+  setMinimumSize(320, 360);
   resize(520, 560);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QShortcut>
 #include <vector>
 
@@ -16,6 +18,8 @@
 #include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/help_window.h"
+#include "platform/qt/string_grid_view.h"
+#include "platform/qt/window_placement.h"
 #include "platform/qt/window_setup.h"
 
 namespace eulerpath {
@@ -33,6 +37,7 @@ Forms::Forms(platform::qt::Dispatcher& dispatcher)
                      [this] { ShowHelp(); });
   }
   state_.AddObserver(this);
+  inputShown(false);
 }
 
 Forms::~Forms() { state_.RemoveObserver(this); }
@@ -51,20 +56,32 @@ TForm5& Forms::Form5() {
 void Forms::ShowMain() { platform::qt::ShowAndRaise(*form1_); }
 
 void Forms::ShowInput() {
-  platform::qt::ShowAndRaise(*form2_);
-  if (pictureWithInput_) form5_->show();
+  // The picture first: the input window, shown after it, is the one the user comes back to.
+  if (pictureWithInput_) platform::qt::ShowWithoutActivating(*form5_);
   pictureWithInput_ = false;
+  platform::qt::ShowAndRaise(*form2_);
+  form2_->activateWindow();
+  inputShown(true);
 }
 
 void Forms::LeaveInput() {
   ShowMain();
   pictureWithInput_ = form5_ && form5_->isVisible();
   if (pictureWithInput_) form5_->hide();
+  inputShown(false);
+}
+
+void Forms::inputShown(bool shown) {
+  for (QAction* action : pictureActions_) action->setEnabled(shown);
 }
 
 void Forms::ShowConfirmation() { platform::qt::ShowAndRaise(*form3_); }
 
-void Forms::ShowAnswer() { form4_->ShowBeside(*form2_); }
+void Forms::ShowAnswer() {
+  // Coming from hidden, beside the input window; where the user has put it otherwise.
+  if (!form4_->isVisible()) placeAnswer();
+  platform::qt::ShowAndRaise(*form4_);
+}
 
 void Forms::ShowHelp() {
   if (!help_) {
@@ -77,13 +94,10 @@ void Forms::ShowHelp() {
 void Forms::CloseMain() { form1_->close(); }
 
 void Forms::ShowPicture() {
+  // A drag in the picture edits the matrix, which only the input window on screen may show.
+  if (!form2_->isVisible()) return;
   TForm5& picture = Form5();
-  if (!picture.isVisible()) {
-    // Beside the input window, clear of it and of the answer window where the screen has room.
-    std::vector<const QWidget*> keepClear{form2_.get()};
-    if (form4_->isVisible()) keepClear.push_back(form4_.get());
-    platform::qt::PlaceBeside(picture, *form2_, keepClear);
-  }
+  if (!picture.isVisible()) placePicture(form4_->isVisible());
   platform::qt::ShowAndRaise(picture);
   picture.activateWindow();
 }
@@ -117,11 +131,36 @@ void Forms::InputChanged(InputState::Changes changes) {
     if (action) action->setEnabled(state_.CanRedo());
 }
 
+std::vector<const QWidget*> Forms::inputInView() const {
+  return {form2_->StringGrid1, form2_->Button1, form2_->Button2, form2_->Button3};
+}
+
+void Forms::placeAnswer() {
+  if (!form5_ || !form5_->isVisible()) {
+    platform::qt::PlaceBeside(*form4_, *form2_);
+    return;
+  }
+  // Clear of the picture where the screen has room; else the picture makes room for the list.
+  if (!platform::qt::PlaceBeside(*form4_, *form2_, {form2_.get(), form5_.get()}, inputInView()))
+    placePicture(true);
+}
+
+void Forms::placePicture(bool besideAnswer) {
+  std::vector<const QWidget*> keepClear{form2_.get()};
+  std::vector<const QWidget*> keepInView = inputInView();
+  if (besideAnswer) {
+    keepClear.push_back(form4_.get());
+    keepInView.push_back(form4_->Memo1);
+  }
+  platform::qt::PlaceBeside(*form5_, *form2_, keepClear, keepInView);
+}
+
 QAction* Forms::AddPictureAction(QWidget& window) {
   auto* action = new QAction(QStringLiteral("Рисунок графа"), &window);
   action->setObjectName(QStringLiteral("PictureAction"));
   action->setShortcut(Qt::Key_F2);
   window.addAction(action);
+  pictureActions_.push_back(action);
   dispatcher_.Bind(action, &QAction::triggered, &window, [this] { ShowPicture(); });
   return action;
 }

@@ -52,23 +52,30 @@ class Forms : private InputState::Observer {
 
   // Makes the main window visible.
   void ShowMain();
-  // Makes the input window visible; its show event resets the matrix. The picture comes back
-  // with it if it was open when the input window was left.
+  // Makes the input window visible and active; its show event resets the matrix. The picture
+  // comes back with it if it was open when the input window was left, without the activation.
   void ShowInput();
-  // Leaves the input window for the main window; the picture hides with the input window.
+  // Leaves the input window for the main window. The picture belongs to the input window: it
+  // hides with it and cannot be opened until the input window is back.
   void LeaveInput();
   // Makes the exit confirmation visible.
   void ShowConfirmation();
-  // Makes the answer window visible beside the input window.
+  // Makes the answer window visible. Coming from hidden, it goes beside the input window, clear
+  // of it and of the picture where the screen has room; where it has not, the picture moves to
+  // make room for it.
   void ShowAnswer();
   // Makes the help window visible beside whatever is on screen, in front and active (F1 in every
   // window, "Помощь" in the main menu).
   void ShowHelp();
   // Closes the main window, which ends the program.
   void CloseMain();
-  // Makes the picture of the graph visible, beside the input window, and brings it to the front.
+  // Makes the picture of the graph visible and active; nothing while the input window is hidden.
+  // Coming from hidden, it goes beside the input window, clear of it and of the answer window,
+  // narrowed as far as its minimum width where the screen has no room for its whole width; where
+  // even that covers them, over the least of the grid, the buttons and the answer list.
   void ShowPicture();
-  // "Рисунок графа" for `window`: F2 there, and for its context menus; it shows the picture.
+  // "Рисунок графа" for `window`: F2 there, and for its context menus; it shows the picture, and
+  // is enabled only while the input window is on screen.
   QAction* AddPictureAction(QWidget& window);
   // «Отменить» (Ctrl+Z) and «Повторить» (Ctrl+Y, Ctrl+Shift+Z) for `window` and the context menu
   // of `menuOwner`: they undo and redo the changes of the matrix, each entered as the user would
@@ -77,12 +84,21 @@ class Forms : private InputState::Observer {
 
  private:
   void InputChanged(InputState::Changes changes) override;
+  // The input window came on screen or left it: the picture actions follow it.
+  void inputShown(bool shown);
+  // The controls of the input window that the answer window and the picture keep clear of as far
+  // as the screen lets them.
+  std::vector<const QWidget*> inputInView() const;
+  // Where the answer window and the picture go when they come on screen.
+  void placeAnswer();
+  void placePicture(bool besideAnswer);
 
   platform::qt::Dispatcher& dispatcher_;
   InputState state_;  // made before the windows that show it, and gone after them
   std::vector<QPointer<QAction>> undoActions_;
   std::vector<QPointer<QAction>> redoActions_;
-  bool pictureWithInput_ = false;  // the picture was open when the input window was left
+  bool pictureWithInput_ = false;         // the picture was open when the input window was left
+  std::vector<QAction*> pictureActions_;  // "Рисунок графа" of each window
   // Made in this order and destroyed in the reverse one.
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm2> form2_;

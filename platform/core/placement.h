@@ -48,9 +48,19 @@ Position BesideAnchor(Size frame, const Area& anchor, const Area& area, int gap)
 // Where a frame of `frame` size goes beside `anchor`, `gap` pixels apart, its top level with the
 // anchor's and kept on `area`, lying wholly on `area` and over none of `keepClear`: the first of
 // right and left of the anchor, then right and left of each of `keepClear` in turn. Where no side
-// has room for the whole width, the frame narrowed to the room there, down to `narrowest`, on the
-// first side where that fits. Empty where none does.
+// has room for the whole width, the frame narrowed to the room there (up to the area's edge or the
+// next of `keepClear` level with it), down to `narrowest`, on the first side where that fits.
+// Empty where none does.
 std::optional<Area> BesideClearOf(Size frame, int narrowest, const Area& anchor,
                                   const std::vector<Area>& keepClear, const Area& area, int gap);
+
+// Where a frame goes beside `anchor` when BesideClearOf has no place for it: `narrowest` wide (no
+// wider than the frame), next to the anchor or to one of `keepClear` in the order BesideClearOf
+// tries them, top level with the anchor's, `gap` pixels apart and kept on `area`. Of those spots,
+// the one that covers the least of `keepInView` (the parts of those windows that must stay in
+// view, a list or the buttons), then the least of `keepClear`; the first of equals.
+Area BesideCoveringLeast(Size frame, int narrowest, const Area& anchor,
+                         const std::vector<Area>& keepClear, const std::vector<Area>& keepInView,
+                         const Area& area, int gap);
 
 }  // namespace platform

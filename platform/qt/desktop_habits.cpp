@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace platform::qt {
 
@@ -92,6 +93,19 @@ void ShowAndRaise(QWidget& window) {
   } else {
     window.show();
   }
+}
+
+void ShowWithoutActivating(QWidget& window) {
+  if (window.windowState() & Qt::WindowMinimized)
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+  // Qt hands the attribute on only to a native window it makes; one made before reads the
+  // property when it is mapped.
+  window.setAttribute(Qt::WA_ShowWithoutActivating);
+  QWindow* handle = window.windowHandle();
+  if (handle) handle->setProperty("_q_showWithoutActivating", true);
+  window.show();
+  window.setAttribute(Qt::WA_ShowWithoutActivating, false);
+  if (handle) handle->setProperty("_q_showWithoutActivating", QVariant());
 }
 
 void ContextMenuOfActions(QWidget& widget, const char* menuName,

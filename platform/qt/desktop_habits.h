@@ -28,6 +28,10 @@ void WheelOnlyWhenFocused(QComboBox& box);
 // program's other windows.
 void ShowAndRaise(QWidget& window);
 
+// Makes `window` visible, back from minimised too, without taking the activation from the window
+// the user works in.
+void ShowWithoutActivating(QWidget& window);
+
 // A right click on `widget` (or the menu key) pops up a menu of its actions, named `menuName`,
 // and returns at once: the program goes on while the menu is open, as with any other popup.
 // `standard`, where given, makes the menu with the widget's own items (an edit field's copy and

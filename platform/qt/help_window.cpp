@@ -12,6 +12,7 @@
 
 #include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
+#include "platform/qt/window_placement.h"
 #include "platform/qt/window_setup.h"
 
 namespace platform::qt {

@@ -6,9 +6,11 @@
 #include <QScreen>
 #include <QTextLayout>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "platform/qt/dispatcher.h"
-#include "platform/qt/window_setup.h"
+#include "platform/qt/window_placement.h"
 
 namespace platform::qt {
 
@@ -45,10 +47,70 @@ Wrapped Wrap(const QString& text, const QFont& font, int width, int mostLines,
   return wrapped;
 }
 
+// Where the quoted part of `text` lies: between its first "''" and its last, or between its first
+// "«" and its last "»"; empty where there is none.
+struct Span {
+  qsizetype start = 0;
+  qsizetype length = 0;
+};
+
+std::optional<Span> Quoted(const QString& text) {
+  const std::pair<QString, QString> marks[] = {{QStringLiteral("''"), QStringLiteral("''")},
+                                               {QStringLiteral("«"), QStringLiteral("»")}};
+  for (const auto& [open, close] : marks) {
+    const qsizetype from = text.indexOf(open);
+    const qsizetype to = text.lastIndexOf(close);
+    if (from >= 0 && to >= from + open.size())
+      return Span{from + open.size(), to - from - open.size()};
+  }
+  return std::nullopt;
+}
+
+// `text` with only `kept` characters of its quoted part `quoted`, the first and the last half of
+// them, and "…" for what is left out; the whole text where `kept` covers it.
+QString KeepingOfQuoted(const QString& text, Span quoted, qsizetype kept) {
+  if (kept >= quoted.length) return text;
+  qsizetype head = kept - kept / 2;
+  qsizetype tail = quoted.start + quoted.length - kept / 2;
+  // Never half a character.
+  if (head > 0 && text[quoted.start + head - 1].isHighSurrogate()) --head;
+  if (tail < quoted.start + quoted.length && text[tail].isLowSurrogate()) ++tail;
+  return text.left(quoted.start + head) + QStringLiteral("…") + text.mid(tail);
+}
+
+// `text` shortened in the middle of its quoted part, as much of it kept as lets the whole wrap
+// into at most `mostLines` lines of `width`, the lines joined; empty where even the rest of the
+// text does not fit.
+QString ShortenedInQuote(const QString& text, Span quoted, const QFont& font, int width,
+                         int mostLines) {
+  const auto fits = [&](qsizetype kept) {
+    return !Wrap(KeepingOfQuoted(text, quoted, kept), font, width, mostLines,
+                 QTextOption::WrapAtWordBoundaryOrAnywhere)
+                .more;
+  };
+  if (!fits(0)) return {};
+  // No line holds more characters than it is pixels wide.
+  qsizetype low = 0;
+  qsizetype high = std::min<qsizetype>(quoted.length, qsizetype(mostLines) * width);
+  while (low < high) {
+    const qsizetype middle = (low + high + 1) / 2;
+    if (fits(middle)) {
+      low = middle;
+    } else {
+      high = middle - 1;
+    }
+  }
+  return Wrap(KeepingOfQuoted(text, quoted, low), font, width, mostLines,
+              QTextOption::WrapAtWordBoundaryOrAnywhere)
+      .lines.join(QLatin1Char('\n'));
+}
+
 // `text` as a box on `area` shows it: empty where the box can wrap it itself between words into
-// at most `kMostLines` lines of at most half the area's width (500 pixels at most); else its first
-// lines, broken at that width between words or, inside a word too long for a line, anywhere, the
-// last one ending in an ellipsis.
+// at most `kMostLines` lines of at most half the area's width (500 pixels at most). Else, where
+// the text quotes something (a count typed or pasted), the quoted part shortened in its middle so
+// that the start of the message and its end, the reason, stay in view; else its first lines,
+// broken at that width between words or, inside a word too long for a line, anywhere, the last one
+// ending in an ellipsis.
 QString ShortenedForDisplay(const QString& text, const QFont& font, const QRect& area) {
   const QFontMetrics metrics(font);
   const int width = std::max(100, std::min(area.width() / 2, 500));
@@ -60,6 +122,10 @@ QString ShortenedForDisplay(const QString& text, const QFont& font, const QRect&
   if (!cut) {
     const Wrapped byWords = Wrap(start, font, width, mostLines, QTextOption::WordWrap);
     if (!byWords.more && !byWords.wordBroken) return {};
+  }
+  if (const std::optional<Span> quoted = Quoted(text)) {
+    const QString shortened = ShortenedInQuote(text, *quoted, font, width, mostLines);
+    if (!shortened.isEmpty()) return shortened;
   }
   Wrapped shown = Wrap(start, font, width, mostLines, QTextOption::WrapAtWordBoundaryOrAnywhere);
   if (shown.more || cut) {

@@ -5,6 +5,8 @@
 // when the window is shown, with the frame of an already framed window of the program as the best
 // guess, and placed as a frame position, which the window manager honours before mapping. Once the
 // window is exposed its own frame is known, and the rule is applied again with it.
+#include "platform/qt/window_placement.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -18,29 +20,41 @@
 #include <vector>
 
 #include "platform/core/placement.h"
-#include "platform/qt/window_setup.h"
 
 namespace platform::qt {
 
 namespace {
+
+constexpr int kGap = 8;  // between windows placed beside each other
 
 using ScreenChoice = std::function<QScreen*()>;
 using Rule = std::function<Position(Size frame, const Area& area)>;
 
 Area ToArea(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
 
-// The frame margins of another framed window of the program: the focus window's where it has a
-// frame, else those of any window on screen that has one; none where no window has a frame.
-QMargins GuessedMargins(const QWindow& window) {
+// The frame margins of another framed window of the program than `window`: the focus window's
+// where it has a frame, else those of any window on screen that has one; none where no window has
+// a frame.
+QMargins GuessedMargins(const QWindow* window) {
   QList<QWindow*> candidates = QGuiApplication::topLevelWindows();
   if (QWindow* focus = QGuiApplication::focusWindow()) candidates.prepend(focus);
   for (const QWindow* other : candidates) {
-    if (other == &window || !other->isVisible() || !other->handle()) continue;
+    if (other == window || !other->isVisible() || !other->handle()) continue;
     const QMargins margins = other->frameMargins();
     if (!margins.isNull()) return margins;
   }
   return {};
 }
+
+QSize Border(const QMargins& margins) {
+  return {margins.left() + margins.right(), margins.top() + margins.bottom()};
+}
+
+// A window's frame on the desktop, with the margins between it and the client area.
+struct Frame {
+  Area area;
+  QMargins margins;
+};
 
 class FramePlacer : public QObject {
  public:
@@ -52,9 +66,13 @@ class FramePlacer : public QObject {
   }
 
   static FramePlacer& Of(QWidget& window) {
-    QObject* found =
-        window.findChild<QObject*>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly);
-    return found ? *static_cast<FramePlacer*>(found) : *new FramePlacer(window);
+    FramePlacer* found = Find(window);
+    return found ? *found : *new FramePlacer(window);
+  }
+
+  static FramePlacer* Find(const QWidget& window) {
+    return static_cast<FramePlacer*>(
+        window.findChild<QObject*>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly));
   }
 
   // Places the window by `rule` on the screen `chooseScreen` gives: at once when it is on screen,
@@ -63,6 +81,7 @@ class FramePlacer : public QObject {
     chooseScreen_ = std::move(chooseScreen);
     rule_ = std::move(rule);
     armed_ = true;
+    shownSize_ = {};
     screen_ = chooseScreen_();
     QWindow* handle = window_.windowHandle();
     if (window_.isVisible() && handle) {
@@ -70,8 +89,21 @@ class FramePlacer : public QObject {
       armed_ = false;
     } else {
       // Until it is shown, the window tells the place it is to take with no frame known.
+      FitToArea({});
       window_.move(Place({}));
     }
+  }
+
+  // Where the frame is to stand while the window waits to be placed (hidden, or shown and not yet
+  // framed), its frame guessed from the program's other windows; empty once it is placed.
+  std::optional<Frame> Planned() const {
+    if (!armed_) return std::nullopt;
+    const QWindow* handle = window_.windowHandle();
+    QMargins margins = handle && waitingForFrame_ ? handle->frameMargins() : QMargins();
+    if (margins.isNull()) margins = GuessedMargins(handle);
+    const QSize frame = FittedClient(margins) + Border(margins);
+    const QPoint at = Place(margins);
+    return Frame{{at.x(), at.y(), frame.width(), frame.height()}, margins};
   }
 
  protected:
@@ -81,12 +113,17 @@ class FramePlacer : public QObject {
     if (watched == &window_) {
       // The widget is told first; its native window follows and is mapped right after its own
       // show event.
-      if (event->type() == QEvent::Show && handle) handle->installEventFilter(this);
+      if (event->type() == QEvent::Show && handle) {
+        screen_ = chooseScreen_();
+        FitToArea(GuessedMargins(handle));
+        shownSize_ = window_.size();
+        handle->installEventFilter(this);
+      }
     } else if (watched == handle) {
       if (event->type() == QEvent::Show) {
         screen_ = chooseScreen_();
         // Given as the frame's position, which the window manager reads when it maps the window.
-        handle->setFramePosition(Place(GuessedMargins(*handle)));
+        handle->setFramePosition(Place(GuessedMargins(handle)));
         waitingForFrame_ = true;
       } else if (event->type() == QEvent::Expose && waitingForFrame_ && handle->isExposed()) {
         waitingForFrame_ = false;
@@ -105,12 +142,29 @@ class FramePlacer : public QObject {
   }
 
  private:
+  QScreen* Screen() const { return screen_ ? screen_.data() : QGuiApplication::primaryScreen(); }
+
+  // The client size the window takes inside `margins`: its own, except that a resizable window
+  // larger than the available area is made to fit it, down to its minimum size.
+  QSize FittedClient(const QMargins& margins) const {
+    const QSize client = window_.size();
+    QScreen* screen = Screen();
+    if (!screen || window_.minimumSize() == window_.maximumSize()) return client;
+    const QSize room = screen->availableGeometry().size() - Border(margins);
+    return client.boundedTo(room).expandedTo(window_.minimumSize());
+  }
+
+  void FitToArea(const QMargins& margins) {
+    const QSize fitted = FittedClient(margins);
+    if (fitted != window_.size()) window_.resize(fitted);
+  }
+
   // The frame's position for a frame of the window's size with `margins` around it.
   QPoint Place(const QMargins& margins) const {
-    const QSize client = window_.size();
+    const QSize client = FittedClient(margins);
     const Size frame{client.width() + margins.left() + margins.right(),
                      client.height() + margins.top() + margins.bottom()};
-    QScreen* screen = screen_ ? screen_.data() : QGuiApplication::primaryScreen();
+    QScreen* screen = Screen();
     const Position place = screen ? rule_(frame, ToArea(screen->availableGeometry()))
                                   : Position{window_.x(), window_.y()};
     return {place.left, place.top};
@@ -120,6 +174,8 @@ class FramePlacer : public QObject {
   // step (some platforms tell the widget of a move only when the native window moves).
   void PlaceFramed(QWindow& handle) {
     const QMargins margins = handle.frameMargins();
+    // Unless the program resized it since it was shown.
+    if (!shownSize_.isValid() || window_.size() == shownSize_) FitToArea(margins);
     const QPoint target = Place(margins);
     if (handle.framePosition() != target) {
       handle.setFramePosition(target);
@@ -134,11 +190,43 @@ class FramePlacer : public QObject {
   QPointer<QScreen> screen_;
   bool armed_ = false;
   bool waitingForFrame_ = false;
+  QSize shownSize_;  // the size it was shown at, until placed
 };
 
 QScreen* ScreenAt(QPoint point) {
   QScreen* screen = QGuiApplication::screenAt(point);
   return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+// The screen that holds the middle of `frame`, else the one `window` is on.
+QScreen* ScreenOf(const Area& frame, const QWidget& window) {
+  QScreen* screen =
+      QGuiApplication::screenAt(QPoint(frame.left + frame.width / 2, frame.top + frame.height / 2));
+  return screen ? screen : window.screen();
+}
+
+// Where the frame of `window` stands: where it is to stand for a window waiting to be placed,
+// else where it is.
+Frame FrameOf(const QWidget& window) {
+  if (const FramePlacer* placer = FramePlacer::Find(window)) {
+    if (std::optional<Frame> planned = placer->Planned()) return *planned;
+  }
+  if (const QWindow* handle = window.windowHandle(); handle && window.isVisible())
+    return {ToArea(handle->frameGeometry()), handle->frameMargins()};
+  const QRect frame = window.frameGeometry();
+  const QRect client = window.geometry();
+  return {ToArea(frame),
+          QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                   frame.right() - client.right(), frame.bottom() - client.bottom())};
+}
+
+// Where the control `part` lies on the desktop, inside the frame of its window as FrameOf has it.
+Area PartOf(const QWidget& part) {
+  const QWidget& window = *part.window();
+  const Frame frame = FrameOf(window);
+  const QPoint at = part.mapTo(&window, QPoint(0, 0));
+  return {frame.area.left + frame.margins.left() + at.x(),
+          frame.area.top + frame.margins.top() + at.y(), part.width(), part.height()};
 }
 
 }  // namespace
@@ -166,44 +254,49 @@ void CentreOnScreen(QWidget& window, QScreen* screen) {
 }
 
 void PlaceBeside(QWidget& window, const QWidget& anchor) {
-  constexpr int kGap = 8;
-  const QWindow* handle = anchor.windowHandle();
-  const QRect by = handle ? handle->frameGeometry() : anchor.frameGeometry();
-  QPointer<QScreen> screen(anchor.screen());
+  const Area by = FrameOf(anchor).area;
+  QPointer<QScreen> screen(ScreenOf(by, anchor));
   FramePlacer::Of(window).Arm(
       [screen] { return screen ? screen.data() : WorkingScreen(); },
-      [by](Size frame, const Area& area) { return BesideAnchor(frame, ToArea(by), area, kGap); });
+      [by](Size frame, const Area& area) { return BesideAnchor(frame, by, area, kGap); });
 }
 
-void PlaceBeside(QWidget& window, const QWidget& anchor,
-                 const std::vector<const QWidget*>& keepClear) {
-  constexpr int kGap = 8;
-  const auto frameOf = [](const QWidget& widget) {
-    const QWindow* handle = widget.windowHandle();
-    return ToArea(handle ? handle->frameGeometry() : widget.frameGeometry());
-  };
-  const Area by = frameOf(anchor);
+bool PlaceBeside(QWidget& window, const QWidget& anchor,
+                 const std::vector<const QWidget*>& keepClear,
+                 const std::vector<const QWidget*>& keepInView) {
+  const Frame by = FrameOf(anchor);
+  QPointer<QScreen> screen(ScreenOf(by.area, anchor));
+  if (!screen) {
+    PlaceBeside(window, anchor);
+    return false;
+  }
   std::vector<Area> clear;
-  for (const QWidget* other : keepClear) clear.push_back(frameOf(*other));
-  QPointer<QScreen> screen(anchor.screen());
-  if (!screen) return PlaceBeside(window, anchor);
-  // Until the window is framed, its frame is taken to be as wide as the anchor's.
-  const QWindow* anchorHandle = anchor.windowHandle();
-  const QMargins margins = anchorHandle ? anchorHandle->frameMargins() : QMargins();
-  const QSize border(margins.left() + margins.right(), margins.top() + margins.bottom());
+  for (const QWidget* other : keepClear) clear.push_back(FrameOf(*other).area);
+  std::vector<Area> inView;
+  for (const QWidget* part : keepInView) inView.push_back(PartOf(*part));
+  // Until the window is framed, its frame is taken to be like the anchor's.
+  const QSize border = Border(by.margins);
   const Area area = ToArea(screen->availableGeometry());
-  const QSize client = window.size().boundedTo(QSize(area.width, area.height) - border);
-  const std::optional<Area> spot =
-      BesideClearOf({client.width() + border.width(), client.height() + border.height()},
-                    window.minimumWidth() + border.width(), by, clear, area, kGap);
-  if (!spot) return PlaceBeside(window, anchor);
+  const QSize client = window.size()
+                           .boundedTo(QSize(area.width, area.height) - border)
+                           .expandedTo(window.minimumSize());
+  const Size frame{client.width() + border.width(), client.height() + border.height()};
+  const int narrowest = window.minimumWidth() + border.width();
+  std::optional<Area> spot = BesideClearOf(frame, narrowest, by.area, clear, area, kGap);
+  const bool clearOfAll = spot.has_value();
+  if (!clearOfAll) spot = BesideCoveringLeast(frame, narrowest, by.area, clear, inView, area, kGap);
   window.resize(spot->width - border.width(), client.height());
-  FramePlacer::Of(window).Arm(
-      [screen] { return screen ? screen.data() : WorkingScreen(); },
-      [by, clear](Size frame, const Area& on) {
-        const std::optional<Area> framed = BesideClearOf(frame, 1, by, clear, on, kGap);
-        return framed ? Position{framed->left, framed->top} : BesideAnchor(frame, by, on, kGap);
-      });
+  // Once framed, the window keeps its width: the same sides, for the frame as it turned out.
+  FramePlacer::Of(window).Arm([screen] { return screen ? screen.data() : WorkingScreen(); },
+                              [by = by.area, clear, inView](Size framed, const Area& on) {
+                                if (const std::optional<Area> whole =
+                                        BesideClearOf(framed, framed.width, by, clear, on, kGap))
+                                  return Position{whole->left, whole->top};
+                                const Area least = BesideCoveringLeast(framed, framed.width, by,
+                                                                       clear, inView, on, kGap);
+                                return Position{least.left, least.top};
+                              });
+  return clearOfAll;
 }
 
 }  // namespace platform::qt

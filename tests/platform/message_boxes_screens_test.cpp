@@ -1,11 +1,12 @@
 // The real message and error boxes on a desktop of two monitors side by side (offscreen platform,
 // two_screens.json): each opens in the middle of the screen of the window the user works in, and
 // a text of any length leaves the box wholly on that screen while the box's text stays the whole
-// message.
+// message; a long quoted text gives way in its middle, so that the reason after it stays in view.
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -84,38 +85,65 @@ void MessageBoxesOnScreensTest::boxOpensOnTheScreenOfTheActiveWindow() {
 
 void MessageBoxesOnScreensTest::anyTextLeavesTheBoxOnTheScreen_data() {
   QTest::addColumn<QString>("text");
-  QTest::addColumn<bool>("shortened");
+  // What the box shows: "as it is" (the box wraps it itself), "whole" (in lines broken inside a
+  // word too long for one), "start…" (its first lines), "start…end" (shortened in its quoted
+  // part, so that the reason at its end stays in view).
+  QTest::addColumn<QString>("shown");
 
-  const QString pasted = QString(100000, QLatin1Char('7'));
+  const QString reason = QStringLiteral("'' is not a valid integer value.");
   QTest::newRow("short verdict, as it is")
-      << QStringLiteral("Граф является Эйлеровым по 1 теореме") << false;
+      << QStringLiteral("Граф является Эйлеровым по 1 теореме") << "as it is";
   QTest::newRow("long sentence, wrapped by the box")
-      << QStringLiteral("Количество вершин должно быть от 1 до 10, ").repeated(4) << false;
+      << QStringLiteral("Количество вершин должно быть от 1 до 10, ").repeated(4) << "as it is";
+  QTest::newRow("bad count of 200 digits, whole") << "''" + QString(200, '7') + reason << "whole";
   QTest::newRow("pasted line of 100,000 characters")
-      << "''" + pasted + "'' is not a valid integer value." << true;
+      << "''" + QString(100000, QLatin1Char('7')) + reason << "start…end";
+  QTest::newRow("pasted words, 100,000 characters")
+      << "''" + QStringLiteral("слово ").repeated(100000 / 6) + reason << "start…end";
+  QTest::newRow("pasted lines") << "''" + QStringLiteral("строка\n").repeated(1000) + reason
+                                << "start…end";
+  QTest::newRow("a file name of 2,000 letters")
+      << QStringLiteral("Не удалось сохранить рисунок в файл «%1»: нет прав на запись")
+             .arg(QString(2000, QChar(0x0436)))
+      << "start…end";
   QTest::newRow("100,000 characters in words")
-      << QStringLiteral("слово ").repeated(100000 / 6) << true;
-  QTest::newRow("a thousand lines") << QStringLiteral("строка\n").repeated(1000) << true;
+      << QStringLiteral("слово ").repeated(100000 / 6) << "start…";
+  QTest::newRow("a thousand lines") << QStringLiteral("строка\n").repeated(1000) << "start…";
 }
 
 void MessageBoxesOnScreensTest::anyTextLeavesTheBoxOnTheScreen() {
   QFETCH(QString, text);
-  QFETCH(bool, shortened);
+  QFETCH(QString, shown);
   QScreen* working = QGuiApplication::screens().at(1);
+  // Texts compared as read, without the line breaks and spaces a box puts between lines.
+  const auto read = [](QString t) { return t.remove(QLatin1Char('\n')).remove(QLatin1Char(' ')); };
   showWhileWorkingOn(working, text.toStdString(), [&](QMessageBox& box) {
     QCOMPARE(box.text(), text);  // what the box is asked to show, whole
     QTRY_VERIFY(working->availableGeometry().contains(box.frameGeometry()));
-    const auto* shown = box.findChild<QLabel*>(QStringLiteral("ShortenedText"));
-    QCOMPARE(shown != nullptr, shortened);
-    if (!shown) return;
-    QVERIFY(shown->isVisible());
-    QVERIFY(shown->text().endsWith(QStringLiteral("…")));
-    // Its start, line by line.
-    const QString start = shown->text().chopped(1).remove(QLatin1Char('\n'));
-    QVERIFY(QString(text)
-                .remove(QLatin1Char(' '))
-                .remove(QLatin1Char('\n'))
-                .startsWith(QString(start).remove(QLatin1Char(' '))));
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("ShortenedText"));
+    QCOMPARE(label != nullptr, shown != "as it is");
+    if (!label) return;
+    QVERIFY(label->isVisible());
+    QVERIFY(label->text().count(QLatin1Char('\n')) < 10);
+    const QString seen = read(label->text());
+    const QString whole = read(text);
+    if (shown == "whole") {
+      QCOMPARE(seen, whole);
+    } else if (shown == "start…") {
+      QVERIFY(seen.endsWith(QStringLiteral("…")));
+      QVERIFY(whole.startsWith(seen.chopped(1)));
+    } else {
+      const qsizetype cut = seen.indexOf(QStringLiteral("…"));
+      QVERIFY2(cut > 0, qPrintable(label->text()));
+      const QString start = seen.left(cut);
+      const QString end = seen.mid(cut + 1);
+      QVERIFY(whole.startsWith(start));
+      QVERIFY(whole.endsWith(end));
+      // The quotation's own marks and a good part of it on either side; the message's end whole.
+      QVERIFY(start.size() > 20 && end.size() > 20);
+      const QString closing = read(text.mid(text.lastIndexOf(QRegularExpression("''|»"))));
+      QVERIFY2(end.endsWith(closing) && end.size() > closing.size(), qPrintable(label->text()));
+    }
   });
 }
 

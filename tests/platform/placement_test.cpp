@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -124,10 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
         BesideCase{"OnTheAnchorsMonitor", {1500, 100, 347, 589}, kSecondMonitor, {1855, 100}}),
     CaseName<BesideCase>);
 
-// The picture of the graph, 522 by 582 with its frame and 362 at its narrowest, beside the
+// The picture of the graph, 522 by 582 with its frame and 322 at its narrowest, beside the
 // centred input window, clear of it and of the answer window.
 constexpr Size kPictureFrame{522, 582};
-constexpr int kPictureNarrowest = 362;
+constexpr int kPictureNarrowest = 322;
 constexpr Area kCentredInput{466, 217, 347, 589};
 constexpr Area kAnswerRightOfInput{821, 217, 289, 342};
 
@@ -168,12 +169,74 @@ INSTANTIATE_TEST_SUITE_P(Table, BesideClearOfOthers,
                                                      {{226, 5, 347, 589}},
                                                      kSmall,
                                                      std::nullopt},
+                                           ClearCase{"LeftOfTheInputNarrowedOn1024By768",
+                                                     {338, 89, 347, 589},
+                                                     {{338, 89, 347, 589}, {693, 89, 289, 342}},
+                                                     {0, 0, 1024, 768},
+                                                     Area{0, 89, 330, 582}},
+                                           ClearCase{"NarrowedBetweenTheInputAndTheAnswer",
+                                                     {0, 60, 347, 589},
+                                                     {{0, 60, 347, 589}, {733, 60, 289, 342}},
+                                                     {0, 0, 1024, 768},
+                                                     Area{355, 60, 370, 582}},
                                            ClearCase{"PulledUpToStayOnTheArea",
                                                      {100, 600, 347, 300},
                                                      {{100, 600, 347, 300}},
                                                      kDesktop,
                                                      Area{455, 442, 522, 582}}),
                          CaseName<ClearCase>);
+
+// A control at (left, top) of the client area of a window whose frame is `frame`, `width` by
+// `height`: the parts of the input and answer windows that must stay in view.
+Area Part(const Area& frame, int left, int top, int width, int height) {
+  return {frame.left + 1 + left, frame.top + 20 + top, width, height};
+}
+
+struct InViewCase {
+  const char* name;
+  Area area;
+  Area input;   // centred on the area
+  Area answer;  // beside the input window
+  Area expected;
+};
+
+class BesideCoveringLeastOf : public ::testing::TestWithParam<InViewCase> {};
+
+// Where no place beside the input and answer windows is clear of them, the picture at its
+// narrowest covers the least of the grid, the buttons and the answer list.
+TEST_P(BesideCoveringLeastOf, Picture) {
+  const InViewCase& c = GetParam();
+  const std::vector<Area> windows{c.input, c.answer};
+  ASSERT_EQ(BesideClearOf(kPictureFrame, kPictureNarrowest, c.input, windows, c.area, 8),
+            std::nullopt);
+  const std::vector<Area> inView{Part(c.input, 17, 136, 312, 241),
+                                 Part(c.input, 112, 416, 129, 141),
+                                 Part(c.answer, 24, 32, 233, 233)};
+  const Size frame{kPictureFrame.width, std::min(kPictureFrame.height, c.area.height)};
+  EXPECT_EQ(BesideCoveringLeast(frame, kPictureNarrowest, c.input, windows, inView, c.area, 8),
+            c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BesideCoveringLeastOf,
+    ::testing::Values(
+        // 1024 by 768 less a dock of 48 on the left: only the input window's empty margin.
+        InViewCase{"DockedScreenCoversOnlyTheInputWindowsMargin",
+                   {48, 0, 976, 768},
+                   {362, 89, 347, 589},
+                   {717, 89, 289, 342},
+                   {48, 89, 322, 582}},
+        InViewCase{"SmallScreenCoversTheLeastOfTheGrid",
+                   kSmall,
+                   {226, 5, 347, 589},
+                   {511, 5, 289, 342},
+                   {0, 5, 322, 582}},
+        InViewCase{"ScaledScreenCoversTheLeastOfTheGrid",
+                   kScaled,
+                   {168, 0, 347, 589},
+                   {394, 0, 289, 342},
+                   {0, 0, 322, 384}}),
+    CaseName<InViewCase>);
 
 }  // namespace
 }  // namespace platform

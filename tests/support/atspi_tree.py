@@ -189,6 +189,31 @@ class Events:
         pyatspi.Registry.deregisterEventListener(self._record, *self._kinds)
 
 
+class Popups:
+    """The popup menus that open from the moment it is made. A context menu is no child of its
+    window in the tree: a screen reader learns of it from its showing event, as this does."""
+
+    def __init__(self):
+        self.shown = []
+        pyatspi.Registry.registerEventListener(self._record, "object:state-changed:showing")
+        pump(0.3)  # the program hears of the new listener over the bus
+
+    def _record(self, event):
+        try:
+            if event.detail1 and event.source.getRoleName() == "popup menu":
+                self.shown.append(event.source)
+        except Exception:  # noqa: BLE001 - a source gone before it was read
+            pass
+
+    def item(self, name):
+        """The item called `name` of the popup menus shown so far; None while there is none."""
+        return next((item for popup in self.shown for item in find_all(popup, "menu item", name)),
+                    None)
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self._record, "object:state-changed:showing")
+
+
 def expect(condition, message):
     if not condition:
         raise CheckFailed(message)

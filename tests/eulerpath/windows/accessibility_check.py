@@ -7,7 +7,9 @@ cell reports its row and column vertex numbers as headers; a triangle is entered
 keys; the verdict box is announced as an alert with its text; the answer list is named and holds
 the edges; F2 opens the picture of the graph, whose drawing reads the verdict, its reason and the
 walk; Ctrl+S opens the save dialog, where a name set in the name field and "Сохранить" pressed
-save the picture as the type picked says.
+save the picture as the type picked says; the picture leaves with the input window, is offered
+unavailable in the answer list's menu meanwhile, and comes back with the input window, which is
+the active one.
 
 Run by atspi_under_xvfb.sh with the program started.
 """
@@ -17,8 +19,9 @@ import shutil
 import tempfile
 
 import pyatspi
-from atspi_tree import (Events, activate, application, cell_headers, control_key, expect, find,
-                        find_all, keys, labelled_by, labels_of, matrix, press, run, wait_for)
+from atspi_tree import (Events, Popups, activate, application, cell_headers, control_key, expect,
+                        find, find_all, keys, labelled_by, labels_of, matrix, press, run,
+                        wait_for)
 
 MAIN_CAPTION = "Программа нахождения эйлерова пути в графе"
 INPUT_CAPTION = "Нахождение эйлерова пути в графе"
@@ -146,6 +149,31 @@ def check():
         print("picture saved:", os.path.basename(saved))
     finally:
         shutil.rmtree(folder)
+    def picture_showing():
+        return form5.getState().contains(pyatspi.STATE_SHOWING)
+
+    press(find(form2, "push button", "Выход"))
+    wait_for("the picture to leave with the input window", lambda: not picture_showing())
+    popups = Popups()
+    x, y = answer.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
+    width, height = answer.queryComponent().getSize()
+    pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, "b3c")
+    item = wait_for("the answer list's menu", lambda: popups.item("Рисунок графа"))
+    popups.close()
+    expect(not item.getState().contains(pyatspi.STATE_ENABLED),
+           "the picture is offered while the input window is hidden")
+    keys("Escape")
+    wait_for("the menu to close", lambda: not item.getState().contains(pyatspi.STATE_SHOWING))
+    expect(not picture_showing(), "the picture opened while the input window is hidden")
+    print("picture: hidden with the input window, unavailable in the answer list's menu")
+
+    events.seen.clear()
+    press(find(main, "menu item", "Решить задачу"))
+    wait_for("the picture back with the input window", picture_showing)
+    wait_for("the input window active", lambda: form2.getState().contains(pyatspi.STATE_ACTIVE))
+    expect(not [e for e in events.seen if e[0] == "window:activate" and e[2] == "Рисунок графа"],
+           f"the picture took the activation: {events.seen}")
+    print("picture: back with the input window, which is active")
 
 
 if __name__ == "__main__":

@@ -2,10 +2,12 @@
 //
 // Every row of the lifecycle table, the mended close of the exit confirmation, the end of the
 // program, the help window (menu and F1 from every window, Escape, its text) and the about box,
-// Enter on the focused button, and windows asked for again while minimised.
+// Enter on the focused button, windows asked for again while minimised, and the picture of the
+// graph, which leaves and comes back with the input window.
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -14,6 +16,7 @@
 #include <QTextBrowser>
 #include <memory>
 
+#include "eulerpath/Unit5.h"
 #include "eulerpath/help.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/program_under_test.h"
@@ -46,6 +49,8 @@ class NavigationTest : public QObject {
   void enterPressesTheFocusedButton();
   void aMinimisedWindowComesBackWhenAskedForAgain_data();
   void aMinimisedWindowComesBackWhenAskedForAgain();
+  void thePictureLeavesAndComesBackWithTheInputWindow_data();
+  void thePictureLeavesAndComesBackWithTheInputWindow();
 
  private:
   QList<QWidget*> onScreen() const;
@@ -398,6 +403,65 @@ void NavigationTest::aMinimisedWindowComesBackWhenAskedForAgain() {
   }
   QTRY_VERIFY(!shown->isMinimized());
   QVERIFY(shown->isVisible());
+  QVERIFY(program_->takeBoxes().isEmpty());
+}
+
+void NavigationTest::thePictureLeavesAndComesBackWithTheInputWindow_data() {
+  QTest::addColumn<bool>("byTitleBar");   // the input window left by its title-bar close
+  QTest::addColumn<QString>("askedBy");   // how the picture is asked for in the answer window
+  QTest::addColumn<bool>("pictureOpen");  // when the input window was left
+  QTest::newRow("Выход, then F2") << false << "F2" << false;
+  QTest::newRow("title-bar close, then the answer list's menu") << true << "menu" << false;
+  QTest::newRow("Выход with the picture open, then F2") << false << "F2" << true;
+  QTest::newRow("title-bar close with the picture open, then the menu") << true << "menu" << true;
+}
+
+void NavigationTest::thePictureLeavesAndComesBackWithTheInputWindow() {
+  QFETCH(bool, byTitleBar);
+  QFETCH(QString, askedBy);
+  QFETCH(bool, pictureOpen);
+  solveTriangle();
+  TForm2& input = program_->form2;
+  TForm4& answer = program_->form4;
+  TForm5& picture = program_->forms.Form5();
+  if (pictureOpen) {
+    QTest::keyClick(&reach("answer window"), Qt::Key_F2);
+    QTRY_VERIFY(picture.isVisible());
+  }
+  leave(input, *input.Button1, byTitleBar);
+  QVERIFY(!picture.isVisible());
+
+  // In the answer window, still on screen, the picture cannot be opened: it would edit a matrix
+  // nobody sees, which the next "Решить задачу" would reset.
+  QCOMPARE(namesOnScreen(), (QStringList{"Form1", "Form4"}));
+  QVERIFY(!answer.PictureAction->isEnabled());
+  answer.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&answer));
+  if (askedBy == "F2") {
+    QTest::keyClick(&answer, Qt::Key_F2);
+  } else {
+    QPlainTextEdit& memo = *answer.Memo1;
+    user::ClickAt(*memo.viewport(), memo.viewport()->rect().center(), Qt::RightButton);
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = answer.findChild<QMenu*>(QStringLiteral("AnswerMenu"))) &&
+                menu->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QVERIFY(menu->actions().contains(answer.PictureAction));
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                      menu->actionGeometry(answer.PictureAction).center());
+    menu->close();
+  }
+  QVERIFY(!picture.isVisible());
+  QCOMPARE(MatrixText(*input.StringGrid1), QStringLiteral("011/101/110"));
+  QVERIFY(input.Button3->isEnabled());
+
+  // Back with the input window, and behind it: the keys go to the input window.
+  user::ChooseMenu(program_->form1, program_->form1.N3, program_->form1.N4);
+  QTRY_VERIFY(input.isVisible());
+  QTRY_COMPARE(picture.isVisible(), pictureOpen);
+  QTRY_COMPARE(QApplication::activeWindow(), &input);
+  QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == &input);
+  QVERIFY(answer.PictureAction->isEnabled());
   QVERIFY(program_->takeBoxes().isEmpty());
 }
 

@@ -1,8 +1,10 @@
 // Where the four windows open as the user brings each on screen, on the desktop the test is run
-// with (see CMakeLists.txt: the usual 1280 by 1024, a small 800 by 600, and 1366 by 768 at a scale
-// factor of 2). Each frame, title bar included, lies wholly on the screen's available area, or,
-// larger than the area, has its top left corner on it; where the designed place leaves the frame
-// on the area, the frame stands there.
+// with (see CMakeLists.txt: the usual 1280 by 1024, a small 800 by 600, 1366 by 768 at a scale
+// factor of 2, and 640 by 480). Each frame, title bar included, lies wholly on the screen's
+// available area, or, larger than the area, has its top left corner on it; where the designed
+// place leaves the frame on the area, the frame stands there. The windows the user may resize
+// (the help and the picture of the graph) open no larger than the area; the others keep their
+// designed sizes.
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
@@ -10,6 +12,8 @@
 #include <QTest>
 #include <memory>
 
+#include "eulerpath/Unit5.h"
+#include "eulerpath/help.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/program_under_test.h"
 
@@ -40,6 +44,7 @@ class PlacementTest : public QObject {
  private slots:
   void initTestCase() { PrepareTestApplication(); }
   void everyWindowOpensOnTheScreen();
+  void resizableWindowsOpenWithinTheScreen();
 
  private:
   // Waits until `window` is on screen with its frame known, and checks where the frame stands:
@@ -92,6 +97,29 @@ void PlacementTest::everyWindowOpensOnTheScreen() {
   QTRY_VERIFY(program.form1.isVisible());
   user::ChooseMenu(program.form1, program.form1.N1, program.form1.N2);
   checkPlaced(program.form3, QPoint(413, 364));
+}
+
+void PlacementTest::resizableWindowsOpenWithinTheScreen() {
+  ProgramUnderTest program;
+  program.openInputWindow();
+  TForm2& input = program.form2;
+  for (const Qt::Key key : {Qt::Key_F1, Qt::Key_F2}) {
+    input.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&input));
+    QTest::keyClick(&input, key);
+  }
+  HelpWindow* help = program.forms.Help();
+  QVERIFY(help);
+  TForm5& picture = program.forms.Form5();
+  for (QWidget* window : {static_cast<QWidget*>(help), static_cast<QWidget*>(&picture)}) {
+    QTRY_VERIFY(window->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect area = window->screen()->availableGeometry();
+    QTRY_VERIFY2(area.contains(window->frameGeometry()),
+                 qPrintable(window->objectName() + ": frame " + Describe(window->frameGeometry()) +
+                            " on " + Describe(area)));
+  }
+  QCOMPARE(input.size(), QSize(345, 568));
 }
 
 QTEST_MAIN(PlacementTest)
