@@ -166,7 +166,7 @@ class Events:
     """Records the events of the given kinds ("window:activate", "object:state-changed:showing")
     as (kind, role, name) of their source, from the moment it is made; with `described`, as
     (kind, role, name, description), each read when the event arrived. `sources` holds the source
-    objects in the same order, for what the tree does not list (a popup menu).
+    objects in the same order, for what the tree does not list (a popup menu)."""
 
     def __init__(self, *kinds, described=False):
         self.seen = []

@@ -466,6 +466,8 @@ void Form1Test::keyboardMovesTellScreenReadersTheSentenceAndMoveTheHighlight() {
   QCOMPARE(HeardDescription(*grid_, 2, 1), "A × b = 1 × 2 = 2" + kHidden);  // the mirror
   QCOMPARE(HeardDescription(*grid_, 3, 3), QStringLiteral("C × c = 3 × 3 = 9"));
   QCOMPARE(shown(), QStringLiteral(". A B C/a 1 0 3/b 0 0 6/c 3 6 9"));
+}
+
 void Form1Test::helpOpensBesideTheTableAndLeavesItAsItWas_data() {
   QTest::addColumn<QString>("how");
   QTest::newRow("F1 on the grid") << "F1 on the grid";
