@@ -75,6 +75,13 @@ void GraphCanvas::InputChanged(InputState::Changes changes) {
     walk_ = state_.AnswerFitsMatrix() ? WalkOfAnswer(state_.AnswerEdges()) : std::vector<int>();
   }
   if (!(changes & (InputState::kMatrix | InputState::kAnswer | InputState::kFit))) return;
+  // A matrix changed under a drag (the count picked or the matrix reset by the keyboard in the
+  // input window while the mouse holds the drag) may have lost the drag's vertex, and the cell it
+  // would toggle is no longer the one it was aimed at: the drag ends without effect.
+  if ((changes & InputState::kMatrix) && dragFrom_ != 0) {
+    dragFrom_ = 0;
+    dragging_ = false;
+  }
   stale_ = true;
   tellAccessibility();
   Redraw();

@@ -40,6 +40,7 @@ class PictureWindowTest : public QObject {
   void drawsTheWalkOfASolveUntilTheMatrixChanges();
   void dragBetweenVerticesIsAClickOnTheirCell();
   void dragToEmptySpaceMovesTheVertexUntilTheCountChanges();
+  void aCountChangedDuringADragEndsIt();
   void hidesAndComesBackWithTheInputWindow();
   void copiesThePicture();
 
@@ -236,6 +237,28 @@ void PictureWindowTest::dragBetweenVerticesIsAClickOnTheirCell() {
   // And back again.
   drag(canvas.VertexCentre(3), canvas.VertexCentre(1));
   QCOMPARE(MatrixText(*input().StringGrid1), QStringLiteral("0101/1010/0101/1010"));
+  QCOMPARE(program_->takeBoxes(), QStringList());
+}
+
+void PictureWindowTest::aCountChangedDuringADragEndsIt() {
+  // Pressed on vertex 10 of ten; the keyboard takes the count down to 3 in the input window while
+  // the button is held; moved and released over vertex 1: nothing is toggled, no box is shown.
+  user::PickCount(*input().ComboBox1, 10);
+  openPicture();
+  GraphCanvas& canvas = *picture().Canvas;
+  const QPoint from = canvas.VertexCentre(10).toPoint();
+  const QPoint to = canvas.VertexCentre(1).toPoint();
+  QTest::mousePress(&canvas, Qt::LeftButton, {}, from);
+  QTest::mouseMove(&canvas, (from + to) / 2);
+  for (int i = 0; i < 7; ++i) {
+    input().ComboBox1->setFocus();
+    QTest::keyClick(input().ComboBox1, Qt::Key_Up);
+  }
+  QCOMPARE(input().ComboBox1->currentText(), QStringLiteral("3"));
+  QTest::mouseMove(&canvas, to);
+  canvas.repaint();  // drawn with the drag's line, were it still there
+  QTest::mouseRelease(&canvas, Qt::LeftButton, {}, to);
+  QCOMPARE(MatrixText(*input().StringGrid1), QStringLiteral("000/000/000"));
   QCOMPARE(program_->takeBoxes(), QStringList());
 }
 
