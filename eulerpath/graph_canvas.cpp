@@ -59,6 +59,15 @@ GraphCanvas::GraphCanvas(platform::qt::Dispatcher& dispatcher, platform::qt::Str
   connect(model, &QAbstractItemModel::columnsInserted, this, &GraphCanvas::matrixChanged);
   connect(model, &QAbstractItemModel::columnsRemoved, this, &GraphCanvas::matrixChanged);
   connect(model, &QAbstractItemModel::modelReset, this, &GraphCanvas::matrixChanged);
+  // The keyboard can change the count or reset the matrix while the mouse holds a drag: its
+  // vertex may be gone, and the cell it would toggle is no longer the one it was aimed at. A reset
+  // relabels the headers, which nothing else writes.
+  connect(model, &QAbstractItemModel::rowsInserted, this, &GraphCanvas::cancelDrag);
+  connect(model, &QAbstractItemModel::rowsRemoved, this, &GraphCanvas::cancelDrag);
+  connect(model, &QAbstractItemModel::columnsInserted, this, &GraphCanvas::cancelDrag);
+  connect(model, &QAbstractItemModel::columnsRemoved, this, &GraphCanvas::cancelDrag);
+  connect(model, &QAbstractItemModel::modelReset, this, &GraphCanvas::cancelDrag);
+  connect(model, &QAbstractItemModel::headerDataChanged, this, &GraphCanvas::cancelDrag);
   tellAccessibility();
 }
 
@@ -87,6 +96,13 @@ void GraphCanvas::matrixChanged() {
         tellAccessibility();
       },
       Qt::QueuedConnection);
+}
+
+void GraphCanvas::cancelDrag() {
+  if (dragFrom_ == 0) return;
+  dragFrom_ = 0;
+  dragging_ = false;
+  update();
 }
 
 void GraphCanvas::refresh() const {
@@ -165,7 +181,7 @@ QPointF GraphCanvas::VertexCentre(int v) const {
   return centreOf(v, geometryFor(size()));
 }
 
-int GraphCanvas::vertexAt(QPointF point) const {
+int GraphCanvas::VertexAt(QPointF point) const {
   refresh();
   const Geometry geometry = geometryFor(size());
   // The last drawn lies on top.
@@ -347,7 +363,7 @@ void GraphCanvas::paintEvent(QPaintEvent*) {
   // The edge being drawn, or the vertex being moved.
   const Geometry geometry = geometryFor(size());
   painter.setRenderHint(QPainter::Antialiasing);
-  const int target = vertexAt(dragAt_);
+  const int target = VertexAt(dragAt_);
   painter.setPen(QPen(kStroke, std::max(2.0, geometry.vertex / 6), Qt::DashLine, Qt::RoundCap));
   painter.setBrush(Qt::NoBrush);
   painter.drawLine(centreOf(dragFrom_, geometry), dragAt_);
@@ -358,7 +374,7 @@ void GraphCanvas::paintEvent(QPaintEvent*) {
 
 void GraphCanvas::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-  dragFrom_ = vertexAt(event->position());
+  dragFrom_ = VertexAt(event->position());
   dragging_ = false;
   pressedAt_ = dragAt_ = event->position();
 }
@@ -381,7 +397,7 @@ void GraphCanvas::mouseReleaseEvent(QMouseEvent* event) {
   update();
   if (!dragged) return;
   const QPointF at = event->position();
-  const int to = vertexAt(at);
+  const int to = VertexAt(at);
   if (to == from) return;
   if (to != 0) {
     // The same as a click on the matrix cell: the mirror pair toggles and the cell is current.

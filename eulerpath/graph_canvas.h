@@ -1,6 +1,7 @@
 // GraphCanvas: the drawing of the graph picture. It watches the matrix grid and draws the graph of
 // its matrix, the check's verdict with the reason and the walk it is given, scaled to its size,
-// and turns drags into edges (a select-cell on the matrix cell) or vertex moves.
+// and turns drags into edges (a select-cell on the matrix cell) or vertex moves. A change of the
+// vertex count or a reset of the matrix cancels a drag in progress.
 #pragma once
 
 #include <QHash>
@@ -45,6 +46,8 @@ class GraphCanvas : public QWidget {
 
   // The centre of vertex v (1..n) as drawn now, in the canvas's pixels.
   QPointF VertexCentre(int v) const;
+  // The vertex a press at `point` takes hold of, 0 for none.
+  int VertexAt(QPointF point) const;
 
   // Forgets the drawing kept for repaints, so that the next paint draws everything again.
   void Redraw();
@@ -60,14 +63,14 @@ class GraphCanvas : public QWidget {
   struct Geometry;
 
   void matrixChanged();
+  // The vertex count changed or the matrix was reset: a drag from a vertex of before is dropped.
+  void cancelDrag();
   // Derives graph and verdict again if the matrix changed since.
   void refresh() const;
   // Gives the verdict as the accessible name, the reason and the walk as the description.
   void tellAccessibility();
   Geometry geometryFor(QSizeF size) const;
   QPointF centreOf(int v, const Geometry& geometry) const;
-  // The vertex drawn under `point`, 0 for none.
-  int vertexAt(QPointF point) const;
   void drawEdges(QPainter& painter, const Geometry& geometry) const;
   void drawWalk(QPainter& painter, const Geometry& geometry) const;
   void drawVertices(QPainter& painter, const Geometry& geometry) const;

@@ -2,6 +2,7 @@
 // answer list; following the matrix through clicks, count changes and resets; the walk of a solve
 // and its removal by an edit; edges drawn and vertices moved by dragging; the picture copied and
 // saved, and a file that cannot be written.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -42,6 +43,8 @@ class PictureWindowTest : public QObject {
   void drawsTheWalkOfASolveUntilTheMatrixChanges();
   void dragBetweenVerticesIsAClickOnTheirCell();
   void dragToEmptySpaceMovesTheVertexUntilTheCountChanges();
+  void aCountChangeOrResetCancelsADragInProgress_data();
+  void aCountChangeOrResetCancelsADragInProgress();
   void hidesAndComesBackWithTheInputWindow();
   void copiesAndSavesThePicture();
   void aFileThatCannotBeWrittenShowsTheErrorBox();
@@ -256,6 +259,62 @@ void PictureWindowTest::dragToEmptySpaceMovesTheVertexUntilTheCountChanges() {
   const QPointF top = canvas.VertexCentre(1);
   QVERIFY(top.y() < canvas.VertexCentre(2).y() && top.y() < canvas.VertexCentre(3).y());
   QVERIFY(canvas.VertexCentre(2).x() > top.x());  // clockwise from the top
+}
+
+void PictureWindowTest::aCountChangeOrResetCancelsADragInProgress_data() {
+  QTest::addColumn<int>("count");
+  QTest::addColumn<CellList>("clicks");
+  QTest::addColumn<int>("from");
+  QTest::addColumn<QList<int>>("keys");  // in the count box, while the mouse holds the drag
+  QTest::addColumn<int>("to");
+  QTest::addColumn<QString>("matrix");  // once the drag is over
+  QTest::newRow("10 down to 3 with Up")
+      << 10 << CellList{} << 10 << QList<int>(7, Qt::Key_Up) << 1 << QStringLiteral("000/000/000");
+  QTest::newRow("3 up to 5 with Down") << 3 << CellList{{2, 1}} << 2 << QList<int>(2, Qt::Key_Down)
+                                       << 5 << QStringLiteral("00000/00000/00000/00000/00000");
+  // Alt+Down opens the list, Return takes the count shown again: the matrix is reset.
+  QTest::newRow("the same count again")
+      << 4 << CellList{{2, 1}, {3, 2}} << 3
+      << QList<int>{Qt::Key_Down | int(Qt::AltModifier), Qt::Key_Return} << 4
+      << QStringLiteral("0000/0000/0000/0000");
+}
+
+void PictureWindowTest::aCountChangeOrResetCancelsADragInProgress() {
+  QFETCH(int, count);
+  QFETCH(CellList, clicks);
+  QFETCH(int, from);
+  QFETCH(QList<int>, keys);
+  QFETCH(int, to);
+  QFETCH(QString, matrix);
+  program_->enterGraph(count, clicks);
+  openPicture();
+  GraphCanvas& canvas = *picture().Canvas;
+  const QPoint start = canvas.VertexCentre(from).toPoint();
+  user::PressAt(canvas, start);
+  user::MoveTo(canvas, start + QPoint(20, 20));
+  // The keyboard to the input window's count box, the mouse button still held in the picture.
+  input().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&input()));
+  input().ComboBox1->setFocus(Qt::TabFocusReason);
+  for (int key : keys) {
+    QTest::keyClick(input().windowHandle(), Qt::Key(key & ~Qt::KeyboardModifierMask),
+                    Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+  }
+  QTRY_VERIFY(!input().ComboBox1->view()->isVisible());
+  QCOMPARE(MatrixText(*input().StringGrid1), matrix);
+  // The rest of the drag, painted on the way, ends on a vertex of the new graph: nothing happens.
+  const QPoint end = canvas.VertexCentre(to).toPoint();
+  user::MoveTo(canvas, (start + end) / 2);
+  canvas.grab();
+  user::MoveTo(canvas, end);
+  canvas.grab();
+  user::ReleaseAt(canvas, end);
+  canvas.grab();
+  QCOMPARE(MatrixText(*input().StringGrid1), matrix);
+  QCOMPARE(program_->takeBoxes(), QStringList());
+  // And the next drag works as ever.
+  drag(canvas.VertexCentre(1), canvas.VertexCentre(2));
+  QVERIFY(MatrixText(*input().StringGrid1).startsWith(QStringLiteral("01")));
 }
 
 void PictureWindowTest::hidesAndComesBackWithTheInputWindow() {
