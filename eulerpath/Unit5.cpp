@@ -56,6 +56,8 @@ void TForm5::setupActions() {
 
 void TForm5::SetWalk(const QStringList& answerLines) { Canvas->SetWalk(answerLines); }
 
+void TForm5::SetEarlierAnswerShown(bool shown) { Canvas->SetEarlierAnswerShown(shown); }
+
 QString TForm5::VerdictText() const { return Canvas->VerdictText(); }
 QString TForm5::ReasonText() const { return Canvas->ReasonText(); }
 QString TForm5::WalkLine() const { return Canvas->WalkLine(); }

@@ -3,8 +3,9 @@
 //
 // Everything it shows is derived (eulerpath/core/graph_picture.h) from the matrix grid it watches
 // and the answer lines Forms hands it; its only state of its own is where the user dragged the
-// vertices. A drag from one vertex onto another is a select-cell on that matrix cell, exactly as a
-// click on the cell would be; a drag onto empty space moves the vertex.
+// vertices. A drag from one vertex that ends on another is a select-cell on that matrix cell,
+// exactly as a click on the cell would be; a drag from a vertex that ends anywhere else only moves
+// the vertex.
 #pragma once
 
 #include <QSizeF>
@@ -26,6 +27,8 @@ class TForm5 : public QWidget {
 
   // The walk of a solve, from the answer list's lines; an empty list removes it.
   void SetWalk(const QStringList& answerLines);
+  // Whether the answer window is on screen with a list of an earlier graph: the picture says so.
+  void SetEarlierAnswerShown(bool shown);
 
   // What the window states now: the check's message, the reason, the walk ("" when none).
   QString VerdictText() const;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -280,8 +281,8 @@ std::vector<StepMarker> PlaceStepMarkers(const std::vector<EdgeRoute>& steps,
   const double r = markerRadius;
   const double gap = r * 0.2;
   const int n = static_cast<int>(centres.size()) - 1;
-  constexpr int kPlaces = 33;  // along each edge, from t = 0.1 to 0.9
-  const auto tOf = [](int j) { return 0.1 + 0.8 * j / (kPlaces - 1); };
+  constexpr int kPlaces = 43;  // along each edge, from t = 0.08 to 0.92
+  const auto tOf = [](int j) { return 0.08 + 0.84 * j / (kPlaces - 1); };
 
   // What each place costs on its own: the drawing around it, whatever the other markers do.
   struct Place {
@@ -292,9 +293,26 @@ std::vector<StepMarker> PlaceStepMarkers(const std::vector<EdgeRoute>& steps,
   };
   std::vector<std::vector<Place>> places(steps.size());
   std::vector<int> clearPlaces(steps.size(), 0);
-  std::vector<Box> hulls;
-  hulls.reserve(routes.size());
-  for (const EdgeRoute& route : routes) hulls.push_back(route.Hull());
+  // Each route as the polyline it is measured by, with the box it lies in.
+  struct Line {
+    std::vector<Point> points;
+    Box hull;
+  };
+  std::vector<Line> lines;
+  lines.reserve(routes.size());
+  for (const EdgeRoute& route : routes) {
+    Line line{{route.from}, route.Hull()};
+    const int segments = route.Straight() ? 1 : kCurveSegments;
+    for (int i = 1; i <= segments; ++i) line.points.push_back(route.At(double(i) / segments));
+    lines.push_back(std::move(line));
+  }
+  const auto near = [](const Line& line, Point p, double d) {
+    if (line.hull.DistanceTo(p) >= d) return false;
+    for (std::size_t i = 1; i < line.points.size(); ++i) {
+      if (DistanceToSegment(p, line.points[i - 1], line.points[i]) < d) return true;
+    }
+    return false;
+  };
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const EdgeRoute& step = steps[i];
     for (int j = 0; j < kPlaces; ++j) {
@@ -318,9 +336,9 @@ std::vector<StepMarker> PlaceStepMarkers(const std::vector<EdgeRoute>& steps,
         const EdgeRoute& route = routes[e];
         const bool own = (route.from == step.from && route.to == step.to) ||
                          (route.from == step.to && route.to == step.from);
-        if (own || hulls[e].DistanceTo(disc.centre) >= r * 1.7) continue;
-        if (route.DistanceTo(disc.centre) < r * 1.05) cost += 20;
-        if (route.DistanceTo(head.centre) < head.radius) cost += 10;
+        if (own) continue;
+        if (near(lines[e], disc.centre, r * 1.05)) cost += 20;
+        if (near(lines[e], head.centre, head.radius)) cost += 10;
       }
       places[i].push_back({marker, disc, head, cost});
       if (cost < kOverlap) ++clearPlaces[i];
@@ -377,6 +395,39 @@ std::vector<StepMarker> PlaceStepMarkers(const std::vector<EdgeRoute>& steps,
     }
     if (!moved) break;
   }
+  // Where some still overlap, one of them at a time takes its cheapest place, or now and then
+  // any clear place of its edge, so that a crowd can shift as a whole (the min-conflicts search).
+  // The choices come from a fixed sequence: the same drawing is laid out the same way every time.
+  std::uint64_t state = 0x9e3779b97f4a7c15u;
+  const auto next = [&state](std::size_t below) {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    return static_cast<std::size_t>((state >> 33) % below);
+  };
+  std::vector<std::size_t> crowded;
+  for (int round = 0; round < 400; ++round) {
+    crowded.clear();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      for (std::size_t k = 0; k < steps.size(); ++k) {
+        if (k != i && clash(places[i][chosen[i]], places[k][chosen[k]])) {
+          crowded.push_back(i);
+          break;
+        }
+      }
+    }
+    if (crowded.empty()) break;
+    const std::size_t i = crowded[next(crowded.size())];
+    if (next(4) == 0) {
+      std::vector<int> clear;
+      for (int j = 0; j < kPlaces; ++j) {
+        if (places[i][j].cost < kOverlap) clear.push_back(j);
+      }
+      if (!clear.empty()) {
+        chosen[i] = clear[next(clear.size())];
+        continue;
+      }
+    }
+    chosen[i] = cheapest(i);
+  }
   std::vector<StepMarker> markers;
   markers.reserve(steps.size());
   for (std::size_t i = 0; i < steps.size(); ++i) markers.push_back(places[i][chosen[i]].marker);
@@ -388,6 +439,8 @@ PictureLayout LayOutPicture(const Graph& graph, const std::vector<int>& walk,
                             const std::vector<Point>& labelSizes, double markerRadius, Box area,
                             Point middle) {
   PictureLayout layout;
+  layout.radius = radius;
+  layout.markerRadius = markerRadius;
   for (int v = 1; v <= graph.n; ++v) centres[v] = KeepInside(centres[v], radius, area);
   layout.routes = RouteEdges(centres, radius, graph.edges);
   layout.degreeLabels = PlaceDegreeLabels(centres, radius, labelSizes, layout.routes, area, middle);

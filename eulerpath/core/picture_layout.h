@@ -117,6 +117,8 @@ std::vector<StepMarker> PlaceStepMarkers(const std::vector<EdgeRoute>& steps,
 
 // Everything above for one drawing.
 struct PictureLayout {
+  double radius = 0;                // of a vertex's disc
+  double markerRadius = 0;          // of a step marker's disc
   std::vector<Point> centres;       // for v = 1..n; index 0 unused
   std::vector<EdgeRoute> routes;    // for graph.edges, in their order, from u to v
   std::vector<Box> degreeLabels;    // for v = 1..n; index 0 unused
