@@ -1,8 +1,10 @@
 #include "eulerpath/forms.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QKeySequence>
 #include <QShortcut>
+#include <functional>
 #include <vector>
 
 #include "eulerpath/Unit1.h"
@@ -17,6 +19,28 @@
 
 namespace eulerpath {
 
+namespace {
+
+// Calls `shown` with true when `window` is shown and false when it is hidden (not when minimised
+// or restored).
+class VisibilityWatch : public QObject {
+ public:
+  VisibilityWatch(QWidget& window, std::function<void(bool)> shown) : shown_(std::move(shown)) {
+    window.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (!event->spontaneous() && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+      shown_(event->type() == QEvent::Show);
+    return false;
+  }
+
+ private:
+  std::function<void(bool)> shown_;
+};
+
+}  // namespace
+
 Forms::Forms(platform::qt::Dispatcher& dispatcher)
     : dispatcher_(dispatcher),
       form1_(std::make_unique<TForm1>(*this, dispatcher)),
@@ -29,6 +53,8 @@ Forms::Forms(platform::qt::Dispatcher& dispatcher)
     dispatcher_.Bind(new QShortcut(QKeySequence(Qt::Key_F1), window), &QShortcut::activated, window,
                      [this] { ShowHelp(); });
   }
+  answerWatch_ = std::make_unique<VisibilityWatch>(
+      *form4_, [this](bool shown) { tellPictureOfAnswer(shown); });
 }
 
 Forms::~Forms() = default;
@@ -37,6 +63,7 @@ TForm5& Forms::Form5() {
   if (!form5_) {
     form5_ = std::make_unique<TForm5>(dispatcher_, *form2_->StringGrid1);
     form5_->SetWalk(answerFitsMatrix_ ? form4_->Lines() : QStringList());
+    tellPictureOfAnswer(form4_->isVisible());
     dispatcher_.Bind(new QShortcut(QKeySequence(Qt::Key_F1), form5_.get()), &QShortcut::activated,
                      form5_.get(), [this] { ShowHelp(); });
   }
@@ -64,6 +91,7 @@ void Forms::ShowAnswer(const QStringList& lines) {
   form4_->ShowBeside(*form2_);
   answerFitsMatrix_ = true;
   if (form5_) form5_->SetWalk(lines);
+  tellPictureOfAnswer(form4_->isVisible());
 }
 
 void Forms::ShowHelp() {
@@ -99,6 +127,11 @@ void Forms::DropWalk() {
   if (!answerFitsMatrix_) return;
   answerFitsMatrix_ = false;
   if (form5_) form5_->SetWalk({});
+  tellPictureOfAnswer(form4_->isVisible());
+}
+
+void Forms::tellPictureOfAnswer(bool answerShown) {
+  if (form5_) form5_->SetEarlierAnswerShown(answerShown && !answerFitsMatrix_);
 }
 
 }  // namespace eulerpath

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QAction;
+class QObject;
 class QWidget;
 
 namespace platform::qt {
@@ -67,6 +68,9 @@ class Forms {
   void DropWalk();
 
  private:
+  // Tells the picture whether the answer window shows a list that no longer fits the matrix.
+  void tellPictureOfAnswer(bool answerShown);
+
   platform::qt::Dispatcher& dispatcher_;
   // The answer list is the walk of the matrix as it stands: solved, and not changed since.
   bool answerFitsMatrix_ = false;
@@ -78,6 +82,8 @@ class Forms {
   std::unique_ptr<TForm4> form4_;
   std::unique_ptr<HelpWindow> help_;
   std::unique_ptr<TForm5> form5_;
+  // Follows the answer window's showing and hiding for the picture; gone before the windows.
+  std::unique_ptr<QObject> answerWatch_;
 };
 
 }  // namespace eulerpath

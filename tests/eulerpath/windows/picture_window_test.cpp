@@ -50,6 +50,7 @@ class PictureWindowTest : public QObject {
   void edgesBendRoundAVertexMovedOntoThem();
   void hoverAndHintTellHowToEdit();
   void eachVertexIsAnAccessibleChildOfTheDrawing();
+  void saysWhenTheAnswerWindowShowsAnEarlierGraph();
   void aCountChangeOrResetCancelsADragInProgress_data();
   void aCountChangeOrResetCancelsADragInProgress();
   void hidesAndComesBackWithTheInputWindow();
@@ -548,6 +549,36 @@ void PictureWindowTest::eachVertexIsAnAccessibleChildOfTheDrawing() {
   QVERIFY(!fourth->isValid());
   QCOMPARE(drawing->child(0)->text(QAccessible::Name),
            QStringLiteral("Вершина 1, степень 0, без рёбер"));
+}
+
+void PictureWindowTest::saysWhenTheAnswerWindowShowsAnEarlierGraph() {
+  const QString earlier = QStringLiteral("Список в окне «Ответ» относится к прежнему графу");
+  // Solved, then changed before the picture is first opened.
+  solve(3, QStringLiteral("1-2 2-3 1-3"));
+  user::ClickCell(*input().StringGrid1, 3, 1);
+  openPicture();
+  QCOMPARE(picture().Canvas->EarlierAnswerLine(), earlier);
+  QAccessibleInterface* drawing = QAccessible::queryAccessibleInterface(picture().Canvas);
+  QVERIFY(drawing->text(QAccessible::Description).endsWith(earlier));
+  // The answer window closed: nothing to warn of.
+  user::Click(*program_->form4.Button1);
+  QVERIFY(!program_->form4.isVisible());
+  QCOMPARE(picture().Canvas->EarlierAnswerLine(), QString());
+  // A solve fits; an edit while the list is on screen makes it an earlier graph's again.
+  user::ClickCell(*input().StringGrid1, 3, 1);
+  user::Click(*input().Button2);
+  user::Click(*input().Button3);
+  QTRY_VERIFY(program_->form4.isVisible());
+  QCOMPARE(picture().Canvas->EarlierAnswerLine(), QString());
+  drag(picture().Canvas->VertexCentre(1), picture().Canvas->VertexCentre(2));
+  QCOMPARE(picture().Canvas->EarlierAnswerLine(), earlier);
+  QVERIFY(picture().Canvas->WalkLine().isEmpty());
+  // The copy shows the graph only, not what the windows say of each other.
+  const QImage copy = picture().Canvas->Image(1);
+  QVERIFY(!copy.isNull());
+  user::CloseByTitleBar(program_->form4);
+  QTRY_COMPARE(picture().Canvas->EarlierAnswerLine(), QString());
+  QCOMPARE(picture().Canvas->Image(1), copy);
 }
 
 void PictureWindowTest::hidesAndComesBackWithTheInputWindow() {
