@@ -246,8 +246,9 @@ GraphCanvas::Geometry GraphCanvas::geometryFor(QSizeF size, bool screen) const {
   g.radius = std::max(1.0, half - g.vertex * 2.2);  // room for the degree outside the vertex
   g.centre = circle.center();
   g.degreeFont = g.vertex * 0.75;
-  // Step numbers no smaller than a menu's letters; the marker holds the widest of them.
-  g.markerFont = std::max(11.0, g.vertex * 0.8);
+  // Step numbers no smaller than a menu's letters, larger where few steps leave room; the marker
+  // holds the widest of them.
+  g.markerFont = std::max(11.0, g.vertex * (walk_.size() > 21 ? 0.8 : 0.9));
   const QFontMetricsF metrics(PictureFont(g.markerFont, true));
   const QString widest = walk_.size() > 10 ? QStringLiteral("88") : QStringLiteral("8");
   g.marker = std::max(metrics.horizontalAdvance(widest), metrics.capHeight() * 1.4) / 2 +
