@@ -273,55 +273,54 @@ Point MarkerTip(const StepMarker& marker, double markerRadius) {
   return marker.centre + marker.heading * (markerRadius * 1.6);
 }
 
-std::vector<StepMarker> PlaceStepMarkers(const std::vector<EdgeRoute>& steps,
-                                         const std::vector<EdgeRoute>& routes,
-                                         const std::vector<Point>& centres, double radius,
-                                         double markerRadius, const std::vector<Box>& labels,
-                                         Box area) {
-  const double r = markerRadius;
-  const double gap = r * 0.2;
-  const int n = static_cast<int>(centres.size()) - 1;
-  constexpr int kPlaces = 43;  // along each edge, from t = 0.08 to 0.92
-  const auto tOf = [](int j) { return 0.08 + 0.84 * j / (kPlaces - 1); };
+namespace {
 
-  // What each place costs on its own: the drawing around it, whatever the other markers do.
-  struct Place {
-    StepMarker marker;
-    Circle disc;
-    Circle head;
-    double cost = 0;
-  };
-  std::vector<std::vector<Place>> places(steps.size());
-  std::vector<int> clearPlaces(steps.size(), 0);
-  // Each route as the polyline it is measured by, with the box it lies in.
-  struct Line {
-    std::vector<Point> points;
-    Box hull;
-  };
-  std::vector<Line> lines;
-  lines.reserve(routes.size());
-  for (const EdgeRoute& route : routes) {
-    Line line{{route.from}, route.Hull()};
+constexpr int kPlaces = 43;  // along each edge, from t = 0.08 to 0.92
+
+// A place a step's marker may take on its edge, with what it costs there on its own: the drawing
+// around it, whatever the other markers do.
+struct Place {
+  StepMarker marker;
+  Circle disc;
+  Circle head;
+  double cost = 0;
+};
+
+// A route as the polyline it is measured by, with the box it lies in.
+struct Line {
+  explicit Line(const EdgeRoute& route) : points{route.from}, hull(route.Hull()) {
     const int segments = route.Straight() ? 1 : kCurveSegments;
-    for (int i = 1; i <= segments; ++i) line.points.push_back(route.At(double(i) / segments));
-    lines.push_back(std::move(line));
+    for (int i = 1; i <= segments; ++i) points.push_back(route.At(double(i) / segments));
   }
-  const auto near = [](const Line& line, Point p, double d) {
-    if (line.hull.DistanceTo(p) >= d) return false;
-    for (std::size_t i = 1; i < line.points.size(); ++i) {
-      if (DistanceToSegment(p, line.points[i - 1], line.points[i]) < d) return true;
+
+  bool Within(Point p, double d) const {
+    if (hull.DistanceTo(p) >= d) return false;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      if (DistanceToSegment(p, points[i - 1], points[i]) < d) return true;
     }
     return false;
-  };
+  }
+
+  std::vector<Point> points;
+  Box hull;
+};
+
+// The places of each step, places[i][j] being step i + 1's j-th from the start of its edge.
+std::vector<std::vector<Place>> PlacesOf(const std::vector<EdgeRoute>& steps,
+                                         const std::vector<EdgeRoute>& routes,
+                                         const std::vector<Point>& centres, double radius, double r,
+                                         double gap, const std::vector<Box>& labels, Box area) {
+  std::vector<Line> lines(routes.begin(), routes.end());
+  std::vector<std::vector<Place>> places(steps.size());
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const EdgeRoute& step = steps[i];
     for (int j = 0; j < kPlaces; ++j) {
-      const double t = tOf(j);
+      const double t = 0.08 + 0.84 * j / (kPlaces - 1);
       const StepMarker marker{step.At(t), step.Heading(t)};
       const auto [disc, head] = MarkerShape(marker, r);
       double cost = 8 * std::abs(t - 0.5);
       if (!area.Contains(Box::Around(disc.centre, 2 * r, 2 * r))) cost += kOverlap;
-      for (int w = 1; w <= n; ++w) {
+      for (std::size_t w = 1; w < centres.size(); ++w) {
         const Circle vertex{centres[w], radius};
         if (CirclesMeet(disc, vertex, gap) || CirclesMeet(head, vertex, gap)) cost += kOverlap;
       }
@@ -337,35 +336,54 @@ std::vector<StepMarker> PlaceStepMarkers(const std::vector<EdgeRoute>& steps,
         const bool own = (route.from == step.from && route.to == step.to) ||
                          (route.from == step.to && route.to == step.from);
         if (own) continue;
-        if (near(lines[e], disc.centre, r * 1.05)) cost += 20;
-        if (near(lines[e], head.centre, head.radius)) cost += 10;
+        if (lines[e].Within(disc.centre, r * 1.05)) cost += 20;
+        if (lines[e].Within(head.centre, head.radius)) cost += 10;
       }
       places[i].push_back({marker, disc, head, cost});
-      if (cost < kOverlap) ++clearPlaces[i];
     }
   }
+  return places;
+}
 
-  std::vector<int> chosen(steps.size(), -1);
-  // Two markers whose discs are further apart than this cannot meet.
-  const double reach = r * 2 * 1.7 + gap;
-  const auto clash = [&](const Place& a, const Place& b) {
+// Chooses one place for each step so that the markers overlap each other least, and among such
+// choices the cheapest.
+class MarkerSearch {
+ public:
+  MarkerSearch(const std::vector<std::vector<Place>>& places, double r, double gap)
+      : places_(places), chosen_(places.size(), -1), gap_(gap), reach_(r * 2 * 1.7 + gap) {}
+
+  std::vector<int> Run() {
+    placeInTurn();
+    settle();
+    shiftCrowds();
+    return chosen_;
+  }
+
+ private:
+  std::size_t steps() const { return places_.size(); }
+  const Place& at(std::size_t i, int j) const { return places_[i][j]; }
+
+  bool clash(const Place& a, const Place& b) const {
     const Point d = a.disc.centre - b.disc.centre;
-    if (std::abs(d.x) >= reach || std::abs(d.y) >= reach) return false;
-    return CirclesMeet(a.disc, b.disc, gap) || CirclesMeet(a.disc, b.head, gap) ||
-           CirclesMeet(a.head, b.disc, gap) || CirclesMeet(a.head, b.head, gap);
-  };
-  const auto costAt = [&](std::size_t i, int j, double enough) {
-    double cost = places[i][j].cost;
-    for (std::size_t k = 0; k < steps.size() && cost < enough; ++k) {
-      if (k != i && chosen[k] >= 0 && clash(places[i][j], places[k][chosen[k]])) cost += kOverlap;
+    if (std::abs(d.x) >= reach_ || std::abs(d.y) >= reach_) return false;  // too far to meet
+    return CirclesMeet(a.disc, b.disc, gap_) || CirclesMeet(a.disc, b.head, gap_) ||
+           CirclesMeet(a.head, b.disc, gap_) || CirclesMeet(a.head, b.head, gap_);
+  }
+
+  // Place j of step i among the others as they stand; counting stops once it reaches `enough`.
+  double costAt(std::size_t i, int j, double enough) const {
+    double cost = at(i, j).cost;
+    for (std::size_t k = 0; k < steps() && cost < enough; ++k) {
+      if (k != i && chosen_[k] >= 0 && clash(at(i, j), at(k, chosen_[k]))) cost += kOverlap;
     }
     return cost;
-  };
-  const auto cheapest = [&](std::size_t i) {
+  }
+
+  int cheapest(std::size_t i) const {
     int best = 0;
     double bestCost = std::numeric_limits<double>::infinity();
     for (int j = 0; j < kPlaces; ++j) {
-      if (places[i][j].cost >= bestCost) continue;
+      if (at(i, j).cost >= bestCost) continue;
       const double cost = costAt(i, j, bestCost);
       if (cost < bestCost) {
         bestCost = cost;
@@ -373,61 +391,90 @@ std::vector<StepMarker> PlaceStepMarkers(const std::vector<EdgeRoute>& steps,
       }
     }
     return best;
-  };
-  // Those with the fewest clear places first (short edges, crowded corners), each taking its
-  // cheapest place among those placed before it; then each that still overlaps another looks
-  // again, while any of them finds a better place.
-  std::vector<std::size_t> order(steps.size());
-  for (std::size_t i = 0; i < steps.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return clearPlaces[a] < clearPlaces[b]; });
-  for (const std::size_t i : order) chosen[i] = cheapest(i);
-  for (int round = 0; round < 12; ++round) {
-    bool moved = false;
-    for (const std::size_t i : order) {
-      const double now = costAt(i, chosen[i], std::numeric_limits<double>::infinity());
-      if (now - places[i][chosen[i]].cost < kOverlap) continue;
-      const int j = cheapest(i);
-      if (j != chosen[i] && costAt(i, j, now) < now) {
-        chosen[i] = j;
-        moved = true;
-      }
-    }
-    if (!moved) break;
   }
-  // Where some still overlap, one of them at a time takes its cheapest place, or now and then
-  // any clear place of its edge, so that a crowd can shift as a whole (the min-conflicts search).
-  // The choices come from a fixed sequence: the same drawing is laid out the same way every time.
-  std::uint64_t state = 0x9e3779b97f4a7c15u;
-  const auto next = [&state](std::size_t below) {
-    state = state * 6364136223846793005u + 1442695040888963407u;
-    return static_cast<std::size_t>((state >> 33) % below);
-  };
-  std::vector<std::size_t> crowded;
-  for (int round = 0; round < 400; ++round) {
-    crowded.clear();
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-      for (std::size_t k = 0; k < steps.size(); ++k) {
-        if (k != i && clash(places[i][chosen[i]], places[k][chosen[k]])) {
-          crowded.push_back(i);
-          break;
+
+  bool crowded(std::size_t i) const {
+    for (std::size_t k = 0; k < steps(); ++k) {
+      if (k != i && clash(at(i, chosen_[i]), at(k, chosen_[k]))) return true;
+    }
+    return false;
+  }
+
+  // Those with the fewest clear places first (short edges, crowded corners), each taking its
+  // cheapest place among those placed before it.
+  void placeInTurn() {
+    std::vector<int> clear(steps(), 0);
+    for (std::size_t i = 0; i < steps(); ++i) {
+      order_.push_back(i);
+      for (int j = 0; j < kPlaces; ++j) clear[i] += at(i, j).cost < kOverlap ? 1 : 0;
+    }
+    std::stable_sort(order_.begin(), order_.end(),
+                     [&](std::size_t a, std::size_t b) { return clear[a] < clear[b]; });
+    for (const std::size_t i : order_) chosen_[i] = cheapest(i);
+  }
+
+  // Each that overlaps another looks again, while any of them finds a better place.
+  void settle() {
+    for (int round = 0; round < 12; ++round) {
+      bool moved = false;
+      for (const std::size_t i : order_) {
+        const double now = costAt(i, chosen_[i], std::numeric_limits<double>::infinity());
+        if (now - at(i, chosen_[i]).cost < kOverlap) continue;
+        const int j = cheapest(i);
+        if (j != chosen_[i] && costAt(i, j, now) < now) {
+          chosen_[i] = j;
+          moved = true;
         }
       }
+      if (!moved) return;
     }
-    if (crowded.empty()) break;
-    const std::size_t i = crowded[next(crowded.size())];
-    if (next(4) == 0) {
-      std::vector<int> clear;
-      for (int j = 0; j < kPlaces; ++j) {
-        if (places[i][j].cost < kOverlap) clear.push_back(j);
-      }
-      if (!clear.empty()) {
-        chosen[i] = clear[next(clear.size())];
-        continue;
-      }
-    }
-    chosen[i] = cheapest(i);
   }
+
+  // Where some still overlap, one of them at a time takes its cheapest place, or now and then any
+  // clear place of its edge, so that a crowd can shift as a whole (the min-conflicts search). The
+  // choices come from a fixed sequence: a drawing is laid out the same way every time.
+  void shiftCrowds() {
+    std::uint64_t state = 0x9e3779b97f4a7c15u;
+    const auto next = [&state](std::size_t below) {
+      state = state * 6364136223846793005u + 1442695040888963407u;
+      return static_cast<std::size_t>((state >> 33) % below);
+    };
+    std::vector<std::size_t> crowd;
+    for (int round = 0; round < 400; ++round) {
+      crowd.clear();
+      for (std::size_t i = 0; i < steps(); ++i) {
+        if (crowded(i)) crowd.push_back(i);
+      }
+      if (crowd.empty()) return;
+      const std::size_t i = crowd[next(crowd.size())];
+      std::vector<int> clear;
+      if (next(4) == 0) {
+        for (int j = 0; j < kPlaces; ++j) {
+          if (at(i, j).cost < kOverlap) clear.push_back(j);
+        }
+      }
+      chosen_[i] = clear.empty() ? cheapest(i) : clear[next(clear.size())];
+    }
+  }
+
+  const std::vector<std::vector<Place>>& places_;
+  std::vector<int> chosen_;
+  std::vector<std::size_t> order_;
+  double gap_;
+  double reach_;  // two markers whose discs are further apart than this cannot meet
+};
+
+}  // namespace
+
+std::vector<StepMarker> PlaceStepMarkers(const std::vector<EdgeRoute>& steps,
+                                         const std::vector<EdgeRoute>& routes,
+                                         const std::vector<Point>& centres, double radius,
+                                         double markerRadius, const std::vector<Box>& labels,
+                                         Box area) {
+  const double gap = markerRadius * 0.2;
+  const std::vector<std::vector<Place>> places =
+      PlacesOf(steps, routes, centres, radius, markerRadius, gap, labels, area);
+  const std::vector<int> chosen = MarkerSearch(places, markerRadius, gap).Run();
   std::vector<StepMarker> markers;
   markers.reserve(steps.size());
   for (std::size_t i = 0; i < steps.size(); ++i) markers.push_back(places[i][chosen[i]].marker);
