@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStaticText>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "eulerpath/picture_accessibility.h"
@@ -44,6 +46,9 @@ QFont PictureFont(double pixels, bool bold = false) {
 }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// How far a step marker's arrowhead reaches from its centre, in marker radii.
+const double kMarkerTip = MarkerTip(StepMarker{{0, 0}, {1, 0}}, 1).x;
 
 // The walk's line repeats what the numbered arrows show: a smaller letter leaves the drawing room.
 double ParagraphFont(int i, double font) { return i == 2 ? font * 0.85 : font; }
@@ -359,34 +364,76 @@ void GraphCanvas::drawEdges(QPainter& painter, const Geometry& geometry) const {
   }
 }
 
+namespace {
+
+// A step marker at `centre` pointing along `heading` (a unit vector): the red disc of radius `r`
+// with its arrowhead, on a pale halo `halo` wide that parts it from the edges it lies over.
+void DrawPin(QPainter& painter, QPointF centre, QPointF heading, double r, double halo) {
+  const auto turned = [&](double angle) {
+    return QPointF(heading.x() * std::cos(angle) - heading.y() * std::sin(angle),
+                   heading.x() * std::sin(angle) + heading.y() * std::cos(angle));
+  };
+  const QPointF tip = centre + heading * (r * kMarkerTip);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kPaperTop);
+  painter.drawEllipse(centre, r + halo, r + halo);
+  painter.drawPolygon(QPolygonF{tip + heading * (halo * 2), centre + turned(0.9) * (r + halo),
+                                centre + turned(-0.9) * (r + halo)});
+  painter.setBrush(kStroke);
+  painter.drawEllipse(centre, r, r);
+  painter.drawPolygon(QPolygonF{tip, centre + turned(0.9) * r, centre + turned(-0.9) * r});
+}
+
+}  // namespace
+
 void GraphCanvas::drawWalk(QPainter& painter, const Geometry& geometry) const {
   const PictureLayout& layout = layoutFor(geometry);
   const double r = geometry.marker;
   const double halo = std::max(1.5, r * 0.16);
+  // On pixels each marker is stamped from one drawn once for its direction, which is much quicker
+  // than drawing forty of them shape by shape; in a PDF they stay shapes.
+  const bool pixels = painter.paintEngine()->type() == QPaintEngine::Raster;
+  const qreal ratio = painter.device()->devicePixelRatioF();
   painter.setFont(PictureFont(geometry.markerFont, true));
   for (std::size_t i = 0; i < layout.markers.size(); ++i) {
-    // A red disc with the number, its arrowhead on the front: a pale halo parts it from the
-    // edges it lies over.
     const StepMarker& marker = layout.markers[i];
     const QPointF centre = ToQt(marker.centre);
-    const QPointF heading = ToQt(marker.heading);
-    const auto turned = [&](double angle) {
-      return QPointF(heading.x() * std::cos(angle) - heading.y() * std::sin(angle),
-                     heading.x() * std::sin(angle) + heading.y() * std::cos(angle));
-    };
-    const QPolygonF head{ToQt(MarkerTip(marker, r)), centre + turned(0.9) * r,
-                         centre + turned(-0.9) * r};
-    painter.setPen(QPen(kPaperTop, 2 * halo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(kPaperTop);
-    painter.drawEllipse(centre, r, r);
-    painter.drawPolygon(head);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kStroke);
-    painter.drawEllipse(centre, r, r);
-    painter.drawPolygon(head);
+    if (pixels) {
+      const QPixmap& pin =
+          markerPin(r, halo, ratio, std::atan2(marker.heading.y, marker.heading.x));
+      const QSizeF size = pin.deviceIndependentSize();
+      painter.drawPixmap(centre - QPointF(size.width(), size.height()) / 2, pin);
+    } else {
+      DrawPin(painter, centre, ToQt(marker.heading), r, halo);
+    }
     painter.setPen(Qt::white);
     drawLabel(painter, centre, QString::number(i + 1));
   }
+}
+
+const QPixmap& GraphCanvas::markerPin(double r, double halo, qreal ratio, double angle) const {
+  // Directions a degree apart: the arrowhead's tip then lies within a pixel of its edge.
+  constexpr int kDirections = 360;
+  if (pinRadius_ != r || pinRatio_ != ratio) {
+    pins_.clear();
+    pinRadius_ = r;
+    pinRatio_ = ratio;
+  }
+  const int direction =
+      static_cast<int>(std::lround(angle / (2 * std::numbers::pi) * kDirections) + kDirections) %
+      kDirections;
+  QPixmap& pin = pins_[direction];
+  if (pin.isNull()) {
+    const double side = 2 * std::ceil(r * kMarkerTip + 2 * halo) + 2;
+    pin = QPixmap((QSizeF(side, side) * ratio).toSize());
+    pin.setDevicePixelRatio(ratio);
+    pin.fill(Qt::transparent);
+    QPainter painter(&pin);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double a = 2 * std::numbers::pi * direction / kDirections;
+    DrawPin(painter, QPointF(side / 2, side / 2), QPointF(std::cos(a), std::sin(a)), r, halo);
+  }
+  return pin;
 }
 
 void GraphCanvas::drawVertices(QPainter& painter, const Geometry& geometry) const {

@@ -101,6 +101,9 @@ class GraphCanvas : public QWidget {
   void setHovered(int v);
   void drawEdges(QPainter& painter, const Geometry& geometry) const;
   void drawWalk(QPainter& painter, const Geometry& geometry) const;
+  // A step marker pointing at `angle` (radians, y downwards), drawn for `ratio` device pixels a
+  // pixel; kept for each direction while the marker's size stays.
+  const QPixmap& markerPin(double r, double halo, qreal ratio, double angle) const;
   void drawVertices(QPainter& painter, const Geometry& geometry) const;
   void drawTexts(QPainter& painter, const Geometry& geometry) const;
   // What the release of the drag now would do: the dashed edge to the vertex under the mouse, or
@@ -127,6 +130,9 @@ class GraphCanvas : public QWidget {
   mutable QHash<QString, QStaticText> labels_;      // laid out labels, by text and font
   mutable QHash<QString, QStaticText> paragraphs_;  // laid out texts, by text, font and width
   QPixmap drawn_;  // the picture as last drawn, for repaints while nothing changed
+  mutable QHash<int, QPixmap> pins_;  // step markers drawn once, by direction
+  mutable double pinRadius_ = 0;
+  mutable qreal pinRatio_ = 0;
   mutable std::map<int, Spot> moved_;  // vertices the user placed, in circle units
   mutable int laidOutFor_ = 0;         // the vertex count the moves belong to
   // The layout for the drawing area it was made for; dropped when the graph, the walk or a

@@ -48,6 +48,14 @@ bool SegmentCrosses(Point a, Point b, const Box& box) {
   return true;
 }
 
+double SquaredToSegment(Point p, Point a, Point b) {
+  const Point d = b - a;
+  const double squared = Dot(d, d);
+  const double t = squared < 1e-18 ? 0 : std::clamp(Dot(p - a, d) / squared, 0.0, 1.0);
+  const Point off = p - (a + d * t);
+  return Dot(off, off);
+}
+
 bool CirclesMeet(const Circle& a, const Circle& b, double gap) {
   const Point d = a.centre - b.centre;
   const double apart = a.radius + b.radius + gap;
@@ -58,12 +66,7 @@ bool CirclesMeet(const Circle& a, const Circle& b, double gap) {
 
 double Length(Point p) { return std::sqrt(p.x * p.x + p.y * p.y); }
 
-double DistanceToSegment(Point p, Point a, Point b) {
-  const Point d = b - a;
-  const double squared = Dot(d, d);
-  const double t = squared < 1e-18 ? 0 : std::clamp(Dot(p - a, d) / squared, 0.0, 1.0);
-  return Length(p - (a + d * t));
-}
+double DistanceToSegment(Point p, Point a, Point b) { return std::sqrt(SquaredToSegment(p, a, b)); }
 
 Box Box::Around(Point centre, double width, double height) {
   return {centre.x - width / 2, centre.y - height / 2, centre.x + width / 2, centre.y + height / 2};
@@ -77,6 +80,15 @@ double Box::DistanceTo(Point p) const {
   const double dx = std::max({left - p.x, 0.0, p.x - right});
   const double dy = std::max({top - p.y, 0.0, p.y - bottom});
   return std::sqrt(dx * dx + dy * dy);
+}
+
+bool Box::Within(Point p, double d) const {
+  const double dx = std::max(left - p.x, p.x - right);
+  const double dy = std::max(top - p.y, p.y - bottom);
+  if (dx >= d || dy >= d) return false;
+  const double x = std::max(dx, 0.0);
+  const double y = std::max(dy, 0.0);
+  return x * x + y * y < d * d;
 }
 
 bool Box::Contains(const Box& other) const {
@@ -115,7 +127,7 @@ Box EdgeRoute::Hull() const {
           std::max({from.x, control.x, to.x}), std::max({from.y, control.y, to.y})};
 }
 
-bool EdgeRoute::Near(Point p, double d) const { return Hull().DistanceTo(p) < d; }
+bool EdgeRoute::Near(Point p, double d) const { return Hull().Within(p, d); }
 
 bool EdgeRoute::Crosses(const Box& box) const {
   const Box hull = Hull();
@@ -246,7 +258,7 @@ std::vector<Box> PlaceDegreeLabels(const std::vector<Point>& centres, double rad
         double cost = ring * 3 + (1 - Dot(d, outward)) * 2;
         if (!area.Contains(box)) cost += kOverlap / 2;
         for (int w = 1; w <= n; ++w) {
-          if (w != v && box.DistanceTo(centres[w]) < radius + gap) cost += kOverlap;
+          if (w != v && box.Within(centres[w], radius + gap)) cost += kOverlap;
           if (w < v && box.Inset(-gap / 2).Overlaps(labels[w])) cost += kOverlap;
         }
         if (cost >= bestCost) continue;
@@ -294,9 +306,9 @@ struct Line {
   }
 
   bool Within(Point p, double d) const {
-    if (hull.DistanceTo(p) >= d) return false;
+    if (!hull.Within(p, d)) return false;
     for (std::size_t i = 1; i < points.size(); ++i) {
-      if (DistanceToSegment(p, points[i - 1], points[i]) < d) return true;
+      if (SquaredToSegment(p, points[i - 1], points[i]) < d * d) return true;
     }
     return false;
   }
@@ -310,10 +322,25 @@ std::vector<std::vector<Place>> PlacesOf(const std::vector<EdgeRoute>& steps,
                                          const std::vector<EdgeRoute>& routes,
                                          const std::vector<Point>& centres, double radius, double r,
                                          double gap, const std::vector<Box>& labels, Box area) {
-  std::vector<Line> lines(routes.begin(), routes.end());
+  const std::vector<Line> lines(routes.begin(), routes.end());
   std::vector<std::vector<Place>> places(steps.size());
+  std::vector<const Box*> nearLabels;
+  std::vector<const Line*> nearLines;
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const EdgeRoute& step = steps[i];
+    // Only what lies near the step's edge can meet a marker on it.
+    const Box reach = step.Hull().Inset(-2 * r);
+    nearLabels.clear();
+    for (std::size_t w = 1; w < labels.size(); ++w) {
+      if (labels[w].Overlaps(reach)) nearLabels.push_back(&labels[w]);
+    }
+    nearLines.clear();
+    for (std::size_t e = 0; e < routes.size(); ++e) {
+      const EdgeRoute& route = routes[e];
+      const bool own = (route.from == step.from && route.to == step.to) ||
+                       (route.from == step.to && route.to == step.from);
+      if (!own && lines[e].hull.Overlaps(reach)) nearLines.push_back(&lines[e]);
+    }
     for (int j = 0; j < kPlaces; ++j) {
       const double t = 0.08 + 0.84 * j / (kPlaces - 1);
       const StepMarker marker{step.At(t), step.Heading(t)};
@@ -324,20 +351,16 @@ std::vector<std::vector<Place>> PlacesOf(const std::vector<EdgeRoute>& steps,
         const Circle vertex{centres[w], radius};
         if (CirclesMeet(disc, vertex, gap) || CirclesMeet(head, vertex, gap)) cost += kOverlap;
       }
-      for (std::size_t w = 1; w < labels.size(); ++w) {
-        if (labels[w].DistanceTo(disc.centre) < disc.radius + gap / 2 ||
-            labels[w].DistanceTo(head.centre) < head.radius + gap / 2) {
+      for (const Box* label : nearLabels) {
+        if (label->Within(disc.centre, disc.radius + gap / 2) ||
+            label->Within(head.centre, head.radius + gap / 2)) {
           cost += kOverlap;
         }
       }
       // Another edge under the number would make it look like that edge's.
-      for (std::size_t e = 0; e < routes.size(); ++e) {
-        const EdgeRoute& route = routes[e];
-        const bool own = (route.from == step.from && route.to == step.to) ||
-                         (route.from == step.to && route.to == step.from);
-        if (own) continue;
-        if (lines[e].Within(disc.centre, r * 1.05)) cost += 20;
-        if (lines[e].Within(head.centre, head.radius)) cost += 10;
+      for (const Line* line : nearLines) {
+        if (line->Within(disc.centre, r * 1.05)) cost += 20;
+        if (line->Within(head.centre, head.radius)) cost += 10;
       }
       places[i].push_back({marker, disc, head, cost});
     }

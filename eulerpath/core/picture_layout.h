@@ -41,6 +41,8 @@ struct Box {
   bool Overlaps(const Box& other) const;
   // 0 for a point inside.
   double DistanceTo(Point p) const;
+  // Whether DistanceTo(p) < d, found quicker.
+  bool Within(Point p, double d) const;
   bool Contains(const Box& other) const;
   // Shrunk by `d` on every side (grown for a negative d).
   Box Inset(double d) const { return {left + d, top + d, right - d, bottom - d}; }
