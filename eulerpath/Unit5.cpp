@@ -52,6 +52,8 @@ void TForm5::setupActions() {
   dispatcher_.Bind(SaveAction, &QAction::triggered, this, [this] { savePicture(); });
 }
 
+void TForm5::SetEarlierAnswerShown(bool shown) { Canvas->SetEarlierAnswerShown(shown); }
+
 QString TForm5::VerdictText() const { return Canvas->VerdictText(); }
 QString TForm5::ReasonText() const { return Canvas->ReasonText(); }
 QString TForm5::WalkLine() const { return Canvas->WalkLine(); }

@@ -1,11 +1,12 @@
 // TForm5, "Рисунок графа": the graph of the input window's matrix, drawn live, with the check's
 // verdict and its reason, and the walk of the last solve as numbered arrows.
 //
-// Everything it shows is derived (eulerpath/core/graph_picture.h) from the matrix grid it watches
-// and the answer lines Forms hands it; its only state of its own is where the user dragged the
-// vertices, and where the last save went. A drag from one vertex onto another is a select-cell on
-// that matrix cell, exactly as a click on the cell would be; a drag onto empty space moves the
-// vertex. The picture is copied as an image and saved as a PNG or a PDF page (picture_file.h).
+// Everything it shows is derived (eulerpath/core/graph_picture.h) from the input state it watches;
+// its only state of its own is where the user dragged the
+// vertices, and where the last save went. A drag from one vertex that ends on another is a
+// select-cell on that matrix cell, exactly as a click on the cell would be; a drag from a vertex
+// that ends anywhere else only moves the vertex. The picture is copied as an image and saved as a
+// PNG or a PDF page (picture_file.h).
 #pragma once
 
 #include <QSizeF>
@@ -25,6 +26,9 @@ class TForm5 : public QWidget {
  public:
   // Shows `state` (what the input window holds) from now on.
   TForm5(platform::qt::Dispatcher& dispatcher, InputState& state);
+
+  // Whether the answer window is on screen with a list of an earlier graph: the picture says so.
+  void SetEarlierAnswerShown(bool shown);
 
   // What the window states now: the check's message, the reason, the walk ("" when none).
   QString VerdictText() const;

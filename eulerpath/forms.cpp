@@ -2,10 +2,12 @@
 #include "eulerpath/forms.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <functional>
 #include <vector>
 
 #include "eulerpath/Unit1.h"
@@ -24,6 +26,28 @@
 
 namespace eulerpath {
 
+namespace {
+
+// Calls `shown` with true when `window` is shown and false when it is hidden (not when minimised
+// or restored).
+class VisibilityWatch : public QObject {
+ public:
+  VisibilityWatch(QWidget& window, std::function<void(bool)> shown) : shown_(std::move(shown)) {
+    window.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (!event->spontaneous() && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+      shown_(event->type() == QEvent::Show);
+    return false;
+  }
+
+ private:
+  std::function<void(bool)> shown_;
+};
+
+}  // namespace
+
 Forms::Forms(platform::qt::Dispatcher& dispatcher)
     : dispatcher_(dispatcher),
       form1_(std::make_unique<TForm1>(*this, dispatcher)),
@@ -38,6 +62,8 @@ Forms::Forms(platform::qt::Dispatcher& dispatcher)
   }
   state_.AddObserver(this);
   inputShown(false);
+  answerWatch_ = std::make_unique<VisibilityWatch>(
+      *form4_, [this](bool shown) { tellPictureOfAnswer(shown); });
 }
 
 Forms::~Forms() { state_.RemoveObserver(this); }
@@ -47,6 +73,7 @@ TForm5& Forms::Form5() {
     platform::qt::FinishSetUp(*form2_);  // its grid's actions are the picture's too
     form5_ = std::make_unique<TForm5>(dispatcher_, state_);
     AddHistoryActions(*form5_, *form5_->Canvas);
+    tellPictureOfAnswer(form4_->isVisible());
     dispatcher_.Bind(new QShortcut(QKeySequence(Qt::Key_F1), form5_.get()), &QShortcut::activated,
                      form5_.get(), [this] { ShowHelp(); });
   }
@@ -124,6 +151,7 @@ void Forms::AddHistoryActions(QWidget& window, QWidget& menuOwner) {
 }
 
 void Forms::InputChanged(InputState::Changes changes) {
+  if (changes & InputState::kFit) tellPictureOfAnswer(form4_->isVisible());
   if (!(changes & InputState::kHistory)) return;
   for (const QPointer<QAction>& action : undoActions_)
     if (action) action->setEnabled(state_.CanUndo());
@@ -163,6 +191,10 @@ QAction* Forms::AddPictureAction(QWidget& window) {
   pictureActions_.push_back(action);
   dispatcher_.Bind(action, &QAction::triggered, &window, [this] { ShowPicture(); });
   return action;
+}
+
+void Forms::tellPictureOfAnswer(bool answerShown) {
+  if (form5_) form5_->SetEarlierAnswerShown(answerShown && !state_.AnswerFitsMatrix());
 }
 
 }  // namespace eulerpath

@@ -12,6 +12,7 @@
 #include "eulerpath/core/input_state.h"
 
 class QAction;
+class QObject;
 class QWidget;
 
 namespace platform::qt {
@@ -92,6 +93,8 @@ class Forms : private InputState::Observer {
   // Where the answer window and the picture go when they come on screen.
   void placeAnswer();
   void placePicture(bool besideAnswer);
+  // Tells the picture whether the answer window shows a list that no longer fits the matrix.
+  void tellPictureOfAnswer(bool answerShown);
 
   platform::qt::Dispatcher& dispatcher_;
   InputState state_;  // made before the windows that show it, and gone after them
@@ -106,6 +109,8 @@ class Forms : private InputState::Observer {
   std::unique_ptr<TForm4> form4_;
   std::unique_ptr<platform::qt::HelpWindow> help_;
   std::unique_ptr<TForm5> form5_;
+  // Follows the answer window's showing and hiding for the picture; gone before the windows.
+  std::unique_ptr<QObject> answerWatch_;
 };
 
 }  // namespace eulerpath

@@ -1,8 +1,9 @@
 // How long the picture of the graph takes to draw itself at a full-screen size, 1920 by 1080, for
-// the densest walk the program meets: 10 vertices, 40 edges and the 40 numbered arrows of their
+// the densest walk the program meets: 10 vertices, 40 edges and the 40 numbered markers of their
 // Euler circuit, with the verdict, its reason and the walk written under the drawing. A repaint
 // while nothing changed (the window uncovered, moved over) shows the drawing it keeps; after a
-// change of the matrix, the walk or the size, everything is drawn again.
+// change everything is drawn again, and after a change of the walk (a solve), the matrix or the
+// size it is laid out again first: the markers placed along their edges, clear of each other.
 //
 //   picture_repaint [-median N] [Qt Test options]     (offscreen unless a platform is chosen)
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "bench/dense_graphs.h"
+#include "eulerpath/Unit4.h"
 #include "eulerpath/Unit5.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/program_under_test.h"
@@ -26,6 +28,7 @@ class PictureRepaint : public QObject {
   void cleanupTestCase() { program_.reset(); }
   void repaint();
   void redrawAfterAChange();
+  void layOutAndRedrawAfterANewWalk();
 
  private:
   eulerpath::TForm5& picture() { return program_->forms.Form5(); }
@@ -59,6 +62,15 @@ void PictureRepaint::redrawAfterAChange() {
     picture().Canvas->Redraw();
     picture().Canvas->repaint();
   }
+}
+
+void PictureRepaint::layOutAndRedrawAfterANewWalk() {
+  // "Решить задачу" again: the search runs, the answer list is written anew, the walk laid out.
+  QBENCHMARK {
+    program_->form2.Button3->click();
+    picture().Canvas->repaint();
+  }
+  QCOMPARE(picture().Canvas->Layout().markers.size(), 40u);
 }
 
 int main(int argc, char** argv) {

@@ -1,6 +1,7 @@
 // Draws the main window's picture: two graphs that can be drawn in one stroke, with numbered
-// vertices and the order of the stroke, and writes it as a PNG of 577 by 337 pixels, the size the
-// window draws it at (the build turns it into the raw pixels the program shows as they are).
+// vertices and the order of the stroke in markers on the edges, and writes it as a PNG of 577 by
+// 337 pixels, the size the window draws it at (the build turns it into the raw pixels the program
+// shows as they are).
 //
 //   eulerpath_picture OUTPUT.png
 //
@@ -20,6 +21,10 @@
 #include <QVector>
 #include <cmath>
 #include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "eulerpath/core/picture_layout.h"
 
 namespace {
 
@@ -28,10 +33,12 @@ constexpr int kDrawnHeight = 984;
 constexpr int kShownWidth = 577;  // the size the window draws it at
 constexpr int kShownHeight = 337;
 constexpr double kRadius = 12;
+constexpr double kMarker = 8.5;  // a step marker's radius
 
 const QColor kInk(0x1f, 0x2f, 0x4f);
 const QColor kStroke(0xc0, 0x39, 0x2b);
 const QColor kVertex(0xfd, 0xf6, 0xe3);
+const QColor kPaper(0xf4, 0xf8, 0xfc);
 
 QFont Font(double pixels, bool bold = false) {
   QFont font(QStringLiteral("DejaVu Sans"));
@@ -40,39 +47,49 @@ QFont Font(double pixels, bool bold = false) {
   return font;
 }
 
-// An arrow head at `tip`, pointing along `line`.
-void DrawArrowHead(QPainter& painter, const QLineF& line, const QPointF& tip) {
-  const double angle = std::atan2(line.dy(), line.dx());
-  const double size = 9;
-  QPolygonF head;
-  head << tip << tip - QPointF(std::cos(angle - 0.4) * size, std::sin(angle - 0.4) * size)
-       << tip - QPointF(std::cos(angle + 0.4) * size, std::sin(angle + 0.4) * size);
+// The step's marker as the picture of the graph draws it: a red disc with the number and an
+// arrowhead on its front, on its own edge, with a pale halo.
+void DrawMarker(QPainter& painter, const eulerpath::StepMarker& marker, int step) {
+  const QPointF centre(marker.centre.x, marker.centre.y);
+  const QPointF heading(marker.heading.x, marker.heading.y);
+  const auto turned = [&](double angle) {
+    return QPointF(heading.x() * std::cos(angle) - heading.y() * std::sin(angle),
+                   heading.x() * std::sin(angle) + heading.y() * std::cos(angle));
+  };
+  const eulerpath::Point tip = eulerpath::MarkerTip(marker, kMarker);
+  const QPolygonF head{QPointF(tip.x, tip.y), centre + turned(0.9) * kMarker,
+                       centre + turned(-0.9) * kMarker};
+  painter.setPen(QPen(kPaper, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setBrush(kPaper);
+  painter.drawEllipse(centre, kMarker, kMarker);
+  painter.drawPolygon(head);
   painter.setPen(Qt::NoPen);
   painter.setBrush(kStroke);
+  painter.drawEllipse(centre, kMarker, kMarker);
   painter.drawPolygon(head);
+  painter.setPen(Qt::white);
+  painter.setFont(Font(11, true));
+  painter.drawText(QRectF(centre.x() - kMarker, centre.y() - kMarker, 2 * kMarker, 2 * kMarker),
+                   Qt::AlignCenter, QString::number(step));
 }
 
 // Draws the graph whose vertices are `points` (vertex v at points[v - 1]) and whose edges are the
-// consecutive pairs of `stroke`: each edge with an arrow and its step number along the stroke.
+// consecutive pairs of `stroke`: each edge with its step's marker, placed as the picture of the
+// graph places them (eulerpath/core/picture_layout.h).
 void DrawGraph(QPainter& painter, const QVector<QPointF>& points, const QVector<int>& stroke) {
+  std::vector<eulerpath::Point> centres(1);
+  for (const QPointF& point : points) centres.push_back({point.x(), point.y()});
+  std::vector<std::pair<int, int>> edges;
+  for (int i = 1; i < stroke.size(); ++i) edges.emplace_back(stroke[i - 1], stroke[i]);
+  const std::vector<eulerpath::EdgeRoute> steps = eulerpath::RouteEdges(centres, kRadius, edges);
+  const std::vector<eulerpath::StepMarker> markers = eulerpath::PlaceStepMarkers(
+      steps, steps, centres, kRadius, kMarker, {}, {0, 60, kShownWidth, kShownHeight - 36});
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(kInk, 2.5, Qt::SolidLine, Qt::RoundCap));
-  for (int i = 1; i < stroke.size(); ++i) {
-    painter.drawLine(points[stroke[i - 1] - 1], points[stroke[i] - 1]);
+  for (const eulerpath::EdgeRoute& step : steps) {
+    painter.drawLine(QPointF(step.from.x, step.from.y), QPointF(step.to.x, step.to.y));
   }
-  for (int i = 1; i < stroke.size(); ++i) {
-    const QLineF edge(points[stroke[i - 1] - 1], points[stroke[i] - 1]);
-    const QPointF tip = edge.pointAt(0.62);
-    DrawArrowHead(painter, edge, tip);
-    // The step number sits beside the edge's middle, off to its left.
-    const QPointF middle = edge.pointAt(0.42);
-    const QLineF normal = edge.normalVector().unitVector();
-    const QPointF label = middle + QPointF(normal.dx(), normal.dy()) * 11;
-    painter.setPen(kStroke);
-    painter.setFont(Font(11, true));
-    painter.drawText(QRectF(label.x() - 10, label.y() - 8, 20, 16), Qt::AlignCenter,
-                     QString::number(i));
-  }
+  for (std::size_t i = 0; i < markers.size(); ++i) DrawMarker(painter, markers[i], int(i) + 1);
   for (int v = 1; v <= points.size(); ++v) {
     const QPointF centre = points[v - 1];
     painter.setPen(QPen(kInk, 2));

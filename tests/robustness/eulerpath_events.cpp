@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
+#include "eulerpath/Unit5.h"
 #include "eulerpath/help.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/robustness/eulerpath_invariants.h"
@@ -24,6 +26,26 @@ namespace {
 
 std::string Text(const QString& text) { return text.toStdString(); }
 
+// The picture of the graph when it is on screen; it is made only when first asked for.
+eulerpath::TForm5* ShownPicture() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* picture = qobject_cast<eulerpath::TForm5*>(window); picture && picture->isVisible())
+      return picture;
+  }
+  return nullptr;
+}
+
+// `matrix` ("011/101/110") with the edge a-b toggled.
+std::string Toggled(std::string matrix, int a, int b) {
+  const int n =
+      static_cast<int>(matrix.find('/') == std::string::npos ? matrix.size() : matrix.find('/'));
+  for (const auto& [row, col] : {std::pair{a, b}, std::pair{b, a}}) {
+    char& cell = matrix[(row - 1) * (n + 1) + (col - 1)];
+    cell = cell == '1' ? '0' : '1';
+  }
+  return matrix;
+}
+
 }  // namespace
 
 std::vector<Choice> EulerpathEvents::Choices(eulerpath::testing::ProgramUnderTest& program) {
@@ -33,6 +55,7 @@ std::vector<Choice> EulerpathEvents::Choices(eulerpath::testing::ProgramUnderTes
   if (program.form2.isVisible()) addInputWindowEvents(choices);
   if (program.form3.isVisible()) addConfirmationEvents(choices);
   if (program.form4.isVisible()) addAnswerWindowEvents(choices);
+  if (auto* picture = ShownPicture()) addPictureEvents(choices, *picture);
   if (auto* help = program.forms.Help(); help && help->isVisible())
     choices.push_back({1, [this, help] { runner_.Act("close help", [help] { help->close(); }); }});
   return choices;
@@ -92,6 +115,106 @@ void EulerpathEvents::addInputWindowEvents(std::vector<Choice>& choices) {
                        runner_.Act("close the input window",
                                    [this] { form2().windowHandle()->close(); });
                      }});
+}
+
+void EulerpathEvents::addPictureEvents(std::vector<Choice>& choices, eulerpath::TForm5& picture) {
+  choices.push_back({12, [this, &picture] { pictureDragEvent(picture); }});
+  choices.push_back({1, [this, &picture] {
+                       runner_.Act("close the picture", [&] { picture.windowHandle()->close(); });
+                     }});
+}
+
+// A drag in the picture, pressed on a vertex or anywhere and released on a vertex or anywhere,
+// at times with the count changed or the matrix reset from the keyboard while the button is held.
+// Checked inside: a drag from one vertex to another toggles their edge and nothing else; one
+// across a change or reset leaves the matrix as the change left it; any other changes nothing;
+// no box is shown.
+void EulerpathEvents::pictureDragEvent(eulerpath::TForm5& picture) {
+  eulerpath::GraphCanvas& canvas = *picture.Canvas;
+  const int n = grid().grid().ColCount() - 1;
+  // A vertex, or 0 for a random pixel.
+  const auto aim = [this](int vertices) {
+    return random_.Percent(75) ? random_.Between(1, vertices) : 0;
+  };
+  const int pressVertex = aim(n);
+  const QPoint pressPixel(random_.Below(canvas.width()), random_.Below(canvas.height()));
+  const QPoint movePixel(random_.Below(canvas.width()), random_.Below(canvas.height()));
+  // While the button is held: 0 nothing; 1 Up or Down in the count box; 2 the count list opened
+  // and an item taken with Return, the one shown included (a reset).
+  const int interruption = random_.Percent(50) ? 0 : random_.Pick({1, 2});
+  const bool down = random_.Percent(50);
+  const int presses = random_.Between(1, 7);
+  const int item = random_.Percent(40) ? -1 : random_.Below(form2().ComboBox1->count());
+  const int releaseSlot = random_.Between(1, 10);  // a vertex of the graph as it will be then
+  const bool releaseOnVertex = random_.Percent(75);
+  const QPoint releasePixel(random_.Below(canvas.width()), random_.Below(canvas.height()));
+
+  std::string description =
+      "picture drag from " + (pressVertex ? "vertex " + std::to_string(pressVertex)
+                                          : "pixel " + std::to_string(pressPixel.x()) + "," +
+                                                std::to_string(pressPixel.y()));
+  if (interruption == 1)
+    description += ", " + std::string(down ? "Down" : "Up") + " x" + std::to_string(presses) +
+                   " in the count box";
+  if (interruption == 2)
+    description +=
+        ", count list " + (item < 0 ? std::string("shown item") : std::to_string(item + 1));
+  description += releaseOnVertex ? ", to vertex slot " + std::to_string(releaseSlot)
+                                 : ", to pixel " + std::to_string(releasePixel.x()) + "," +
+                                       std::to_string(releasePixel.y());
+
+  runner_.Act(description, [&] {
+    using namespace testing_support::user;
+    const QPoint start = pressVertex ? canvas.VertexCentre(pressVertex).toPoint() : pressPixel;
+    const int from = canvas.VertexAt(start);
+    const std::string before = TakeSnapshot(*program_).matrix;
+    PressAt(canvas, start);
+    MoveTo(canvas, movePixel);
+    canvas.repaint();
+    std::string kept = before;
+    // A reset relabels the headers; a count change inserts or removes rows.
+    const QAbstractItemModel* model = grid().model();
+    QSignalSpy relabelled(model, &QAbstractItemModel::headerDataChanged);
+    QSignalSpy resized(model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy grown(model, &QAbstractItemModel::rowsInserted);
+    if (interruption != 0) {
+      QWindow* window = form2().windowHandle();
+      QComboBox& box = *form2().ComboBox1;
+      box.setFocus(Qt::TabFocusReason);
+      if (interruption == 1) {
+        for (int i = 0; i < presses; ++i) QTest::keyClick(window, down ? Qt::Key_Down : Qt::Key_Up);
+      } else {
+        QTest::keyClick(window, Qt::Key_Down, Qt::AltModifier);
+        const int steps = item < 0 ? 0 : item - box.view()->currentIndex().row();
+        for (int i = 0; i < std::abs(steps); ++i)
+          QTest::keyClick(window, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(window, Qt::Key_Return);
+      }
+      kept = TakeSnapshot(*program_).matrix;
+    }
+    const int vertices = grid().grid().ColCount() - 1;
+    const QPoint end = releaseOnVertex
+                           ? canvas.VertexCentre((releaseSlot - 1) % vertices + 1).toPoint()
+                           : releasePixel;
+    const int to = canvas.VertexAt(end);
+    MoveTo(canvas, end);
+    canvas.repaint();
+    ReleaseAt(canvas, end);
+    canvas.repaint();
+    const std::string after = TakeSnapshot(*program_).matrix;
+    Expect(program_->boxes.shown.empty(), "a box was shown during a drag in the picture");
+    ++pictureDrags_;
+    if (!relabelled.isEmpty() || !resized.isEmpty() || !grown.isEmpty()) {
+      ++draggedAcrossAChange_;
+      Expect(after == kept, "a drag across a count change or reset changed the matrix");
+    } else if (from != 0 && to != 0 && from != to) {
+      Expect(after == Toggled(before, from, to), "a drag from vertex " + std::to_string(from) +
+                                                     " to " + std::to_string(to) +
+                                                     " did not toggle their edge alone");
+    } else {
+      Expect(after == before, "a drag that ended on no other vertex changed the matrix");
+    }
+  });
 }
 
 void EulerpathEvents::clickCellEvent(bool twice) {
@@ -158,6 +281,7 @@ void EulerpathEvents::keyEvent() {
       {Qt::Key_A, "a", "a"},
       {Qt::Key_unknown, "я", "я"},
       {Qt::Key_Minus, "-", "-"},
+      {Qt::Key_F2, "", "F2"},
   };
   const Key& key = keys[random_.Below(std::size(keys))];
   const Qt::KeyboardModifiers modifiers =

@@ -1,7 +1,9 @@
 // The events a user can give the eulerpath windows now on screen, each with its weight: menus,
-// buttons and title-bar closes, clicks, drags and keys on the grid, and every way of changing the
-// count text. What an event does to the program is the run's concern, but for the few invariants
-// of a single event that must be checked at a moment inside it (eulerpath_invariants.h).
+// buttons and title-bar closes, clicks, drags and keys on the grid, every way of changing the
+// count text, and drags in the picture of the graph, with the count changed or the matrix reset
+// from the keyboard while the mouse button is held. What an event does to the program is the run's
+// concern, but for the few invariants of a single event that must be checked at a moment inside it
+// (eulerpath_invariants.h).
 #pragma once
 
 #include <functional>
@@ -10,6 +12,10 @@
 
 #include "tests/robustness/event_run.h"
 #include "tests/support/program_under_test.h"
+
+namespace eulerpath {
+class TForm5;
+}
 
 namespace robustness {
 
@@ -31,6 +37,11 @@ class EulerpathEvents {
   // is gone.
   std::vector<Choice> Choices(eulerpath::testing::ProgramUnderTest& program);
 
+  // The drags given in the picture, and those of them the keyboard changed the count or reset
+  // the matrix across.
+  long pictureDrags() const { return pictureDrags_; }
+  long draggedAcrossAChange() const { return draggedAcrossAChange_; }
+
  private:
   eulerpath::TForm2& form2() { return program_->form2; }
   platform::qt::StringGridView& grid() { return *form2().StringGrid1; }
@@ -39,6 +50,7 @@ class EulerpathEvents {
   void addConfirmationEvents(std::vector<Choice>& choices);
   void addAnswerWindowEvents(std::vector<Choice>& choices);
   void addInputWindowEvents(std::vector<Choice>& choices);
+  void addPictureEvents(std::vector<Choice>& choices, eulerpath::TForm5& picture);
 
   void clickCellEvent(bool twice);
   void rightClickEvent();
@@ -50,10 +62,13 @@ class EulerpathEvents {
   void pasteCountEvent();
   void countArrowEvent();
   void wheelOverCountEvent();
+  void pictureDragEvent(eulerpath::TForm5& picture);
 
   Random& random_;
   Runner& runner_;
   eulerpath::testing::ProgramUnderTest* program_ = nullptr;
+  long pictureDrags_ = 0;
+  long draggedAcrossAChange_ = 0;
 };
 
 }  // namespace robustness

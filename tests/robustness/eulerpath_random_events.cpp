@@ -11,7 +11,10 @@
 //     events and boxes), off after every change, on right after an Eulerian verdict;
 //   - the answer list changed only by a solve, and after one an Euler trail of the matrix;
 //   - a count picked from the list, the one already shown included, resets the matrix and switches
-//     Solve off; the wheel over the count box without the focus changes nothing.
+//     Solve off; the wheel over the count box without the focus changes nothing;
+//   - a drag in the picture of the graph from one vertex to another toggles their edge alone, any
+//     other drag there changes nothing, and one held while the keyboard changes the count or
+//     resets the matrix does nothing when released.
 // "Да" and closing the main window end the program: the run checks that it would end, then builds
 // the windows afresh. The events are given by eulerpath_events.h, and what the run knows of the
 // program by eulerpath_model.h.
@@ -60,6 +63,7 @@ class EulerpathRun : private EulerpathEvents::Runner {
 
   long rebuilds() const { return rebuilds_; }
   const EulerpathInvariants& invariants() const { return invariants_; }
+  const EulerpathEvents& events() const { return events_; }
 
  private:
   void rebuild() {
@@ -126,6 +130,9 @@ int main(int argc, char** argv) {
         const EulerpathInvariants& seen = run.invariants();
         return std::to_string(seen.verdicts()) + " verdicts, " + std::to_string(seen.solves()) +
                " solves, " + std::to_string(seen.errorBoxes()) + " error boxes, " +
-               std::to_string(run.rebuilds()) + " program starts";
+               std::to_string(run.rebuilds()) + " program starts, " +
+               std::to_string(run.events().pictureDrags()) + " drags in the picture (" +
+               std::to_string(run.events().draggedAcrossAChange()) +
+               " across a count change or reset)";
       });
 }

@@ -33,10 +33,21 @@ void DoubleClickAt(QWidget& widget, QPoint at, Qt::KeyboardModifiers modifiers) 
 }
 
 void DragThrough(QWidget& widget, const QList<QPoint>& path, Qt::KeyboardModifiers modifiers) {
-  QWindow* window = WindowOf(widget);
-  QTest::mousePress(window, Qt::LeftButton, modifiers, InWindow(widget, path.front()));
-  for (qsizetype i = 1; i < path.size(); ++i) QTest::mouseMove(window, InWindow(widget, path[i]));
-  QTest::mouseRelease(window, Qt::LeftButton, modifiers, InWindow(widget, path.back()));
+  PressAt(widget, path.front(), modifiers);
+  for (qsizetype i = 1; i < path.size(); ++i) MoveTo(widget, path[i]);
+  ReleaseAt(widget, path.back(), modifiers);
+}
+
+void PressAt(QWidget& widget, QPoint at, Qt::KeyboardModifiers modifiers) {
+  QTest::mousePress(WindowOf(widget), Qt::LeftButton, modifiers, InWindow(widget, at));
+}
+
+void MoveTo(QWidget& widget, QPoint at) {
+  QTest::mouseMove(WindowOf(widget), InWindow(widget, at));
+}
+
+void ReleaseAt(QWidget& widget, QPoint at, Qt::KeyboardModifiers modifiers) {
+  QTest::mouseRelease(WindowOf(widget), Qt::LeftButton, modifiers, InWindow(widget, at));
 }
 
 void Click(QWidget& widget) { ClickAt(widget, widget.rect().center()); }

@@ -21,6 +21,11 @@ void ClickAt(QWidget& widget, QPoint at, Qt::MouseButton button = Qt::LeftButton
 void DoubleClickAt(QWidget& widget, QPoint at, Qt::KeyboardModifiers modifiers = {});
 // Presses the left button at the first point, moves through the others, releases at the last.
 void DragThrough(QWidget& widget, const QList<QPoint>& path, Qt::KeyboardModifiers modifiers = {});
+// The parts of a drag, for what the user does between them (keys in another window, say): the
+// left button pressed at `at`, the pointer moved there with the button held, the button released.
+void PressAt(QWidget& widget, QPoint at, Qt::KeyboardModifiers modifiers = {});
+void MoveTo(QWidget& widget, QPoint at);
+void ReleaseAt(QWidget& widget, QPoint at, Qt::KeyboardModifiers modifiers = {});
 // A left click in the middle of `widget`: a button, say.
 void Click(QWidget& widget);
 // Moves the pointer to `at` without a button held, as the window system delivers it (leaving the

@@ -6,10 +6,10 @@ resizes the grid, with no key pressed; the count is stepped to 3 with the arrow 
 cell reports its row and column vertex numbers as headers; a triangle is entered with the arrow
 keys; the verdict box is announced as an alert with its text; the answer list is named and holds
 the edges; F2 opens the picture of the graph, whose drawing reads the verdict, its reason and the
-walk; Ctrl+S opens the save dialog, where a name set in the name field and "Сохранить" pressed
-save the picture as the type picked says; the picture leaves with the input window, is offered
-unavailable in the answer list's menu meanwhile, and comes back with the input window, which is
-the active one.
+walk, and holds each vertex as a child named with its degree and placed where it is drawn; Ctrl+S
+opens the save dialog, where a name set in the name field and "Сохранить" pressed save the picture
+as the type picked says; the picture leaves with the input window, is offered unavailable in the
+answer list's menu meanwhile, and comes back with the input window, which is the active one.
 
 Run by atspi_under_xvfb.sh with the program started.
 """
@@ -19,8 +19,8 @@ import shutil
 import tempfile
 
 import pyatspi
-from atspi_tree import (Events, Popups, activate, application, cell_headers, control_key, expect,
-                        find, find_all, keys, labelled_by, labels_of, matrix, press, run,
+from atspi_tree import (Events, Popups, activate, application, cell_headers, children, control_key,
+                        expect, find, find_all, keys, labelled_by, labels_of, matrix, press, run,
                         wait_for)
 
 MAIN_CAPTION = "Программа нахождения эйлерова пути в графе"
@@ -130,6 +130,28 @@ def check():
     expect("теореме" in drawing.description and "Эйлеров цикл: 1 → 2 → 3 → 1" in drawing.description,
            f"the picture's drawing is described as {drawing.description!r}")
     print("picture of the graph:", drawing.description.replace("\n", " / "))
+
+    vertices = wait_for("the three vertices in the drawing",
+                        lambda: children(drawing) if drawing.childCount == 3 else None)
+    names = [vertex.name for vertex in vertices]
+    expect(names == [f"Вершина {v}, степень 2, чётная" for v in (1, 2, 3)],
+           f"the drawing's children are named {names}")
+    roles = {vertex.getRoleName() for vertex in vertices}
+    expect(roles == {"image"}, f"the vertices have the roles {roles}")
+    area = drawing.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    centres = []
+    for vertex in vertices:
+        box = vertex.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        expect(box.width > 0 and box.height > 0 and area.x <= box.x and area.y <= box.y and
+               box.x + box.width <= area.x + area.width and
+               box.y + box.height <= area.y + area.height,
+               f"{vertex.name} stands at {box.x},{box.y} {box.width}x{box.height}, not inside the "
+               f"drawing at {area.x},{area.y} {area.width}x{area.height}")
+        centres.append((box.x + box.width // 2, box.y + box.height // 2))
+    # Vertex 1 on top, the others clockwise: 2 lower right, 3 lower left.
+    (x1, y1), (x2, y2), (x3, y3) = centres
+    expect(y1 < y2 and y1 < y3 and x3 < x1 < x2, f"the vertices stand at {centres}")
+    print("vertices of the drawing:", "; ".join(names), "at", centres)
 
     # Saved as a PNG, the type the dialog opens with, whatever suffix the name is given.
     folder = tempfile.mkdtemp()

@@ -2,6 +2,7 @@
 // answer list; following the matrix through clicks, count changes and resets; the walk of a solve
 // and its removal by an edit; edges drawn and vertices moved by dragging; the picture copied
 // (saving it: picture_saving_test.cpp).
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -38,9 +39,18 @@ class PictureWindowTest : public QObject {
   void statesTheCheckWithItsReason_data();
   void statesTheCheckWithItsReason();
   void drawsTheWalkOfASolveUntilTheMatrixChanges();
+  void drawsEachStepOnItsOwnEdgeClearOfDiscsAndLabels_data();
+  void drawsEachStepOnItsOwnEdgeClearOfDiscsAndLabels();
   void dragBetweenVerticesIsAClickOnTheirCell();
   void dragToEmptySpaceMovesTheVertexUntilTheCountChanges();
-  void aCountChangedDuringADragEndsIt();
+  void aMoveKeepsTheVertexInsideAndNeverEdits_data();
+  void aMoveKeepsTheVertexInsideAndNeverEdits();
+  void edgesBendRoundAVertexMovedOntoThem();
+  void hoverAndHintTellHowToEdit();
+  void eachVertexIsAnAccessibleChildOfTheDrawing();
+  void saysWhenTheAnswerWindowShowsAnEarlierGraph();
+  void aCountChangeOrResetCancelsADragInProgress_data();
+  void aCountChangeOrResetCancelsADragInProgress();
   void hidesAndComesBackWithTheInputWindow();
   void copiesThePicture();
 
@@ -49,6 +59,8 @@ class PictureWindowTest : public QObject {
   TForm5& picture() { return program_->forms.Form5(); }
   void openPicture();
   void drag(QPointF from, QPointF to);
+  // The graph of `edges` ("1-2 2-3") entered on `count` vertices, checked and solved.
+  void solve(int count, const QString& edges);
 
   std::unique_ptr<ProgramUnderTest> program_;
 };
@@ -71,6 +83,29 @@ void PictureWindowTest::drag(QPointF from, QPointF to) {
   QList<QPoint> path;
   for (int i = 0; i <= 4; ++i) path << (from + step * i).toPoint();
   user::DragThrough(*picture().Canvas, path);
+}
+
+void PictureWindowTest::solve(int count, const QString& edges) {
+  CellList clicks;
+  for (const QString& edge : edges.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QStringList ends = edge.split(QLatin1Char('-'));
+    clicks << QPoint(ends[1].toInt(), ends[0].toInt());
+  }
+  program_->enterGraph(count, clicks);
+  user::Click(*input().Button2);
+  user::Click(*input().Button3);
+  QTRY_VERIFY(program_->form4.isVisible());
+  program_->takeBoxes();
+}
+
+// "1-2 1-3 ... " for every pair of 1..n that `joined` takes.
+template <typename Joined>
+QString EdgesWhere(int n, Joined joined) {
+  QStringList edges;
+  for (int a = 1; a <= n; ++a)
+    for (int b = a + 1; b <= n; ++b)
+      if (joined(a, b)) edges << QStringLiteral("%1-%2").arg(a).arg(b);
+  return edges.join(QLatin1Char(' '));
 }
 
 void PictureWindowTest::opensFromTheGridTheAnswerListAndF2() {
@@ -221,6 +256,91 @@ void PictureWindowTest::drawsTheWalkOfASolveUntilTheMatrixChanges() {
   QVERIFY(picture().WalkLine().startsWith(QStringLiteral("Эйлеров путь: 4 → 3 → 2 → 1")));
 }
 
+void PictureWindowTest::drawsEachStepOnItsOwnEdgeClearOfDiscsAndLabels_data() {
+  QTest::addColumn<int>("count");
+  QTest::addColumn<QString>("edges");
+  QTest::newRow("K5") << 5 << EdgesWhere(5, [](int, int) { return true; });
+  QTest::newRow("bow-tie") << 5 << QStringLiteral("1-2 2-3 1-3 3-4 4-5 3-5");
+  QTest::newRow("path through 6") << 6 << QStringLiteral("1-2 2-3 3-4 4-5 5-6 1-6 1-4");
+  // Every vertex joined to the next three round the circle: 30 edges, every degree 6.
+  QTest::newRow("30 edges on 10") << 10 << EdgesWhere(10, [](int a, int b) {
+    return b - a <= 3 || b - a >= 7;
+  });
+  // All pairs but 1-2, 3-4, ..., 9-10: 40 edges, every degree 8.
+  QTest::newRow("40 edges on 10") << 10 << EdgesWhere(10, [](int a, int b) {
+    return !(a % 2 == 1 && b == a + 1);
+  });
+}
+
+void PictureWindowTest::drawsEachStepOnItsOwnEdgeClearOfDiscsAndLabels() {
+  QFETCH(int, count);
+  QFETCH(QString, edges);
+  solve(count, edges);
+  openPicture();
+  // As it opens: beside the input and answer windows, where it may be narrower than designed.
+  QVERIFY(picture().width() <= 520 && picture().height() <= 560);
+  const GraphCanvas& canvas = *picture().Canvas;
+  const PictureLayout& layout = canvas.Layout();
+  const std::vector<int>& walk = canvas.Walk();
+  QCOMPARE(layout.markers.size(), walk.size() - 1);
+  QCOMPARE(int(layout.markers.size()), int(edges.count(QLatin1Char('-'))));
+  const double r = canvas.VertexDisc(1).width() / 2;
+  const QRectF inside = canvas.rect();
+  const auto clear = [](const QRectF& a, const QRectF& b) { return !a.intersects(b); };
+  // Each marker lies on the edge of its step, pointing from where the step starts.
+  for (std::size_t i = 0; i < layout.markers.size(); ++i) {
+    const StepMarker& marker = layout.markers[i];
+    const QPointF from = canvas.VertexCentre(walk[i]);
+    const QPointF to = canvas.VertexCentre(walk[i + 1]);
+    const QLineF edge(from, to);
+    const QPointF centre(marker.centre.x, marker.centre.y);
+    const QLineF along(from, centre);
+    const double across =
+        std::abs(edge.dx() * (centre.y() - from.y()) - edge.dy() * (centre.x() - from.x())) /
+        edge.length();
+    QVERIFY2(across < 0.5 && along.length() < edge.length(), qPrintable(QString::number(i + 1)));
+    QVERIFY(marker.heading.x * edge.dx() + marker.heading.y * edge.dy() > 0);
+  }
+  // No marker over another, a disc or a degree label; no label over a disc or an edge.
+  for (std::size_t i = 0; i < layout.markers.size(); ++i) {
+    const auto [disc, head] = MarkerShape(layout.markers[i], layout.markerRadius);
+    for (const Circle& part : {disc, head}) {
+      const QString step = QStringLiteral("step %1").arg(i + 1);
+      QVERIFY2(inside.contains(QPointF(part.centre.x, part.centre.y)), qPrintable(step));
+      for (int v = 1; v <= count; ++v) {
+        QVERIFY2(Length(part.centre - layout.centres[v]) >= r + part.radius,
+                 qPrintable(step + QStringLiteral(", disc %1").arg(v)));
+        QVERIFY2(layout.degreeLabels[v].DistanceTo(part.centre) >= part.radius,
+                 qPrintable(step + QStringLiteral(", label %1").arg(v)));
+      }
+      for (std::size_t k = 0; k < layout.markers.size(); ++k) {
+        if (k == i) continue;
+        const auto [otherDisc, otherHead] = MarkerShape(layout.markers[k], layout.markerRadius);
+        for (const Circle& other : {otherDisc, otherHead}) {
+          QVERIFY2(Length(part.centre - other.centre) >= part.radius + other.radius,
+                   qPrintable(step + QStringLiteral(", step %1").arg(k + 1)));
+        }
+      }
+    }
+  }
+  for (int v = 1; v <= count; ++v) {
+    const QRectF label(QPointF(layout.degreeLabels[v].left, layout.degreeLabels[v].top),
+                       QPointF(layout.degreeLabels[v].right, layout.degreeLabels[v].bottom));
+    QVERIFY(inside.contains(label));
+    for (int w = 1; w <= count; ++w) {
+      const QPointF centre = canvas.VertexCentre(w);
+      QVERIFY2(layout.degreeLabels[v].DistanceTo({centre.x(), centre.y()}) >= r,
+               qPrintable(QStringLiteral("label %1, disc %2").arg(v).arg(w)));
+      if (w != v) {
+        const QRectF other(QPointF(layout.degreeLabels[w].left, layout.degreeLabels[w].top),
+                           QPointF(layout.degreeLabels[w].right, layout.degreeLabels[w].bottom));
+        QVERIFY(clear(label, other));
+      }
+    }
+    for (const EdgeRoute& route : layout.routes) QVERIFY(!route.Crosses(layout.degreeLabels[v]));
+  }
+}
+
 void PictureWindowTest::dragBetweenVerticesIsAClickOnTheirCell() {
   program_->enterGraph(4, {{2, 1}, {3, 2}, {4, 3}, {1, 4}});
   user::Click(*input().Button2);
@@ -237,28 +357,6 @@ void PictureWindowTest::dragBetweenVerticesIsAClickOnTheirCell() {
   // And back again.
   drag(canvas.VertexCentre(3), canvas.VertexCentre(1));
   QCOMPARE(MatrixText(*input().StringGrid1), QStringLiteral("0101/1010/0101/1010"));
-  QCOMPARE(program_->takeBoxes(), QStringList());
-}
-
-void PictureWindowTest::aCountChangedDuringADragEndsIt() {
-  // Pressed on vertex 10 of ten; the keyboard takes the count down to 3 in the input window while
-  // the button is held; moved and released over vertex 1: nothing is toggled, no box is shown.
-  user::PickCount(*input().ComboBox1, 10);
-  openPicture();
-  GraphCanvas& canvas = *picture().Canvas;
-  const QPoint from = canvas.VertexCentre(10).toPoint();
-  const QPoint to = canvas.VertexCentre(1).toPoint();
-  QTest::mousePress(&canvas, Qt::LeftButton, {}, from);
-  QTest::mouseMove(&canvas, (from + to) / 2);
-  for (int i = 0; i < 7; ++i) {
-    input().ComboBox1->setFocus();
-    QTest::keyClick(input().ComboBox1, Qt::Key_Up);
-  }
-  QCOMPARE(input().ComboBox1->currentText(), QStringLiteral("3"));
-  QTest::mouseMove(&canvas, to);
-  canvas.repaint();  // drawn with the drag's line, were it still there
-  QTest::mouseRelease(&canvas, Qt::LeftButton, {}, to);
-  QCOMPARE(MatrixText(*input().StringGrid1), QStringLiteral("000/000/000"));
   QCOMPARE(program_->takeBoxes(), QStringList());
 }
 
@@ -281,6 +379,208 @@ void PictureWindowTest::dragToEmptySpaceMovesTheVertexUntilTheCountChanges() {
   const QPointF top = canvas.VertexCentre(1);
   QVERIFY(top.y() < canvas.VertexCentre(2).y() && top.y() < canvas.VertexCentre(3).y());
   QVERIFY(canvas.VertexCentre(2).x() > top.x());  // clockwise from the top
+}
+
+void PictureWindowTest::aCountChangeOrResetCancelsADragInProgress_data() {
+  QTest::addColumn<int>("count");
+  QTest::addColumn<CellList>("clicks");
+  QTest::addColumn<int>("from");
+  QTest::addColumn<QList<int>>("keys");  // in the count box, while the mouse holds the drag
+  QTest::addColumn<int>("to");
+  QTest::addColumn<QString>("matrix");  // once the drag is over
+  QTest::newRow("10 down to 3 with Up")
+      << 10 << CellList{} << 10 << QList<int>(7, Qt::Key_Up) << 1 << QStringLiteral("000/000/000");
+  QTest::newRow("3 up to 5 with Down") << 3 << CellList{{2, 1}} << 2 << QList<int>(2, Qt::Key_Down)
+                                       << 5 << QStringLiteral("00000/00000/00000/00000/00000");
+  // Alt+Down opens the list, Return takes the count shown again: the matrix is reset.
+  QTest::newRow("the same count again")
+      << 4 << CellList{{2, 1}, {3, 2}} << 3
+      << QList<int>{Qt::Key_Down | int(Qt::AltModifier), Qt::Key_Return} << 4
+      << QStringLiteral("0000/0000/0000/0000");
+}
+
+void PictureWindowTest::aCountChangeOrResetCancelsADragInProgress() {
+  QFETCH(int, count);
+  QFETCH(CellList, clicks);
+  QFETCH(int, from);
+  QFETCH(QList<int>, keys);
+  QFETCH(int, to);
+  QFETCH(QString, matrix);
+  program_->enterGraph(count, clicks);
+  openPicture();
+  GraphCanvas& canvas = *picture().Canvas;
+  const QPoint start = canvas.VertexCentre(from).toPoint();
+  user::PressAt(canvas, start);
+  user::MoveTo(canvas, start + QPoint(20, 20));
+  // The keyboard to the input window's count box, the mouse button still held in the picture.
+  input().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&input()));
+  input().ComboBox1->setFocus(Qt::TabFocusReason);
+  for (int key : keys) {
+    QTest::keyClick(input().windowHandle(), Qt::Key(key & ~Qt::KeyboardModifierMask),
+                    Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+  }
+  QTRY_VERIFY(!input().ComboBox1->view()->isVisible());
+  QCOMPARE(MatrixText(*input().StringGrid1), matrix);
+  // The rest of the drag, painted on the way, ends on a vertex of the new graph: nothing happens.
+  const QPoint end = canvas.VertexCentre(to).toPoint();
+  user::MoveTo(canvas, (start + end) / 2);
+  canvas.grab();
+  user::MoveTo(canvas, end);
+  canvas.grab();
+  user::ReleaseAt(canvas, end);
+  canvas.grab();
+  QCOMPARE(MatrixText(*input().StringGrid1), matrix);
+  QCOMPARE(program_->takeBoxes(), QStringList());
+  // And the next drag works as ever.
+  drag(canvas.VertexCentre(1), canvas.VertexCentre(2));
+  QVERIFY(MatrixText(*input().StringGrid1).startsWith(QStringLiteral("01")));
+}
+
+void PictureWindowTest::aMoveKeepsTheVertexInsideAndNeverEdits_data() {
+  QTest::addColumn<QString>("where");
+  QTest::newRow("past the right border") << QStringLiteral("right");
+  QTest::newRow("past the bottom") << QStringLiteral("below");
+  QTest::newRow("far past the top left corner") << QStringLiteral("top left");
+  QTest::newRow("just beside vertex 1") << QStringLiteral("beside 1");
+}
+
+void PictureWindowTest::aMoveKeepsTheVertexInsideAndNeverEdits() {
+  QFETCH(QString, where);
+  solve(4, QStringLiteral("1-2 2-3 3-4 1-4"));
+  openPicture();
+  const GraphCanvas& canvas = *picture().Canvas;
+  const double r = canvas.VertexDisc(1).width() / 2;
+  const QPointF before = canvas.VertexCentre(3);
+  const QPointF target =
+      where == QLatin1String("right")      ? QPointF(canvas.width() + 60, before.y())
+      : where == QLatin1String("below")    ? QPointF(before.x(), canvas.height() + 80)
+      : where == QLatin1String("top left") ? QPointF(-100, -100)
+                                           : canvas.VertexCentre(1) + QPointF(r * 1.5, 0);
+  const std::vector<int> walk = canvas.Walk();
+  drag(before, target);
+  // Moved, and nothing else: the matrix, the Solve flag and the walk stay.
+  QVERIFY(QLineF(canvas.VertexCentre(3), before).length() > r);
+  QCOMPARE(MatrixText(*input().StringGrid1), QStringLiteral("0101/1010/0101/1010"));
+  QVERIFY(input().Button3->isEnabled());
+  QCOMPARE(canvas.Walk(), walk);
+  QCOMPARE(program_->takeBoxes(), QStringList());
+  // Wholly inside the drawing, above its texts, and off the other discs.
+  const QRectF disc = canvas.VertexDisc(3);
+  QVERIFY(QRectF(canvas.rect()).contains(disc));
+  QVERIFY(disc.bottom() < canvas.height() * 0.75);
+  for (int v : {1, 2, 4}) QVERIFY(QLineF(canvas.VertexCentre(v), disc.center()).length() > 2 * r);
+}
+
+void PictureWindowTest::edgesBendRoundAVertexMovedOntoThem() {
+  program_->enterGraph(6, {{2, 1}, {3, 2}});
+  openPicture();
+  const GraphCanvas& canvas = *picture().Canvas;
+  const double r = canvas.VertexDisc(1).width() / 2;
+  QVERIFY(canvas.Layout().routes[0].Straight());  // 1-2
+  const QPointF middle = (canvas.VertexCentre(1) + canvas.VertexCentre(2)) / 2;
+  drag(canvas.VertexCentre(6), middle);
+  QCOMPARE(canvas.VertexAt(middle), 6);
+  QCOMPARE(MatrixText(*input().StringGrid1),
+           QStringLiteral("010000/101000/010000/000000/000000/000000"));
+  // 1-2 goes round vertex 6 now, clear of its disc; 2-3 was never in the way.
+  const EdgeRoute& bent = canvas.Layout().routes[0];
+  QVERIFY(!bent.Straight());
+  QVERIFY(bent.DistanceTo({middle.x(), middle.y()}) >= r * 1.4);
+  QVERIFY(canvas.Layout().routes[1].Straight());
+}
+
+void PictureWindowTest::hoverAndHintTellHowToEdit() {
+  program_->enterGraph(4, {{2, 1}});
+  openPicture();
+  GraphCanvas& canvas = *picture().Canvas;
+  QVERIFY(canvas.toolTip().contains(QStringLiteral("от вершины к вершине")));
+  QVERIFY(canvas.toolTip().contains(QStringLiteral("на свободное место")));
+  const QString hint =
+      QStringLiteral("Проведите мышью от вершины к вершине, чтобы добавить или убрать ребро");
+  QCOMPARE(canvas.HintLine(), hint);
+  // The vertex under the mouse is highlighted and the pointer says it can be taken.
+  user::MoveTo(canvas, canvas.VertexCentre(2).toPoint());
+  QCOMPARE(canvas.Hovered(), 2);
+  QCOMPARE(canvas.cursor().shape(), Qt::PointingHandCursor);
+  const QImage highlighted = canvas.grab().toImage();
+  user::MoveTo(canvas, QPoint(4, 4));
+  QCOMPARE(canvas.Hovered(), 0);
+  QVERIFY(canvas.grab().toImage() != highlighted);
+  // A move, or an edge drawn in the grid, leaves the hint; the first edge drawn here ends it.
+  drag(canvas.VertexCentre(4), canvas.VertexCentre(4) + QPointF(0, 30));
+  user::ClickCell(*input().StringGrid1, 3, 2);
+  QCOMPARE(canvas.HintLine(), hint);
+  drag(canvas.VertexCentre(1), canvas.VertexCentre(3));
+  QCOMPARE(MatrixText(*input().StringGrid1), QStringLiteral("0110/1010/1100/0000"));
+  QCOMPARE(canvas.HintLine(), QString());
+}
+
+void PictureWindowTest::eachVertexIsAnAccessibleChildOfTheDrawing() {
+  program_->enterGraph(4, {{2, 1}, {3, 2}, {1, 3}});
+  openPicture();
+  GraphCanvas& canvas = *picture().Canvas;
+  QAccessibleInterface* drawing = QAccessible::queryAccessibleInterface(&canvas);
+  QVERIFY(drawing);
+  QCOMPARE(drawing->childCount(), 4);
+  const QStringList names{QStringLiteral("Вершина 1, степень 2, чётная"),
+                          QStringLiteral("Вершина 2, степень 2, чётная"),
+                          QStringLiteral("Вершина 3, степень 2, чётная"),
+                          QStringLiteral("Вершина 4, степень 0, без рёбер")};
+  for (int i = 0; i < 4; ++i) {
+    QAccessibleInterface* vertex = drawing->child(i);
+    QVERIFY(vertex && vertex->isValid());
+    QCOMPARE(vertex->text(QAccessible::Name), names[i]);
+    QCOMPARE(vertex->role(), QAccessible::Graphic);
+    QCOMPARE(vertex->parent(), drawing);
+    QCOMPARE(drawing->indexOfChild(vertex), i);
+    // Where the vertex is drawn, in screen coordinates, as a reader and a test find it.
+    const QPoint centre = canvas.mapToGlobal(canvas.VertexCentre(i + 1).toPoint());
+    QVERIFY(vertex->rect().contains(centre));
+    QVERIFY(drawing->rect().contains(vertex->rect()));
+    QCOMPARE(drawing->childAt(centre.x(), centre.y()), vertex);
+  }
+  QAccessibleInterface* fourth = drawing->child(3);
+  // An edge changes the names of its ends; a new count, the children.
+  user::ClickCell(*input().StringGrid1, 4, 3);
+  QCOMPARE(drawing->child(2)->text(QAccessible::Name),
+           QStringLiteral("Вершина 3, степень 3, нечётная"));
+  QCOMPARE(fourth->text(QAccessible::Name), QStringLiteral("Вершина 4, степень 1, нечётная"));
+  user::PickCount(*input().ComboBox1, 3);
+  QCOMPARE(drawing->childCount(), 3);
+  QVERIFY(!fourth->isValid());
+  QCOMPARE(drawing->child(0)->text(QAccessible::Name),
+           QStringLiteral("Вершина 1, степень 0, без рёбер"));
+}
+
+void PictureWindowTest::saysWhenTheAnswerWindowShowsAnEarlierGraph() {
+  const QString earlier = QStringLiteral("Список в окне «Ответ» относится к прежнему графу");
+  // Solved, then changed before the picture is first opened.
+  solve(3, QStringLiteral("1-2 2-3 1-3"));
+  user::ClickCell(*input().StringGrid1, 3, 1);
+  openPicture();
+  QCOMPARE(picture().Canvas->EarlierAnswerLine(), earlier);
+  QAccessibleInterface* drawing = QAccessible::queryAccessibleInterface(picture().Canvas);
+  QVERIFY(drawing->text(QAccessible::Description).endsWith(earlier));
+  // The answer window closed: nothing to warn of.
+  user::Click(*program_->form4.Button1);
+  QVERIFY(!program_->form4.isVisible());
+  QCOMPARE(picture().Canvas->EarlierAnswerLine(), QString());
+  // A solve fits; an edit while the list is on screen makes it an earlier graph's again.
+  user::ClickCell(*input().StringGrid1, 3, 1);
+  user::Click(*input().Button2);
+  user::Click(*input().Button3);
+  QTRY_VERIFY(program_->form4.isVisible());
+  QCOMPARE(picture().Canvas->EarlierAnswerLine(), QString());
+  drag(picture().Canvas->VertexCentre(1), picture().Canvas->VertexCentre(2));
+  QCOMPARE(picture().Canvas->EarlierAnswerLine(), earlier);
+  QVERIFY(picture().Canvas->WalkLine().isEmpty());
+  // The copy shows the graph only, not what the windows say of each other.
+  const QImage copy = picture().Canvas->Image(1);
+  QVERIFY(!copy.isNull());
+  user::CloseByTitleBar(program_->form4);
+  QTRY_COMPARE(picture().Canvas->EarlierAnswerLine(), QString());
+  QCOMPARE(picture().Canvas->Image(1), copy);
 }
 
 void PictureWindowTest::hidesAndComesBackWithTheInputWindow() {
