@@ -57,6 +57,15 @@ GraphCanvas::GraphCanvas(platform::qt::Dispatcher& dispatcher, InputState& state
 
 GraphCanvas::~GraphCanvas() { state_.RemoveObserver(this); }
 
+const char GraphCanvas::kAnswerHidden[] = "Ответ появится после проверки";
+
+void GraphCanvas::SetAnswerHiddenUntilChecked(bool hide) {
+  if (hideUntilChecked_ == hide) return;
+  hideUntilChecked_ = hide;
+  tellAccessibility();
+  Redraw();
+}
+
 void GraphCanvas::Redraw() {
   drawn_ = QPixmap();
   update();
@@ -74,7 +83,9 @@ void GraphCanvas::InputChanged(InputState::Changes changes) {
   if (changes & (InputState::kAnswer | InputState::kFit)) {
     walk_ = state_.AnswerFitsMatrix() ? WalkOfAnswer(state_.AnswerEdges()) : std::vector<int>();
   }
-  if (!(changes & (InputState::kMatrix | InputState::kAnswer | InputState::kFit))) return;
+  if (!(changes &
+        (InputState::kMatrix | InputState::kAnswer | InputState::kFit | InputState::kChecked)))
+    return;
   stale_ = true;
   tellAccessibility();
   Redraw();
@@ -101,11 +112,17 @@ void GraphCanvas::tellAccessibility() {
 }
 
 QString GraphCanvas::VerdictText() const {
+  if (AnswerHidden()) return QString::fromUtf8(kAnswerHidden);
   refresh();
   return Text(explanation_.message);
 }
 
 QString GraphCanvas::ReasonText() const {
+  if (AnswerHidden()) {
+    return QStringLiteral(
+        "Найдите по степеням вершин, есть ли эйлеров цикл или путь, и нажмите "
+        "«Проверка».");
+  }
   refresh();
   return Text(explanation_.reason);
 }
@@ -184,7 +201,7 @@ void GraphCanvas::Render(QPainter& painter, QSizeF size) const {
 }
 
 void GraphCanvas::drawEdges(QPainter& painter, const Geometry& geometry) const {
-  const bool pieces = explanation_.pieces.size() > 1;
+  const bool pieces = explanation_.pieces.size() > 1 && !AnswerHidden();
   const double width = std::max(2.0, geometry.vertex / 6);
   for (const auto& [u, v] : graph_.edges) {
     const int piece = pieces ? explanation_.piece[u] : 0;
@@ -219,13 +236,15 @@ void GraphCanvas::drawWalk(QPainter& painter, const Geometry& geometry) const {
 }
 
 void GraphCanvas::drawVertices(QPainter& painter, const Geometry& geometry) const {
-  const bool pieces = explanation_.pieces.size() > 1;
+  const bool pieces = explanation_.pieces.size() > 1 && !AnswerHidden();
   const double r = geometry.vertex;
   const QFont number = PictureFont(r * 1.05, true);
   const QFont degree = PictureFont(r * 0.75);
+  const bool hidden = AnswerHidden();
   for (int v = 1; v <= graph_.n; ++v) {
     const QPointF centre = centreOf(v, geometry);
     const int deg = graph_.degree[v];
+    const bool odd = deg % 2 == 1 && !hidden;  // marked as odd
     QPen pen(kInk, std::max(1.5, r / 7));
     QBrush fill(kVertex);
     if (deg == 0) {
@@ -233,7 +252,7 @@ void GraphCanvas::drawVertices(QPainter& painter, const Geometry& geometry) cons
       fill = QColor(0xee, 0xf1, 0xf2);
     } else {
       if (pieces) pen.setColor(kPieces[explanation_.piece[v] % std::size(kPieces)]);
-      if (deg % 2 == 1) {
+      if (odd) {
         fill = kOdd;
         pen = QPen(kStroke, std::max(2.0, r / 5));
       }
@@ -258,7 +277,7 @@ void GraphCanvas::drawVertices(QPainter& painter, const Geometry& geometry) cons
     QLineF out(geometry.centre, centre);
     if (out.length() < 1) out = QLineF(centre, centre - QPointF(0, 1));
     const QPointF at = centre + (QPointF(out.dx(), out.dy()) / out.length()) * r * 1.75;
-    painter.setPen(deg % 2 == 1 ? kStroke : (deg == 0 ? kIsolated : kInk));
+    painter.setPen(odd ? kStroke : (deg == 0 ? kIsolated : kInk));
     painter.setFont(degree);
     drawLabel(painter, at, QStringLiteral("ст. %1").arg(deg));
   }
