@@ -78,6 +78,7 @@ void TForm2::setupGrid() {
   PictureAction = forms_.AddPictureAction(*this);
   StringGrid1->addAction(PictureAction);
   forms_.AddHistoryActions(*this, *StringGrid1);
+  forms_.AddGraphActions(*this, *StringGrid1, QKeySequence::Copy);
   platform::qt::ContextMenuOfActions(*StringGrid1, "GridMenu");
   StringGrid1->setAccessibleName(QStringLiteral("Матрица смежности"));
   Label1->setBuddy(StringGrid1);
