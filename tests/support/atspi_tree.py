@@ -86,7 +86,8 @@ def press(node):
         raise CheckFailed(f"{node.getRoleName()} {node.name!r} could not be pressed")
 
 
-KEYS = {"Down": 0xFF54, "Right": 0xFF53, "Home": 0xFF50, "Delete": 0xFFFF, "Tab": 0xFF09, "F2": 0xFFBF}
+KEYS = {"Down": 0xFF54, "Right": 0xFF53, "Home": 0xFF50, "Delete": 0xFFFF, "Tab": 0xFF09,
+        "F2": 0xFFBF, "Menu": 0xFF67, "Return": 0xFF0D}
 
 
 def keys(*names):
