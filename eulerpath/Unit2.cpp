@@ -86,6 +86,7 @@ void TForm2::setupGrid() {
   PictureAction = forms_.AddPictureAction(*this);
   StringGrid1->addAction(PictureAction);
   forms_.AddHistoryActions(*this, *StringGrid1);
+  forms_.AddGraphActions(*this, *StringGrid1, QKeySequence::Copy);
   platform::qt::ContextMenuOfActions(*StringGrid1, "GridMenu");
   StringGrid1->setAccessibleName(QStringLiteral("Матрица смежности"));
   Label1->setBuddy(StringGrid1);
@@ -118,7 +119,12 @@ void TForm2::bindEvents() {
     operations_.StringGrid1SelectCell(ACol, ARow, CanSelect);
   };
   dispatcher_.Bind(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  dispatcher_.Bind(Button2, &QPushButton::clicked, this, [this] { operations_.Button2Click(); });
+  // The picture can hold its verdict back until the check ran: the state hears of every check
+  // that ran to its end.
+  dispatcher_.Bind(Button2, &QPushButton::clicked, this, [this] {
+    operations_.Button2Click();
+    state_.SetChecked();
+  });
   dispatcher_.Bind(Button3, &QPushButton::clicked, this, [this] { operations_.Button3Click(); });
 }
 

@@ -47,9 +47,19 @@ void TForm5::setupActions() {
     addAction(action);
     Canvas->addAction(action);
   }
+  HideAnswerAction = new QAction(QStringLiteral("Скрывать ответ до проверки"), this);
+  HideAnswerAction->setObjectName(QStringLiteral("HideAnswerAction"));
+  HideAnswerAction->setCheckable(true);
+  Canvas->addAction(HideAnswerAction);
+  // What the program adds after the picture's own items comes after a line.
+  auto* line = new QAction(this);
+  line->setSeparator(true);
+  Canvas->addAction(line);
   platform::qt::ContextMenuOfActions(*Canvas, "PictureMenu");
   dispatcher_.Bind(CopyAction, &QAction::triggered, this, [this] { copyPicture(); });
   dispatcher_.Bind(SaveAction, &QAction::triggered, this, [this] { savePicture(); });
+  dispatcher_.Bind(HideAnswerAction, &QAction::toggled, this,
+                   [this](bool hide) { Canvas->SetAnswerHiddenUntilChecked(hide); });
 }
 
 void TForm5::SetEarlierAnswerShown(bool shown) { Canvas->SetEarlierAnswerShown(shown); }

@@ -46,6 +46,9 @@ class TForm5 : public QWidget {
   GraphCanvas* Canvas = nullptr;
   QAction* CopyAction = nullptr;  // Ctrl+C: the picture to the clipboard as an image
   QAction* SaveAction = nullptr;  // Ctrl+S: "Сохранить рисунок…", the save dialog
+  // "Скрывать ответ до проверки", checkable, off at first: the canvas holds the verdict back
+  // until the matrix as it stands was checked.
+  QAction* HideAnswerAction = nullptr;
 
  private:
   void setupWindow();

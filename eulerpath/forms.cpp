@@ -50,6 +50,8 @@ class VisibilityWatch : public QObject {
 
 Forms::Forms(platform::qt::Dispatcher& dispatcher)
     : dispatcher_(dispatcher),
+      graphs_(dispatcher, state_,
+              [this](const MatrixSnapshot& graph) { form2_->EnterGraph(graph); }),
       form1_(std::make_unique<TForm1>(*this, dispatcher)),
       form2_(std::make_unique<TForm2>(*this, dispatcher, state_)),
       form3_(std::make_unique<TForm3>(*this, dispatcher)),
@@ -74,6 +76,8 @@ TForm5& Forms::Form5() {
     form5_ = std::make_unique<TForm5>(dispatcher_, state_);
     AddHistoryActions(*form5_, *form5_->Canvas);
     tellPictureOfAnswer(form4_->isVisible());
+    // Ctrl+C copies the picture there.
+    AddGraphActions(*form5_, *form5_->Canvas, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     dispatcher_.Bind(new QShortcut(QKeySequence(Qt::Key_F1), form5_.get()), &QShortcut::activated,
                      form5_.get(), [this] { ShowHelp(); });
   }
@@ -148,6 +152,10 @@ void Forms::AddHistoryActions(QWidget& window, QWidget& menuOwner) {
   redoActions_.push_back(redo);
   dispatcher_.Bind(undo, &QAction::triggered, &window, [this] { form2_->Undo(); });
   dispatcher_.Bind(redo, &QAction::triggered, &window, [this] { form2_->Redo(); });
+}
+
+void Forms::AddGraphActions(QWidget& window, QWidget& menuOwner, const QKeySequence& copyShortcut) {
+  graphs_.AddTo(window, menuOwner, copyShortcut);
 }
 
 void Forms::InputChanged(InputState::Changes changes) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "eulerpath/core/input_state.h"
+#include "eulerpath/graph_actions.h"
 
 class QAction;
 class QObject;
@@ -82,6 +83,11 @@ class Forms : private InputState::Observer {
   // of `menuOwner`: they undo and redo the changes of the matrix, each entered as the user would
   // enter it, and are enabled while there is something to undo or redo.
   void AddHistoryActions(QWidget& window, QWidget& menuOwner);
+  // Examples, random graphs, «Ввести граф…» (Ctrl+E), «Вставить граф» (Ctrl+V) and «Копировать
+  // граф как текст» (`copyShortcut`) for `window` and the context menu of `menuOwner`; every graph
+  // goes in through the input window as the user would enter it, as one undo step.
+  void AddGraphActions(QWidget& window, QWidget& menuOwner, const QKeySequence& copyShortcut);
+  GraphActions& Graphs() { return graphs_; }
 
  private:
   void InputChanged(InputState::Changes changes) override;
@@ -97,7 +103,8 @@ class Forms : private InputState::Observer {
   void tellPictureOfAnswer(bool answerShown);
 
   platform::qt::Dispatcher& dispatcher_;
-  InputState state_;  // made before the windows that show it, and gone after them
+  InputState state_;     // made before the windows that show it, and gone after them
+  GraphActions graphs_;  // made before the windows that offer it
   std::vector<QPointer<QAction>> undoActions_;
   std::vector<QPointer<QAction>> redoActions_;
   bool pictureWithInput_ = false;         // the picture was open when the input window was left

@@ -90,6 +90,15 @@ GraphCanvas::GraphCanvas(platform::qt::Dispatcher& dispatcher, InputState& state
 
 GraphCanvas::~GraphCanvas() { state_.RemoveObserver(this); }
 
+const char GraphCanvas::kAnswerHidden[] = "Ответ появится после проверки";
+
+void GraphCanvas::SetAnswerHiddenUntilChecked(bool hide) {
+  if (hideUntilChecked_ == hide) return;
+  hideUntilChecked_ = hide;
+  tellAccessibility();
+  Redraw();
+}
+
 void GraphCanvas::Redraw() {
   drawn_ = QPixmap();
   update();
@@ -107,7 +116,9 @@ void GraphCanvas::InputChanged(InputState::Changes changes) {
   if (changes & (InputState::kAnswer | InputState::kFit)) {
     walk_ = state_.AnswerFitsMatrix() ? WalkOfAnswer(state_.AnswerEdges()) : std::vector<int>();
   }
-  if (!(changes & (InputState::kMatrix | InputState::kAnswer | InputState::kFit))) return;
+  if (!(changes &
+        (InputState::kMatrix | InputState::kAnswer | InputState::kFit | InputState::kChecked)))
+    return;
   // A matrix changed under a drag (the count picked or the matrix reset by the keyboard in the
   // input window while the mouse holds the drag) may have lost the drag's vertex, and the cell it
   // would toggle is no longer the one it was aimed at: the drag ends without effect.
@@ -175,11 +186,17 @@ void GraphCanvas::SetEarlierAnswerShown(bool shown) {
 }
 
 QString GraphCanvas::VerdictText() const {
+  if (AnswerHidden()) return QString::fromUtf8(kAnswerHidden);
   refresh();
   return Text(explanation_.message);
 }
 
 QString GraphCanvas::ReasonText() const {
+  if (AnswerHidden()) {
+    return QStringLiteral(
+        "Найдите по степеням вершин, есть ли эйлеров цикл или путь, и нажмите "
+        "«Проверка».");
+  }
   refresh();
   return Text(explanation_.reason);
 }
@@ -325,7 +342,7 @@ void GraphCanvas::render(QPainter& painter, QSizeF size, Backdrop backdrop, bool
 
 void GraphCanvas::drawEdges(QPainter& painter, const Geometry& geometry) const {
   const PictureLayout& layout = layoutFor(geometry);
-  const bool pieces = explanation_.pieces.size() > 1;
+  const bool pieces = explanation_.pieces.size() > 1 && !AnswerHidden();
   const double width = std::max(2.0, geometry.vertex / 6);
   painter.setBrush(Qt::NoBrush);
   for (std::size_t i = 0; i < graph_.edges.size(); ++i) {
@@ -417,13 +434,15 @@ const QPixmap& GraphCanvas::markerPin(double r, double halo, qreal ratio, double
 
 void GraphCanvas::drawVertices(QPainter& painter, const Geometry& geometry) const {
   const PictureLayout& layout = layoutFor(geometry);
-  const bool pieces = explanation_.pieces.size() > 1;
+  const bool pieces = explanation_.pieces.size() > 1 && !AnswerHidden();
   const double r = geometry.vertex;
   const QFont number = PictureFont(r * 1.05, true);
   const QFont degree = PictureFont(geometry.degreeFont);
+  const bool hidden = AnswerHidden();
   for (int v = 1; v <= graph_.n; ++v) {
     const QPointF centre = ToQt(layout.centres[v]);
     const int deg = graph_.degree[v];
+    const bool odd = deg % 2 == 1 && !hidden;  // marked as odd
     QPen pen(kInk, std::max(1.5, r / 7));
     QBrush fill(kVertex);
     if (deg == 0) {
@@ -431,7 +450,7 @@ void GraphCanvas::drawVertices(QPainter& painter, const Geometry& geometry) cons
       fill = QColor(0xee, 0xf1, 0xf2);
     } else {
       if (pieces) pen.setColor(kPieces[explanation_.piece[v] % std::size(kPieces)]);
-      if (deg % 2 == 1) {
+      if (odd) {
         fill = kOdd;
         pen = QPen(kStroke, std::max(2.0, r / 5));
       }
@@ -452,7 +471,7 @@ void GraphCanvas::drawVertices(QPainter& painter, const Geometry& geometry) cons
     painter.setPen(deg == 0 ? kIsolated : kInk);
     painter.setFont(number);
     drawLabel(painter, centre, QString::number(v));
-    painter.setPen(deg % 2 == 1 ? kStroke : (deg == 0 ? kIsolated : kInk));
+    painter.setPen(odd ? kStroke : (deg == 0 ? kIsolated : kInk));
     painter.setFont(degree);
     drawLabel(painter, RectOf(layout.degreeLabels[v]).center(), QStringLiteral("ст. %1").arg(deg));
   }

@@ -73,6 +73,15 @@ class GraphCanvas : public QWidget, private InputState::Observer {
   // The vertex under the mouse, 0 for none.
   int Hovered() const { return hovered_; }
 
+  // While on, what the check would say (the verdict, its reason, which vertices have an odd
+  // degree, which piece each edge is in) is held back until "Проверка" ran for the matrix as it
+  // stands: the verdict reads kAnswerHidden, the reason asks the student to decide, odd vertices
+  // look like even ones and every piece is drawn in one colour. The degrees stay. Off at first.
+  void SetAnswerHiddenUntilChecked(bool hide);
+  // Held back now.
+  bool AnswerHidden() const { return hideUntilChecked_ && !state_.Checked(); }
+  static const char kAnswerHidden[];
+
   // Forgets the drawing kept for repaints, so that the next paint draws everything again.
   void Redraw();
 
@@ -122,6 +131,7 @@ class GraphCanvas : public QWidget, private InputState::Observer {
 
   platform::qt::Dispatcher& dispatcher_;
   InputState& state_;
+  bool hideUntilChecked_ = false;
 
   mutable bool stale_ = true;
   mutable Graph graph_;

@@ -43,6 +43,12 @@ void InputState::RecordFinish(int vertex) {
   unclaimedLine_ = -1;
 }
 
+void InputState::SetChecked() {
+  if (checked_) return;
+  checked_ = true;
+  Changed(kChecked);
+}
+
 void InputState::AddObserver(Observer* observer) {
   if (std::find(observers_.begin(), observers_.end(), observer) == observers_.end())
     observers_.push_back(observer);
@@ -68,6 +74,10 @@ void InputState::MatrixChanged() {
   if (fits_) {
     fits_ = false;
     changes |= kFit;
+  }
+  if (checked_) {
+    checked_ = false;
+    changes |= kChecked;
   }
   Changed(changes);
 }

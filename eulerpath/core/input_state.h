@@ -56,6 +56,7 @@ class InputState : private platform::TStringGrid::Observer {
     kAnswer = 1u << 2,   // the answer list's lines
     kFit = 1u << 3,      // whether the answer fits the matrix
     kHistory = 1u << 4,  // what undo and redo would do
+    kChecked = 1u << 5,  // whether the matrix as it stands was checked
   };
   using Changes = unsigned;
 
@@ -107,6 +108,12 @@ class InputState : private platform::TStringGrid::Observer {
   // change of the matrix. The lines stay either way.
   bool AnswerFitsMatrix() const { return fits_; }
 
+  // Whether "Проверка" ran to its end for the matrix as it stands: from SetChecked until the next
+  // change of the matrix. The check itself does not know of it: the window that runs the check
+  // tells the state afterwards.
+  bool Checked() const { return checked_; }
+  void SetChecked();
+
   // The count and the matrix as they stand: the edges of the upper triangle.
   MatrixSnapshot Snapshot() const;
 
@@ -149,6 +156,7 @@ class InputState : private platform::TStringGrid::Observer {
   std::vector<SearchStep> steps_;
   int unclaimedLine_ = -1;  // the answer line appended since the last finish recorded, if any
   bool fits_ = false;
+  bool checked_ = false;
   std::vector<Observer*> observers_;
   int batches_ = 0;
   Changes pending_ = 0;

@@ -1,10 +1,13 @@
 #include "platform/qt/desktop_habits.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QWheelEvent>
 #include <QWidget>
@@ -108,6 +111,26 @@ void ShowWithoutActivating(QWidget& window) {
   if (handle) handle->setProperty("_q_showWithoutActivating", QVariant());
 }
 
+namespace {
+
+// Qt keeps the accessible item of a menu's action, made by the first menu a screen reader read it
+// in, past that menu's end: in the next menu with the same action the item has no menu above it,
+// and the screen reader hears nothing of it. A menu made for one showing drops its items' ones as
+// it goes, so that the next menu makes its own.
+void ForgetAccessibleItemsWith(QMenu& menu) {
+  QList<QPointer<QAction>> actions;
+  for (QAction* action : menu.actions()) actions << action;
+  QObject::connect(&menu, &QObject::destroyed, [actions] {
+    for (const QPointer<QAction>& action : actions) {
+      if (!action) continue;
+      if (QAccessibleInterface* item = QAccessible::queryAccessibleInterface(action.data()))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(item));
+    }
+  });
+}
+
+}  // namespace
+
 void ContextMenuOfActions(QWidget& widget, const char* menuName,
                           std::function<QMenu*(QPoint)> standard) {
   widget.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -121,6 +144,7 @@ void ContextMenuOfActions(QWidget& widget, const char* menuName,
                      menu->addActions(widget.actions());
                      menu->setObjectName(name);
                      menu->setAttribute(Qt::WA_DeleteOnClose);
+                     ForgetAccessibleItemsWith(*menu);
                      menu->popup(origin->mapToGlobal(at));
                    });
 }

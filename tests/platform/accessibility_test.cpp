@@ -1,15 +1,17 @@
 // What the platform's controls tell a screen reader, read through Qt's accessibility interfaces on
-// the offscreen platform: combo boxes named for what they are for, and the message and error boxes
-// presented as alerts with their texts.
+// the offscreen platform: combo boxes named for what they are for, the message and error boxes
+// presented as alerts with their texts, and the items of a context menu read in every menu shown.
 #include "platform/qt/accessibility.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -17,6 +19,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/qt/desktop_habits.h"
 #include "platform/qt/message_boxes.h"
 
 class AccessibilityTest : public QObject {
@@ -30,6 +33,7 @@ class AccessibilityTest : public QObject {
   void comboBoxKeepsItsListEditFieldAndActions();
   void boxesAreAlertsThatCarryTheirText_data();
   void boxesAreAlertsThatCarryTheirText();
+  void contextMenuItemsAreReadInEveryMenuShown();
 };
 
 void AccessibilityTest::comboBoxIsNamedForWhatItIsFor_data() {
@@ -144,6 +148,32 @@ void AccessibilityTest::boxesAreAlertsThatCarryTheirText() {
   QCOMPARE(role, QAccessible::AlertMessage);
   QCOMPARE(heard.value(0), QStringLiteral("eulerpath"));
   QVERIFY2(heard.contains(text), qPrintable(heard.join(" | ")));
+}
+
+void AccessibilityTest::contextMenuItemsAreReadInEveryMenuShown() {
+  QWidget widget;
+  widget.addAction(new QAction(QStringLiteral("Рисунок графа"), &widget));
+  widget.addAction(new QAction(QStringLiteral("Отменить"), &widget));
+  platform::qt::ContextMenuOfActions(widget, "Menu");
+  widget.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&widget));
+  // Each showing makes a menu of its own, gone once closed.
+  for (int showing = 1; showing <= 2; ++showing) {
+    emit widget.customContextMenuRequested({5, 5});
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(menu);
+    QCOMPARE(read->childCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+      QAccessibleInterface* item = read->child(i);
+      QCOMPARE(item->text(QAccessible::Name), widget.actions()[i]->text());
+      // A screen reader finds the item in the menu shown, as the item's events say.
+      QCOMPARE(item->parent(), read);
+      QCOMPARE(read->indexOfChild(item), i);
+    }
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ constexpr InputState::Changes kSolve = InputState::kSolve;
 constexpr InputState::Changes kAnswer = InputState::kAnswer;
 constexpr InputState::Changes kFit = InputState::kFit;
 constexpr InputState::Changes kHistory = InputState::kHistory;
+constexpr InputState::Changes kChecked = InputState::kChecked;
 
 TEST(InputState, EachOperationTellsWhatItChangedOnce) {
   const struct {
@@ -54,7 +56,9 @@ TEST(InputState, EachOperationTellsWhatItChangedOnce) {
          w.ops.ComboBox1Change();
        },
        {kMatrix | kSolve | kHistory}},
-      {"the window shown anew", [](InputWindow& w) { w.ops.FormShow(); }, {kMatrix | kSolve | kHistory}},
+      {"the window shown anew",
+       [](InputWindow& w) { w.ops.FormShow(); },
+       {kMatrix | kSolve | kHistory}},
       {"a check that keeps Solve on", [](InputWindow& w) { w.ops.Button2Click(); }, {}},
       {"a solve", [](InputWindow& w) { w.ops.Button3Click(); }, {kAnswer | kFit}},
       {"a bad count",
@@ -135,6 +139,50 @@ TEST(InputState, AViewRemovedByAnotherIsNotToldAnyMore) {
   state.SetSolve(false);
   EXPECT_TRUE(second.notices.empty());
   state.RemoveObserver(&remover);
+}
+
+TEST(InputState, ACheckHoldsUntilTheMatrixChanges) {
+  const struct {
+    const char* name;
+    std::function<void(InputWindow&)> act;
+    bool checked;  // afterwards
+  } cases[] = {
+      {"a click on a matrix cell", [](InputWindow& w) { w.controls.grid.SelectCell(2, 1); }, false},
+      {"a click on the diagonal", [](InputWindow& w) { w.controls.grid.SelectCell(2, 2); }, true},
+      {"a pick of the count shown", [](InputWindow& w) { w.ops.ComboBox1Change(); }, false},
+      {"the window shown anew", [](InputWindow& w) { w.ops.FormShow(); }, false},
+      {"an undo", [](InputWindow& w) { w.Undo(); }, false},
+      {"a solve", [](InputWindow& w) { w.ops.Button3Click(); }, true},
+      {"the check again, told again",
+       [](InputWindow& w) {
+         w.ops.Button2Click();
+         w.controls.state.SetChecked();
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputWindow w;
+    w.Enter(3, "1-2 2-3 1-3");
+    EXPECT_FALSE(w.controls.state.Checked());
+    w.ops.Button2Click();
+    View view(w.controls.state);
+    w.controls.state.SetChecked();
+    ASSERT_TRUE(w.controls.state.Checked());
+    ASSERT_EQ(view.notices, std::vector<InputState::Changes>{kChecked});
+    view.notices.clear();
+    c.act(w);
+    EXPECT_EQ(w.controls.state.Checked(), c.checked);
+    // Told once, together with the change of the matrix that ended it.
+    const auto told = std::count_if(view.notices.begin(), view.notices.end(),
+                                    [](InputState::Changes n) { return (n & kChecked) != 0; });
+    EXPECT_EQ(told, c.checked ? 0 : 1);
+    for (InputState::Changes n : view.notices) {
+      if (n & kChecked) {
+        EXPECT_TRUE(n & kMatrix);
+      }
+    }
+  }
 }
 
 // The count and the matrix, as "3: 011/101/110".
