@@ -49,8 +49,9 @@ void AnswerHiddenTest::init() {
 }
 
 bool AnswerHiddenTest::alike() {
-  const QImage image = picture().Canvas->Image(1);
-  const QPointF below(0, 12);
+  const QImage image = picture().Canvas->grab().toImage();  // as on screen
+  // Inside the disc, below its number: the fill, clear of the outline and of the edges under it.
+  const QPointF below(0, picture().Canvas->VertexDisc(1).height() * 0.35);
   return image.pixel((picture().Canvas->VertexCentre(1) + below).toPoint()) ==
          image.pixel((picture().Canvas->VertexCentre(2) + below).toPoint());
 }
