@@ -24,6 +24,7 @@
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/string_grid_view.h"
+#include "tests/support/about_box.h"
 #include "tests/support/heard_cell.h"
 #include "tests/support/recording_boxes.h"
 #include "tests/support/user_actions.h"
@@ -33,9 +34,12 @@
 using platform::qt::Dispatcher;
 using platform::qt::HelpWindow;
 using platform::qt::StringGridView;
+using testing_support::AboutBoxFault;
+using testing_support::CloseBox;
 using testing_support::HeardCell;
 using testing_support::HeardDescription;
 using testing_support::HeardEvents;
+using testing_support::OpenAboutBox;
 using testing_support::RecordingBoxes;
 using timestable::TForm1;
 
@@ -549,20 +553,12 @@ void Form1Test::aboutBoxNamesTheProgramAndItsVersion() {
   clickCell(2, 1);
   const QString blanked = QStringLiteral(". A B/a 1 0/b 0 4");
   chooseInGridMenu(1, 1, QStringLiteral("О программе"));
-  QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-  QVERIFY(box);
-  QVERIFY(box->isVisible());
-  QCOMPARE(box->windowModality(), Qt::ApplicationModal);
-  QCOMPARE(box->windowTitle(), QStringLiteral("О программе"));
-  const QString text = box->text() + "\n" + box->informativeText();
-  QVERIFY(text.contains(QStringLiteral("<b>Таблица умножения</b>")));
-  QVERIFY(text.contains(QStringLiteral("Версия " TIMESTABLE_VERSION)));
-  QVERIFY(text.contains(QStringLiteral("таблицу умножения")));
-  if (key == 0) {
-    box->button(QMessageBox::Ok)->click();
-  } else {
-    QTest::keyClick(box, Qt::Key(key));
-  }
+  QCOMPARE(AboutBoxFault({QStringLiteral("<b>Таблица умножения</b>"),
+                          QStringLiteral("Версия " TIMESTABLE_VERSION),
+                          QStringLiteral("таблицу умножения")}),
+           QString());
+  QPointer<QMessageBox> box = OpenAboutBox();
+  CloseBox(*box, key);
   QTRY_VERIFY(!box);  // closed and deleted
   QCOMPARE(shown(), blanked);
   QVERIFY(!help());

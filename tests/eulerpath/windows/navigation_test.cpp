@@ -19,11 +19,15 @@
 #include "eulerpath/Unit5.h"
 #include "eulerpath/help.h"
 #include "platform/qt/string_grid_view.h"
+#include "tests/support/about_box.h"
 #include "tests/support/program_under_test.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
+using testing_support::AboutBoxFault;
+using testing_support::CloseBox;
 using testing_support::MatrixText;
+using testing_support::OpenAboutBox;
 
 class NavigationTest : public QObject {
   Q_OBJECT
@@ -299,20 +303,11 @@ void NavigationTest::aboutBoxNamesTheProgramAndItsVersion() {
   QFETCH(int, key);
   TForm1& main = program_->form1;
   user::ChooseMenu(main, main.N7);
-  QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-  QVERIFY(box);
-  QVERIFY(box->isVisible());
-  QCOMPARE(box->windowModality(), Qt::ApplicationModal);
-  QCOMPARE(box->windowTitle(), QStringLiteral("О программе"));
-  const QString text = box->text() + "\n" + box->informativeText();
-  QVERIFY(text.contains(QStringLiteral("<b>Программа нахождения эйлерова пути в графе</b>")));
-  QVERIFY(text.contains(QStringLiteral("Версия 1.0.0")));
-  QVERIFY(text.contains(QStringLiteral("эйлеров цикл или путь")));
-  if (key == 0) {
-    box->button(QMessageBox::Ok)->click();
-  } else {
-    QTest::keyClick(box, Qt::Key(key));
-  }
+  QCOMPARE(AboutBoxFault({QStringLiteral("<b>Программа нахождения эйлерова пути в графе</b>"),
+                          QStringLiteral("Версия 1.0.0"), QStringLiteral("эйлеров цикл или путь")}),
+           QString());
+  QPointer<QMessageBox> box = OpenAboutBox();
+  CloseBox(*box, key);
   QTRY_VERIFY(!box);  // closed and deleted
   QCOMPARE(onScreen(), QList<QWidget*>{&main});
   QVERIFY(program_->takeBoxes().isEmpty());
