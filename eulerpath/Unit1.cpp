@@ -1,3 +1,4 @@
+// TForm1, the main window: its picture and menu, built from the layout table, and its bindings.
 #include "eulerpath/Unit1.h"
 
 #include <QAction>

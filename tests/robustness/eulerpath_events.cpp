@@ -1,3 +1,4 @@
+// The random events a user can give the eulerpath windows, each with its weight.
 #include "tests/robustness/eulerpath_events.h"
 
 #include <QAbstractItemView>
