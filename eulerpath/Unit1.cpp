@@ -1,18 +1,16 @@
+// TForm1, the main window: its picture and menu, built from the layout table, and its bindings.
 #include "eulerpath/Unit1.h"
 
 #include <QAction>
-#include <QByteArray>
-#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QResource>
-#include <cstring>
 
 #include "eulerpath/forms.h"
 #include "eulerpath/help.h"  // ShowAbout
+#include "eulerpath/resources/main_picture.h"
 #include "platform/qt/application.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/window_placement.h"
@@ -36,24 +34,6 @@ QAction* AddItem(QWidget& menu, const char* name, const QString& caption) {
   item->setObjectName(QString::fromLatin1(name));
   menu.addAction(item);
   return item;
-}
-
-// The picture as the build stores it: the raw pixels of the size it is drawn at, in
-// QImage::Format_RGB32 order, uncompressed. The image wraps those compiled-in bytes where they lie,
-// so showing it needs no decoder, no image plugin and no copy.
-QImage StoredPicture(const QSize& size) {
-  const QResource stored(QStringLiteral(":/eulerpath/main_picture.rgb32"));
-  const qint64 bytes = qint64(size.width()) * size.height() * qint64(sizeof(QRgb));
-  if (stored.compressionAlgorithm() == QResource::NoCompression && stored.size() == bytes &&
-      reinterpret_cast<quintptr>(stored.data()) % alignof(QRgb) == 0) {
-    return QImage(stored.data(), size.width(), size.height(), QImage::Format_RGB32);
-  }
-  // Stored some other way: a copy of the unpacked bytes, or no picture if they are not all there.
-  const QByteArray unpacked = stored.uncompressedData();
-  if (unpacked.size() != bytes) return QImage();
-  QImage copy(size, QImage::Format_RGB32);
-  std::memcpy(copy.bits(), unpacked.constData(), static_cast<std::size_t>(bytes));
-  return copy;
 }
 
 }  // namespace
@@ -86,7 +66,7 @@ void TForm1::setupImage() {
   Image1->setGeometry(0, -8, 577, 337);
   Image1->setScaledContents(true);  // stretched, proportions not kept
   // Stored at the size it is drawn, so the label shows it as it is, without scaling it.
-  Image1->setPixmap(QPixmap::fromImage(StoredPicture(Image1->size())));
+  Image1->setPixmap(QPixmap::fromImage(MainPicture(Image1->size())));
   Image1->setAccessibleName(QStringLiteral("Эйлеров путь в графе"));
   Image1->setAccessibleDescription(QStringLiteral(
       "Два графа из пяти вершин, рёбра пронумерованы в порядке обхода: слева эйлеров путь из "

@@ -1,3 +1,4 @@
+// TForm2, the matrix input window: its controls from the layout table, bound to the operations.
 #include "eulerpath/Unit2.h"
 
 #include <QCloseEvent>

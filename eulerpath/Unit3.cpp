@@ -1,3 +1,4 @@
+// TForm3, the exit confirmation: its caption, question and two buttons, and what each does.
 #include "eulerpath/Unit3.h"
 
 #include <QCloseEvent>

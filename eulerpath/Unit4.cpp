@@ -1,3 +1,4 @@
+// TForm4, the answer window: the read-only list of the last solve's edges and its bindings.
 #include "eulerpath/Unit4.h"
 
 #include <QLabel>

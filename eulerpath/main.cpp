@@ -9,6 +9,7 @@
 #include "platform/qt/application.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/message_boxes.h"
+#include "platform/qt/program_start.h"
 
 int main(int argc, char** argv) {
   platform::qt::ProgramStart start(argc, argv);

@@ -1,3 +1,4 @@
+// The picture of the graph written as a PNG of the drawing or as an A4 PDF page.
 #include "eulerpath/picture_file.h"
 
 #include <QBuffer>

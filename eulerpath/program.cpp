@@ -1,3 +1,4 @@
+// eulerpath's Qt set-up: the classic "Windows" style, the program fonts, Russian texts.
 #include "eulerpath/program.h"
 
 #include "platform/qt/application.h"

@@ -5,6 +5,7 @@
 #include "platform/qt/application.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/message_boxes.h"
+#include "platform/qt/program_start.h"
 #include "timestable/Unit1.h"
 #include "timestable/program.h"
 

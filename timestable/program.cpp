@@ -1,3 +1,4 @@
+// timestable's Qt set-up: the Fusion style, the program fonts, Russian texts.
 #include "timestable/program.h"
 
 #include "platform/qt/application.h"

@@ -17,10 +17,6 @@ namespace eulerpath {
 
 namespace {
 
-const char kTheorem1[] = "Граф является Эйлеровым по 1 теореме";
-const char kTheorem2[] = "Граф является Эйлеровым по 2 теореме";
-const char kNotEulerian[] = "Граф не является Эйлеровым";
-
 // "3", "3 и 5", "1, 2, 3 и 4".
 std::string ListOf(const std::vector<int>& vertices) {
   std::string text;
@@ -174,20 +170,15 @@ Explanation Explain(const Graph& graph) {
     e.piece[v] = lowest[v] == v ? static_cast<int>(e.pieces.size()) - 1 : e.piece[lowest[v]];
     e.pieces[e.piece[v]].push_back(v);
   }
-  const bool connected = e.pieces.size() == 1;
-  if (n >= 1 && e.isolated.empty() && connected && e.odd.empty()) {
-    e.verdict = Explanation::Verdict::kTheorem1;
-    e.message = kTheorem1;
-    e.start = 1;
-  } else if (n >= 1 && e.isolated.empty() && connected && e.odd.size() == 2) {
-    e.verdict = Explanation::Verdict::kTheorem2;
-    e.message = kTheorem2;
-    e.start = e.odd[1];
-  } else {
-    e.verdict = Explanation::Verdict::kNotEulerian;
-    e.message = kNotEulerian;
-    e.start = 0;
-  }
+  const bool connected = Connected(n, [&graph, &inside](int u, int v) {
+    return std::any_of(graph.edges.begin(), graph.edges.end(), [&](const auto& edge) {
+      return inside(edge.first, edge.second) &&
+             ((edge.first == u && edge.second == v) || (edge.first == v && edge.second == u));
+    });
+  });
+  e.verdict = VerdictOf(degree, connected);
+  e.message = VerdictMessage(e.verdict);
+  e.start = e.verdict == Verdict::kTheorem1 ? 1 : e.verdict == Verdict::kTheorem2 ? e.odd[1] : 0;
   e.reason = Reason(graph, e);
   return e;
 }

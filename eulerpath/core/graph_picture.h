@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "eulerpath/core/input_state.h"
+#include "eulerpath/core/verdict.h"
 #include "platform/core/string_grid.h"
 
 namespace eulerpath {
@@ -27,7 +28,7 @@ Graph GraphOfGrid(const platform::TStringGrid& grid);
 
 // What "Проверка" would say for the graph now, by the same rules, and why.
 struct Explanation {
-  enum class Verdict { kTheorem1, kTheorem2, kNotEulerian };
+  using Verdict = eulerpath::Verdict;
   Verdict verdict = Verdict::kNotEulerian;
   // The message the check shows: "Граф является Эйлеровым по 1 теореме" and the others, exactly.
   std::string message;

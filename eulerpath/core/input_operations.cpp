@@ -4,6 +4,7 @@
 // what it changed once, when it ends (InputState::Batch), whether it ends normally or raises.
 #include "eulerpath/core/input_operations.h"
 
+#include "eulerpath/core/verdict.h"
 #include "platform/core/conversions.h"
 
 namespace eulerpath {
@@ -21,24 +22,9 @@ int ReadCount(const InputControls& controls) {
 
 bool Joined(platform::TStringGrid& grid, int v, int r) { return grid.Cells(v, r) == "1"; }
 
-// Whether every vertex 1..n can be reached from vertex 1 along the "1" cells of the matrix.
-bool Connected(platform::TStringGrid& grid, int n) {
-  bool reached[InputOperations::kMaxVertices + 1] = {};
-  int queue[InputOperations::kMaxVertices];
-  int head = 0;
-  int tail = 0;
-  reached[1] = true;
-  queue[tail++] = 1;
-  while (head < tail) {
-    const int v = queue[head++];
-    for (int r = 1; r <= n; ++r) {
-      if (!reached[r] && Joined(grid, v, r)) {
-        reached[r] = true;
-        queue[tail++] = r;
-      }
-    }
-  }
-  return tail == n;
+// Whether the matrix's edges form one piece.
+bool ConnectedGrid(platform::TStringGrid& grid, int n) {
+  return Connected(n, [&grid](int u, int v) { return Joined(grid, u, v); });
 }
 
 }  // namespace
@@ -111,15 +97,15 @@ void InputOperations::Button2Click() {
   // `deg` is read after the loop on purpose: it is 0 only when an isolated vertex ended the scan,
   // and then no theorem applies while `start` keeps the last odd vertex met before it.
   // A graph in more than one piece has no single trail through all its edges, whatever its degrees.
-  if (even == n && odd == 0 && deg != 0 && Connected(grid, n)) {
-    controls_.Boxes().ShowMessage("Граф является Эйлеровым по 1 теореме");
+  if (even == n && odd == 0 && deg != 0 && ConnectedGrid(grid, n)) {
+    controls_.Boxes().ShowMessage(kTheorem1Message);
     start = 1;
     controls_.State().SetSolve(true);
-  } else if (odd == 2 && deg != 0 && Connected(grid, n)) {
-    controls_.Boxes().ShowMessage("Граф является Эйлеровым по 2 теореме");
+  } else if (odd == 2 && deg != 0 && ConnectedGrid(grid, n)) {
+    controls_.Boxes().ShowMessage(kTheorem2Message);
     controls_.State().SetSolve(true);
   } else {
-    controls_.Boxes().ShowMessage("Граф не является Эйлеровым");
+    controls_.Boxes().ShowMessage(kNotEulerianMessage);
   }
 }
 

@@ -1,3 +1,4 @@
+// The application title from the executable's name, and the error box text rule.
 #include "platform/core/app_text.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// StrToInt, IntToStr and StrToBool, and the conversion error's message.
 #include "platform/core/conversions.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// The saved file's name: the suffix of the type picked in the save dialog.
 #include "platform/core/file_names.h"
 
 #include <unistd.h>

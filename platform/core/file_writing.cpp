@@ -1,3 +1,4 @@
+// Writing a file whole or not at all, and the Russian wording of each reason a write fails.
 #include "platform/core/file_writing.h"
 
 #include <fcntl.h>

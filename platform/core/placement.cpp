@@ -1,3 +1,4 @@
+// Where a window's frame goes: kept on the available area, centred, or beside another window.
 #include "platform/core/placement.h"
 
 #include <algorithm>

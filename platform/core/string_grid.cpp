@@ -1,3 +1,4 @@
+// TStringGrid: the cells, the counts, the current cell and the select-cell event.
 #include "platform/core/string_grid.h"
 
 #include <algorithm>

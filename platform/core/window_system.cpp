@@ -1,3 +1,4 @@
+// Choosing the window system from QT_QPA_PLATFORM and the displays found, and the no-display line.
 #include "platform/core/window_system.h"
 
 namespace platform {

@@ -1,3 +1,4 @@
+// What screen readers hear of the combo boxes and the grid's cells, beyond Qt's own accessibility.
 #include "platform/qt/accessibility.h"
 
 #include <QAbstractItemView>

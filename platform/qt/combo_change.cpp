@@ -1,3 +1,4 @@
+// The change event of an editable combo box, raised once for every change of its text.
 #include "platform/qt/combo_change.h"
 
 #include <QAbstractItemView>

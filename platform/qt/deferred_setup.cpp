@@ -1,3 +1,4 @@
+// A hidden window's controls made just before its first show.
 #include "platform/qt/deferred_setup.h"
 
 #include <QEvent>

@@ -1,3 +1,4 @@
+// Enter presses the focused button, the wheel turns only a focused list, windows come to the front.
 #include "platform/qt/desktop_habits.h"
 
 #include <QAbstractScrollArea>

@@ -1,3 +1,4 @@
+// Dispatcher: runs each bound handler and shows what it raises in the error box.
 #include "platform/qt/dispatcher.h"
 
 #include <QDialog>

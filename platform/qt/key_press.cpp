@@ -1,3 +1,4 @@
+// The key-press event of a control: typed characters go to its handler, which may discard them.
 #include "platform/qt/key_press.h"
 
 #include <QEvent>

@@ -1,3 +1,4 @@
+// The modal message and error boxes, centred on the screen the user works on.
 #include "platform/qt/message_boxes.h"
 
 #include <QGridLayout>

@@ -1,3 +1,4 @@
+// The save dialog: Qt's own file dialog, keeping nothing on disk, naming the file by its type.
 #include "platform/qt/save_dialog.h"
 
 #include <QAbstractItemView>

@@ -1,3 +1,4 @@
+// StringGridView: the grid widget that shows a TStringGrid and raises its select-cell events.
 #include "platform/qt/string_grid_view.h"
 
 #include <QAbstractTableModel>

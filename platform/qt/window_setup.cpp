@@ -1,3 +1,4 @@
+// The border kinds, the controls at their designed pixels with their fonts, and list items.
 #include "platform/qt/window_setup.h"
 
 #include <QLabel>

@@ -1,5 +1,7 @@
 // The start both programs share, made as their entries make it from a command line full of Qt's
 // own options: none of them is obeyed, and Qt's own texts come in Russian under a C locale.
+#include "platform/qt/program_start.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>

@@ -1,3 +1,4 @@
+// The random events a user can give the eulerpath windows, each with its weight.
 #include "tests/robustness/eulerpath_events.h"
 
 #include <QAbstractItemView>
@@ -17,6 +18,7 @@
 #include "tests/robustness/eulerpath_invariants.h"
 #include "tests/robustness/eulerpath_model.h"
 #include "tests/robustness/grid_events.h"
+#include "tests/robustness/key_events.h"
 
 namespace robustness {
 
@@ -255,11 +257,6 @@ void EulerpathEvents::dragEvent() {
 
 // A key to the input window, for whichever control has the focus there.
 void EulerpathEvents::keyEvent() {
-  struct Key {
-    Qt::Key code;
-    const char* text;
-    const char* name;
-  };
   static const Key keys[] = {
       {Qt::Key_Left, "", "Left"},
       {Qt::Key_Right, "", "Right"},
@@ -283,21 +280,11 @@ void EulerpathEvents::keyEvent() {
       {Qt::Key_Minus, "-", "-"},
       {Qt::Key_F2, "", "F2"},
   };
-  const Key& key = keys[random_.Below(std::size(keys))];
-  const Qt::KeyboardModifiers modifiers =
-      random_.Percent(10) ? Qt::ShiftModifier
-                          : (random_.Percent(5) ? Qt::ControlModifier : Qt::NoModifier);
-  const QString text = modifiers & Qt::ControlModifier ? QString() : QString::fromUtf8(key.text);
+  const KeyPress press = RandomKeyPress(random_, keys, {.shiftPercent = 10, .ctrlPercent = 5});
   QWidget* focus = form2().focusWidget();
-  std::string description = std::string("key ") +
-                            (modifiers & Qt::ShiftModifier     ? "Shift+"
-                             : modifiers & Qt::ControlModifier ? "Ctrl+"
-                                                               : "") +
-                            key.name + " on " +
-                            (focus ? Text(focus->objectName()) : std::string("the window"));
-  runner_.Act(description, [&] {
-    QTest::sendKeyEvent(QTest::Click, form2().windowHandle(), key.code, text, modifiers);
-  });
+  runner_.Act("key " + press.name + " on " +
+                  (focus ? Text(focus->objectName()) : std::string("the window")),
+              [&] { SendKeyPress(*form2().windowHandle(), press); });
 }
 
 // Opens the count list from the keyboard, steps to an item and takes it with Return.

@@ -1,3 +1,4 @@
+// The invariants of the eulerpath windows checked after every event, and the run's tally.
 #include "tests/robustness/eulerpath_invariants.h"
 
 #include <QAbstractItemModel>

@@ -1,3 +1,4 @@
+// What the eulerpath run sees after each event and what it expects from the events it gave.
 #include "tests/robustness/eulerpath_model.h"
 
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// The random event runs' settings, random source, weighted choice and break report.
 #include "tests/robustness/event_run.h"
 
 #include <cstdlib>

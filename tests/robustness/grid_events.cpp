@@ -1,3 +1,4 @@
+// Random points on a grid, and the clicks, double clicks and drags made of them.
 #include "tests/robustness/grid_events.h"
 
 #include <QList>

@@ -1,3 +1,4 @@
+// Filters the offscreen platform's notes out of a run's output.
 #include "tests/robustness/quiet_platform.h"
 
 #include <QString>

@@ -30,6 +30,7 @@
 #include "platform/qt/string_grid_view.h"
 #include "tests/robustness/event_run.h"
 #include "tests/robustness/grid_events.h"
+#include "tests/robustness/key_events.h"
 #include "tests/robustness/quiet_platform.h"
 #include "tests/support/recording_boxes.h"
 #include "tests/support/user_actions.h"
@@ -195,12 +196,6 @@ class TimestableRun {
   }
 
   void keyEvent() {
-    struct Key {
-      Qt::Key code;
-      const char* text;
-      const char* name;
-      Qt::KeyboardModifiers modifiers;
-    };
     static const Key keys[] = {
         {Qt::Key_Left, "", "Left", {}},
         {Qt::Key_Right, "", "Right", {}},
@@ -224,19 +219,13 @@ class TimestableRun {
         {Qt::Key_A, "a", "a", {}},
         {Qt::Key_unknown, "я", "я", {}},
     };
-    const Key& key = keys[random_.Below(std::size(keys))];
-    std::string description = key.name;
-    Qt::KeyboardModifiers modifiers = key.modifiers;
-    if (modifiers == Qt::NoModifier) modifiers = maybeShift(description);
+    const KeyPress press = RandomKeyPress(random_, keys, {.shiftPercent = 20});
     const QWidget* focus = QApplication::focusWidget();
-    description = "key " + description + " on " +
-                  (list_->view()->isVisible() ? std::string("the open list")
-                   : focus                    ? Text(focus->objectName())
-                                              : std::string("the window"));
-    act(description, [&] {
-      QTest::sendKeyEvent(QTest::Click, form_.windowHandle(), key.code, QString::fromUtf8(key.text),
-                          modifiers);
-    });
+    act("key " + press.name + " on " +
+            (list_->view()->isVisible() ? std::string("the open list")
+             : focus                    ? Text(focus->objectName())
+                                        : std::string("the window")),
+        [&] { SendKeyPress(*form_.windowHandle(), press); });
   }
 
   void clickList() { testing_support::user::Click(*list_); }

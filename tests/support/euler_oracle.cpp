@@ -1,3 +1,4 @@
+// The oracle: graph theory's verdict, start and Euler trail check, independent of the program.
 #include "tests/support/euler_oracle.h"
 
 #include <bit>

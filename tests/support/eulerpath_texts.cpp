@@ -1,3 +1,4 @@
+// The error texts a count text raises, as eulerpath must show them.
 #include "tests/support/eulerpath_texts.h"
 
 #include <limits>

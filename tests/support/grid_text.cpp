@@ -1,3 +1,4 @@
+// Grids written as short strings: a whole matrix or table in one line.
 #include "tests/support/grid_text.h"
 
 namespace testing_support {

@@ -1,3 +1,4 @@
+// Recording the accessibility events a screen reader is sent, with accessibility switched on.
 #include "tests/support/heard_cell.h"
 
 #include <private/qguiapplication_p.h>

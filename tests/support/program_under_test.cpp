@@ -1,3 +1,4 @@
+// The eulerpath windows as tests drive them: made as the program makes them, boxes recorded.
 #include "tests/support/program_under_test.h"
 
 #include <QAction>

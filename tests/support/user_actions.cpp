@@ -1,3 +1,4 @@
+// A user at the Qt widgets: the mouse through the window, the wheel, lists, typing, closing.
 #include "tests/support/user_actions.h"
 
 #include <qpa/qwindowsysteminterface.h>

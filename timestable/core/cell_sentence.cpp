@@ -1,3 +1,4 @@
+// What a cell of the multiplication table says in words.
 #include "timestable/core/cell_sentence.h"
 
 #include "platform/core/conversions.h"

@@ -1,3 +1,4 @@
+// The table's operations: the table built for a size, a selected cell blanked with its mirror.
 #include "timestable/core/table_operations.h"
 
 #include "platform/core/conversions.h"
