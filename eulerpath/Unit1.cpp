@@ -17,6 +17,7 @@
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/window_placement.h"
 #include "platform/qt/window_setup.h"
+#include "platform/qt/zoom.h"
 
 namespace eulerpath {
 
@@ -64,6 +65,7 @@ TForm1::TForm1(Forms& forms, platform::qt::Dispatcher& dispatcher)
   setupImage();
   setupMenu();
   bindEvents();
+  platform::qt::AddZoomActions(dispatcher_, *this);  // keys only: the menu bar stays as it is
 }
 
 void TForm1::setupWindow() {

@@ -21,6 +21,7 @@
 #include "platform/qt/string_grid_view.h"
 #include "platform/qt/window_placement.h"
 #include "platform/qt/window_setup.h"
+#include "platform/qt/zoom.h"
 
 namespace eulerpath {
 
@@ -38,6 +39,8 @@ Forms::Forms(platform::qt::Dispatcher& dispatcher)
   }
   state_.AddObserver(this);
   inputShown(false);
+  QObject::connect(&platform::qt::Zoom::Program(), &platform::qt::Zoom::Changed, form2_.get(),
+                   [this] { placeAfterZoom(); });
 }
 
 Forms::~Forms() { state_.RemoveObserver(this); }
@@ -47,6 +50,7 @@ TForm5& Forms::Form5() {
     platform::qt::FinishSetUp(*form2_);  // its grid's actions are the picture's too
     form5_ = std::make_unique<TForm5>(dispatcher_, state_);
     AddHistoryActions(*form5_, *form5_->Canvas);
+    platform::qt::AddZoomActions(dispatcher_, *form5_, form5_->Canvas);
     dispatcher_.Bind(new QShortcut(QKeySequence(Qt::Key_F1), form5_.get()), &QShortcut::activated,
                      form5_.get(), [this] { ShowHelp(); });
   }
@@ -143,6 +147,13 @@ void Forms::placeAnswer() {
   // Clear of the picture where the screen has room; else the picture makes room for the list.
   if (!platform::qt::PlaceBeside(*form4_, *form2_, {form2_.get(), form5_.get()}, inputInView()))
     placePicture(true);
+}
+
+void Forms::placeAfterZoom() {
+  if (!form2_->isVisible()) return;
+  const bool answer = form4_->isVisible();
+  if (answer) platform::qt::PlaceBeside(*form4_, *form2_);
+  if (form5_ && form5_->isVisible()) placePicture(answer);
 }
 
 void Forms::placePicture(bool besideAnswer) {

@@ -92,6 +92,9 @@ class Forms : private InputState::Observer {
   // Where the answer window and the picture go when they come on screen.
   void placeAnswer();
   void placePicture(bool besideAnswer);
+  // After a step of the zoom: the answer window beside the input window, the picture beside
+  // them, as they would be placed coming on screen now.
+  void placeAfterZoom();
 
   platform::qt::Dispatcher& dispatcher_;
   InputState state_;  // made before the windows that show it, and gone after them
