@@ -152,7 +152,7 @@ void Forms::placeAnswer() {
 void Forms::placeAfterZoom() {
   if (!form2_->isVisible()) return;
   const bool answer = form4_->isVisible();
-  if (answer) platform::qt::PlaceBeside(*form4_, *form2_);
+  if (answer) platform::qt::PlaceBeside(*form4_, *form2_, {form2_.get()}, inputInView());
   if (form5_ && form5_->isVisible()) placePicture(answer);
 }
 

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
@@ -42,6 +43,13 @@ QFont Zoomed(const QFont& designed, int percent) {
     font.setPointSizeF(designed.pointSizeF() * percent / 100.0);
   }
   return font;
+}
+
+// The screen the middle of `window` is on: the window's own idea of its screen may lag behind a
+// move.
+QScreen* ScreenOf(const QWidget& window) {
+  QScreen* screen = QGuiApplication::screenAt(window.frameGeometry().center());
+  return screen ? screen : window.screen();
 }
 
 }  // namespace
@@ -80,11 +88,19 @@ class ZoomFollower : public QObject {
   // Sets the window, its controls and their fonts at `percent`.
   void Apply(int percent) {
     capture();
-    for (const Placed& placed : placed_) {
-      if (placed.widget) placed.widget->setGeometry(Zoomed(placed.designed, percent));
-    }
     for (const Lettered& lettered : fonts_) {
       if (lettered.widget) lettered.widget->setFont(Zoomed(lettered.designed, percent));
+    }
+    for (const Placed& placed : placed_) {
+      if (!placed.widget) continue;
+      QRect geometry = Zoomed(placed.designed, percent);
+      // The labels are as wide as their texts as designed; the hinted glyphs of a larger size
+      // may come out a pixel or two wider than the factor gives, and a label never cuts its text.
+      if (auto* label = qobject_cast<QLabel*>(placed.widget.data()); label && percent != 100) {
+        const int ink = label->fontMetrics().boundingRect(label->text()).right() + 1;
+        geometry.setWidth(std::max(geometry.width(), ink));
+      }
+      placed.widget->setGeometry(geometry);
     }
     if (fixed_) {
       client_->setFixedSize(Zoomed(designedClient_, percent));
@@ -140,7 +156,10 @@ class ZoomFollower : public QObject {
   // The available area's size of the window's screen; for a hidden window, of the screen the user
   // works on, where it is to open.
   QSize Room() const {
-    QScreen* screen = window_.isVisible() ? window_.screen() : WorkingScreen();
+    const QWidget* active = QApplication::activeWindow();
+    QScreen* screen = window_.isVisible() ? ScreenOf(window_)
+                      : active            ? ScreenOf(*active)
+                                          : WorkingScreen();
     return screen ? screen->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   }
 
