@@ -15,6 +15,7 @@
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/window_placement.h"
 #include "platform/qt/window_setup.h"
+#include "platform/qt/zoom.h"
 
 namespace eulerpath {
 
@@ -44,6 +45,7 @@ TForm1::TForm1(Forms& forms, platform::qt::Dispatcher& dispatcher)
   setupImage();
   setupMenu();
   bindEvents();
+  platform::qt::AddZoomActions(dispatcher_, *this);  // keys only: the menu bar stays as it is
 }
 
 void TForm1::setupWindow() {

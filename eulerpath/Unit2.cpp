@@ -18,6 +18,7 @@
 #include "platform/qt/string_grid_view.h"
 #include "platform/qt/window_placement.h"
 #include "platform/qt/window_setup.h"
+#include "platform/qt/zoom.h"
 
 namespace eulerpath {
 
@@ -57,6 +58,7 @@ void TForm2::setupWindow() {
   setFont(platform::qt::ProgramFont(11));
   platform::qt::SetToolWindowBorder(*this, 345, 568);
   platform::qt::CentreOnDesktop(*this);
+  platform::qt::FollowZoom(*this);  // its controls, made later, follow at its first show
 }
 
 void TForm2::setupCountBox() {
@@ -88,6 +90,7 @@ void TForm2::setupGrid() {
   StringGrid1->addAction(PictureAction);
   forms_.AddHistoryActions(*this, *StringGrid1);
   forms_.AddGraphActions(*this, *StringGrid1, QKeySequence::Copy);
+  platform::qt::AddZoomActions(dispatcher_, *this, StringGrid1);
   platform::qt::ContextMenuOfActions(*StringGrid1, "GridMenu");
   StringGrid1->setAccessibleName(QStringLiteral("Матрица смежности"));
   Label1->setBuddy(StringGrid1);

@@ -11,6 +11,7 @@
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/window_placement.h"
 #include "platform/qt/window_setup.h"
+#include "platform/qt/zoom.h"
 
 namespace eulerpath {
 
@@ -25,6 +26,7 @@ TForm3::TForm3(Forms& forms, platform::qt::Dispatcher& dispatcher)
   setAccessibleDescription(Label1->text());  // read out with the window's title
   bindEvents();
   platform::qt::EnterPressesFocusedButton(*this);
+  platform::qt::AddZoomActions(dispatcher_, *this);
 }
 
 void TForm3::setupWindow() {

@@ -12,6 +12,7 @@
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/window_placement.h"
 #include "platform/qt/window_setup.h"
+#include "platform/qt/zoom.h"
 
 namespace eulerpath {
 
@@ -25,6 +26,7 @@ TForm4::TForm4(Forms& forms, platform::qt::Dispatcher& dispatcher, InputState& s
       platform::qt::AddButton(*this, "Button1", QStringLiteral("Закрыть"), 96, 276, 97, 37, 11);
   bindEvents();
   platform::qt::EnterPressesFocusedButton(*this);
+  platform::qt::AddZoomActions(dispatcher_, *this, Memo1);
   state_.AddObserver(this);
 }
 

@@ -23,6 +23,7 @@
 #include "platform/qt/string_grid_view.h"
 #include "platform/qt/window_placement.h"
 #include "platform/qt/window_setup.h"
+#include "platform/qt/zoom.h"
 
 namespace eulerpath {
 
@@ -66,6 +67,8 @@ Forms::Forms(platform::qt::Dispatcher& dispatcher)
   inputShown(false);
   answerWatch_ = std::make_unique<VisibilityWatch>(
       *form4_, [this](bool shown) { tellPictureOfAnswer(shown); });
+  QObject::connect(&platform::qt::Zoom::Program(), &platform::qt::Zoom::Changed, form2_.get(),
+                   [this] { placeAfterZoom(); });
 }
 
 Forms::~Forms() { state_.RemoveObserver(this); }
@@ -78,6 +81,7 @@ TForm5& Forms::Form5() {
     tellPictureOfAnswer(form4_->isVisible());
     // Ctrl+C copies the picture there.
     AddGraphActions(*form5_, *form5_->Canvas, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    platform::qt::AddZoomActions(dispatcher_, *form5_, form5_->Canvas);
     dispatcher_.Bind(new QShortcut(QKeySequence(Qt::Key_F1), form5_.get()), &QShortcut::activated,
                      form5_.get(), [this] { ShowHelp(); });
   }
@@ -179,6 +183,13 @@ void Forms::placeAnswer() {
   // Clear of the picture where the screen has room; else the picture makes room for the list.
   if (!platform::qt::PlaceBeside(*form4_, *form2_, {form2_.get(), form5_.get()}, inputInView()))
     placePicture(true);
+}
+
+void Forms::placeAfterZoom() {
+  if (!form2_->isVisible()) return;
+  const bool answer = form4_->isVisible();
+  if (answer) platform::qt::PlaceBeside(*form4_, *form2_, {form2_.get()}, inputInView());
+  if (form5_ && form5_->isVisible()) placePicture(answer);
 }
 
 void Forms::placePicture(bool besideAnswer) {

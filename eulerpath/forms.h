@@ -101,6 +101,9 @@ class Forms : private InputState::Observer {
   void placePicture(bool besideAnswer);
   // Tells the picture whether the answer window shows a list that no longer fits the matrix.
   void tellPictureOfAnswer(bool answerShown);
+  // After a step of the zoom: the answer window beside the input window, the picture beside
+  // them, as they would be placed coming on screen now.
+  void placeAfterZoom();
 
   platform::qt::Dispatcher& dispatcher_;
   InputState state_;     // made before the windows that show it, and gone after them

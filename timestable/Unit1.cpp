@@ -11,6 +11,7 @@
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/window_setup.h"
+#include "platform/qt/zoom.h"
 #include "timestable/core/cell_sentence.h"
 
 #ifndef TIMESTABLE_VERSION
@@ -90,6 +91,7 @@ void TForm1::setupHelp() {
   AboutAction->setObjectName(QStringLiteral("AboutAction"));
   addActions({HelpAction, AboutAction});  // F1 anywhere in the window
   StringGrid1->addActions({HelpAction, AboutAction});
+  platform::qt::AddZoomActions(dispatcher_, *this, StringGrid1);
   platform::qt::ContextMenuOfActions(*StringGrid1, "GridMenu");
 }
 

@@ -14,6 +14,7 @@
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/window_placement.h"
 #include "platform/qt/window_setup.h"
+#include "platform/qt/zoom.h"
 
 namespace platform::qt {
 
@@ -45,6 +46,7 @@ HelpWindow::HelpWindow(Dispatcher& dispatcher, const QString& title, const QStri
   // Room for the title bar and the borders on a small screen.
   const QRect area = WorkingScreen()->availableGeometry();
   resize(std::min(width, area.width() - 16), std::min(height, area.height() - 48));
+  AddZoomActions(dispatcher, *this);
 }
 
 void HelpWindow::ShowInFront() {
@@ -72,7 +74,7 @@ void ShowAbout(QWidget* parent, const AboutText& about) {
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::ApplicationModal);
   box->setObjectName(QStringLiteral("AboutBox"));
-  box->setFont(HelpFont());
+  box->setFont(Zoom::Program().Scaled(HelpFont()));
   box->setEscapeButton(QMessageBox::Ok);
   box->setInformativeText(about.purpose);
   box->show();

@@ -17,7 +17,8 @@ class Dispatcher;
 // A window of its own (not modal), captioned `title`, that shows the HTML text of the resource
 // `resource` (":/program/help.html") in the help face, scrolled where it is longer than the
 // window. Its client area is `width` by `height`, less where the working screen is smaller.
-// Escape closes it: it is hidden and kept, to be shown again as it was left.
+// Escape closes it: it is hidden and kept, to be shown again as it was left. It follows the
+// program's zoom, with its keys (zoom.h).
 class HelpWindow : public QWidget {
   Q_OBJECT
 

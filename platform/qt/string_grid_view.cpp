@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/qt/dispatcher.h"
+#include "platform/qt/zoom.h"
 
 namespace platform::qt {
 
@@ -205,8 +206,8 @@ StringGridView::StringGridView(Dispatcher& dispatcher, std::unique_ptr<TStringGr
     header->setMinimumSectionSize(1);  // Qt's default minimum is wider than our cells
     header->setSectionResizeMode(QHeaderView::Fixed);
   }
-  setDefaultColWidth(64);
-  setDefaultRowHeight(24);
+  applyCellSizes();
+  connect(&Zoom::Program(), &Zoom::Changed, this, [this] { applyCellSizes(); });
   setEditTriggers(NoEditTriggers);
   setSelectionBehavior(SelectItems);
   setSelectionMode(SingleSelection);
@@ -232,11 +233,19 @@ void StringGridView::setRangeSelect(bool on) {
 }
 
 void StringGridView::setDefaultColWidth(int pixels) {
-  horizontalHeader()->setDefaultSectionSize(pixels + 1);
+  colWidth_ = pixels;
+  applyCellSizes();
 }
 
 void StringGridView::setDefaultRowHeight(int pixels) {
-  verticalHeader()->setDefaultSectionSize(pixels + 1);
+  rowHeight_ = pixels;
+  applyCellSizes();
+}
+
+void StringGridView::applyCellSizes() {
+  const Zoom& zoom = Zoom::Program();
+  horizontalHeader()->setDefaultSectionSize(zoom.Scaled(colWidth_) + 1);
+  verticalHeader()->setDefaultSectionSize(zoom.Scaled(rowHeight_) + 1);
 }
 
 QRect StringGridView::selectedRange() const {

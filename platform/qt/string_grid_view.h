@@ -53,7 +53,8 @@ class StringGridView : public QTableView, private TStringGrid::Observer {
   void setRangeSelect(bool on);
   bool rangeSelect() const { return rangeSelect_; }
 
-  // Widths and heights of the cells, not counting the one-pixel grid line each one adds.
+  // Widths and heights of the cells, not counting the one-pixel grid line each one adds, as
+  // designed: they grow with the program's zoom (zoom.h).
   void setDefaultColWidth(int pixels);
   void setDefaultRowHeight(int pixels);
 
@@ -99,6 +100,8 @@ class StringGridView : public QTableView, private TStringGrid::Observer {
   void select(QPoint cell);
   void extendRange(QPoint cell);
   void showSelection();
+  // The cells' sizes at the program's zoom.
+  void applyCellSizes();
   // Sets the cell under the pointer, (-1, -1) for none, and repaints if the highlight moved.
   void point(QPoint cell);
   void updateHighlight();
@@ -110,6 +113,8 @@ class StringGridView : public QTableView, private TStringGrid::Observer {
   TStringGrid& grid_;
   StringGridModel* model_;
   bool rangeSelect_ = false;
+  int colWidth_ = 64;  // as designed
+  int rowHeight_ = 24;
   QPoint rangeEnd_{1, 1};  // the far corner of the range; its other corner is the current cell
   bool dragging_ = false;
   QPoint lastDragCell_{-1, -1};  // the cell the pointer was last dragged onto

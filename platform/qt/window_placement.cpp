@@ -94,6 +94,8 @@ class FramePlacer : public QObject {
     }
   }
 
+  bool Armed() const { return armed_; }
+
   // Where the frame is to stand while the window waits to be placed (hidden, or shown and not yet
   // framed), its frame guessed from the program's other windows; empty once it is placed.
   std::optional<Frame> Planned() const {
@@ -235,6 +237,21 @@ QScreen* WorkingScreen() {
   if (const QWidget* active = QApplication::activeWindow()) return active->screen();
   if (const QWindow* focus = QGuiApplication::focusWindow()) return focus->screen();
   return QGuiApplication::primaryScreen();
+}
+
+void KeepOnScreen(QWidget& window) {
+  const FramePlacer* placer = FramePlacer::Find(window);
+  if (placer && placer->Armed()) return;
+  if (!window.isVisible() && !placer) return;  // where the window system puts it when shown
+  const Area frame = FrameOf(window).area;
+  PlaceFrameAt(window, frame.left, frame.top);
+}
+
+QSize FrameBorder(const QWidget& window) {
+  const QWindow* handle = window.windowHandle();
+  QMargins margins = handle && window.isVisible() ? handle->frameMargins() : QMargins();
+  if (margins.isNull()) margins = GuessedMargins(handle);
+  return Border(margins);
 }
 
 void PlaceFrameAt(QWidget& window, int left, int top) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QScreen;
+class QSize;
 class QWidget;
 
 namespace platform::qt {
@@ -45,5 +46,14 @@ bool PlaceBeside(QWidget& window, const QWidget& anchor,
 
 // The screen the user works on: that of the program's active window, else the primary screen.
 QScreen* WorkingScreen();
+
+// After a change of its size, `window` stays where it is, kept on the available area of its
+// screen: at once where it is on screen, else when it is next shown. A window waiting to be
+// placed keeps its rule (it is placed with its new size), and one never shown is left alone.
+void KeepOnScreen(QWidget& window);
+
+// What the frame adds to the client area of `window`, in width and height: its own frame where
+// the window system has framed it, else that of another framed window of the program, else none.
+QSize FrameBorder(const QWidget& window);
 
 }  // namespace platform::qt

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "platform/qt/application.h"
+#include "platform/qt/zoom.h"
 
 namespace platform::qt {
 
@@ -55,10 +56,14 @@ namespace {
 class FixedHeightDelegate : public QStyledItemDelegate {
  public:
   FixedHeightDelegate(int itemHeight, int textLeft, QObject* parent)
-      : QStyledItemDelegate(parent), itemHeight_(itemHeight), textLeft_(textLeft) {}
+      : QStyledItemDelegate(parent), itemHeight_(itemHeight), textLeft_(textLeft) {
+    // The list lays its items out again at every step of the zoom.
+    connect(&Zoom::Program(), &Zoom::Changed, this, [this] { emit sizeHintChanged({}); });
+  }
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), itemHeight_};
+    return {QStyledItemDelegate::sizeHint(option, index).width(),
+            Zoom::Program().Scaled(itemHeight_)};
   }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -73,8 +78,8 @@ class FixedHeightDelegate : public QStyledItemDelegate {
     painter->fillRect(option.rect, palette.brush(selected ? QPalette::Highlight : QPalette::Base));
     painter->setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setFont(option.font);
-    painter->drawText(option.rect.adjusted(textLeft_, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                      index.data(Qt::DisplayRole).toString());
+    painter->drawText(option.rect.adjusted(Zoom::Program().Scaled(textLeft_), 0, 0, 0),
+                      Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
     painter->restore();
   }
 

@@ -38,7 +38,7 @@ QPushButton* AddButton(QWidget& parent, const char* name, const QString& text, i
 
 // Draws the items of a list `itemHeight` pixels high. With `textLeft` at 0 or more, each item is
 // filled with the selection or base colour and its text drawn `textLeft` pixels from the left edge;
-// otherwise the style draws it.
+// otherwise the style draws it. Both grow with the program's zoom (zoom.h).
 QAbstractItemDelegate* FixedHeightItems(int itemHeight, QObject* parent, int textLeft = -1);
 
 }  // namespace platform::qt

@@ -127,7 +127,8 @@ def check():
         None))
     events.close()
     items = [item.name for item in find_all(menu, "menu item")]
-    expect(items == ["Помощь", "О программе"], f"the grid's context menu holds {items}")
+    expect(items == ["Помощь", "О программе", "Крупнее", "Мельче", "Обычный размер"],
+           f"the grid's context menu holds {items}")
     press(find(menu, "menu item", "О программе"))
     about = find(app, "alert", "О программе")
     said = [label.name for label in find_all(about, "label")]

@@ -28,6 +28,7 @@
 #include "tests/support/heard_cell.h"
 #include "tests/support/recording_boxes.h"
 #include "tests/support/user_actions.h"
+#include "tests/timestable/layout_table.h"
 #include "timestable/Unit1.h"
 #include "timestable/program.h"
 
@@ -305,9 +306,9 @@ void Form1Test::windowIsFixedWithTitleSystemMenuAndMinimiseOnly() {
   showAndActivate();
   QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
   QCOMPARE(form_->windowTitle(), QStringLiteral("Таблица умножения"));
-  QCOMPARE(form_->size(), QSize(297, 323));
-  QCOMPARE(form_->minimumSize(), QSize(297, 323));
-  QCOMPARE(form_->maximumSize(), QSize(297, 323));
+  QCOMPARE(form_->size(), timestable::testing::kClient);
+  QCOMPARE(form_->minimumSize(), timestable::testing::kClient);
+  QCOMPARE(form_->maximumSize(), timestable::testing::kClient);
   const Qt::WindowFlags flags = form_->windowFlags();
   QVERIFY(flags & Qt::WindowSystemMenuHint);
   QVERIFY(flags & Qt::WindowMinimizeButtonHint);
@@ -318,8 +319,8 @@ void Form1Test::windowIsFixedWithTitleSystemMenuAndMinimiseOnly() {
 }
 
 void Form1Test::controlsSitWhereTheLayoutPutsThem() {
-  QCOMPARE(grid_->geometry(), QRect(0, 0, 289, 289));
-  QCOMPARE(list_->geometry(), QRect(0, 295, 289, 22));
+  QCOMPARE(grid_->geometry(), timestable::testing::kGridGeometry);
+  QCOMPARE(list_->geometry(), timestable::testing::kListGeometry);
   QCOMPARE(grid_->font().pixelSize(), 11);
   QCOMPARE(list_->font().pixelSize(), 11);
   // Cells of 25 by 24 pixels and a grid line.

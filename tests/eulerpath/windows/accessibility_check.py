@@ -9,7 +9,8 @@ the edges; F2 opens the picture of the graph, whose drawing reads the verdict, i
 walk, and holds each vertex as a child named with its degree and placed where it is drawn; Ctrl+S
 opens the save dialog, where a name set in the name field and "Сохранить" pressed save the picture
 as the type picked says; the picture leaves with the input window, is offered unavailable in the
-answer list's menu meanwhile, and comes back with the input window, which is the active one.
+answer list's menu meanwhile, and comes back with the input window, which is the active one;
+«Крупнее» in the grid's menu makes the input window a step larger, and Ctrl+0 gives back its size.
 
 Run by atspi_under_xvfb.sh with the program started.
 """
@@ -196,6 +197,26 @@ def check():
     expect(not [e for e in events.seen if e[0] == "window:activate" and e[2] == "Рисунок графа"],
            f"the picture took the activation: {events.seen}")
     print("picture: back with the input window, which is active")
+
+    # «Крупнее» in the grid's menu, pressed as a screen reader presses it: the window grows by a
+    # step; Ctrl+0 gives back its designed size.
+    def input_size():
+        return tuple(form2.queryComponent().getSize())
+
+    designed = input_size()
+    popups = Popups()
+    x, y = grid.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(x + 5, y + 5, "b3c")
+    item = wait_for("«Крупнее» in the grid's menu", lambda: popups.item("Крупнее"))
+    popups.close()
+    press(item)
+    wait_for("the input window a step larger",
+             lambda: input_size() == (round(designed[0] * 1.25), round(designed[1] * 1.25)))
+    keys("Escape")  # pressing an item leaves its menu open
+    wait_for("the menu to close", lambda: not item.getState().contains(pyatspi.STATE_SHOWING))
+    control_key("0")
+    wait_for("the input window back at its size", lambda: input_size() == designed)
+    print("zoom: «Крупнее» in the grid's menu,", designed, "to 125 %, Ctrl+0 back")
 
 
 if __name__ == "__main__":

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "platform/qt/string_grid_view.h"
+#include "tests/eulerpath/windows/layout_table.h"
 #include "tests/support/program_under_test.h"
 
 using namespace eulerpath;
@@ -54,14 +55,10 @@ void LayoutTest::windowsFollowTheirTables_data() {
   QTest::addColumn<QPoint>("position");  // (-1, -1): centred on the desktop
   QTest::addColumn<bool>("toolWindow");
 
-  const QString main = QStringLiteral("Программа нахождения эйлерова пути в графе");
-  QTest::newRow("main window") << "Form1" << main << QSize(585, 342) << QPoint(333, 269) << true;
-  QTest::newRow("input window") << "Form2" << QStringLiteral("Нахождение эйлерова пути в графе")
-                                << QSize(345, 568) << QPoint(-1, -1) << true;
-  QTest::newRow("exit confirmation")
-      << "Form3" << main << QSize(445, 144) << QPoint(413, 364) << false;
-  QTest::newRow("answer window") << "Form4" << QStringLiteral("Ответ") << QSize(287, 321)
-                                 << QPoint(520, 296) << true;
+  for (const WindowRow& row : kWindowTable) {
+    QTest::newRow(row.row) << row.form << QString::fromUtf8(row.caption) << row.client
+                           << row.position << row.toolWindow;
+  }
 }
 
 void LayoutTest::windowsFollowTheirTables() {
@@ -106,39 +103,7 @@ void LayoutTest::controlsFollowTheirTables_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("fontHeight");
 
-  struct Row {
-    const char* form;
-    const char* control;
-    const char* kind;
-    QRect geometry;
-    const char* text;
-    int fontHeight;
-  };
-  const Row rows[] = {
-      {"Form2", "Label4", "QLabel", {24, 8, 58, 25}, "Шаг 1", 21},
-      {"Form2", "Label3", "QLabel", {24, 32, 208, 19}, "Введите количество вершин", 16},
-      {"Form2", "ComboBox1", "QComboBox", {24, 58, 209, 21}, "1", 11},
-      {"Form2", "Label5", "QLabel", {24, 80, 58, 25}, "Шаг 2", 21},
-      {"Form2", "Label1", "QLabel", {16, 108, 298, 19}, "Введите элементы в матрицу смежности", 16},
-      {"Form2", "StringGrid1", "platform::qt::StringGridView", {17, 136, 312, 241}, "", 11},
-      {"Form2", "Label7", "QLabel", {144, 384, 58, 25}, "Шаг 3", 21},
-      {"Form2", "Button2", "QPushButton", {112, 416, 129, 33}, "Проверка", 16},
-      {"Form2", "Label2", "QLabel", {144, 451, 58, 25}, "Шаг 4", 21},
-      {"Form2", "Button3", "QPushButton", {112, 480, 129, 33}, "Решить задачу", 16},
-      {"Form2", "Button1", "QPushButton", {112, 524, 129, 33}, "Выход", 16},
-      {"Form3",
-       "Label1",
-       "QLabel",
-       {12, 32, 425, 23},
-       "Вы действительно хотите выйти из программы?",
-       19},
-      {"Form3", "Button1", "QPushButton", {123, 88, 75, 25}, "Да", 11},
-      {"Form3", "Button2", "QPushButton", {267, 88, 75, 25}, "Нет", 11},
-      {"Form4", "Label6", "QLabel", {26, 8, 234, 25}, "Конечный список рёбер", 21},
-      {"Form4", "Memo1", "QPlainTextEdit", {24, 32, 233, 233}, "", 11},
-      {"Form4", "Button1", "QPushButton", {96, 276, 97, 37}, "Закрыть", 11},
-  };
-  for (const Row& row : rows) {
+  for (const ControlRow& row : kControlTable) {
     QTest::addRow("%s.%s", row.form, row.control)
         << row.form << row.control << row.kind << row.geometry << QString::fromUtf8(row.text)
         << row.fontHeight;

@@ -1,0 +1,84 @@
+// Zoom for the classroom projector: one zoom for the whole program, in the steps of
+// platform/core/zoom_steps.h, kept for the run only. Every window that follows it (FollowZoom)
+// takes at each step its designed client size, its controls' designed places and sizes and every
+// designed font times the step's factor, rounded to the pixel; the grids' cells and the lists'
+// items grow with them (their widgets follow the zoom themselves), and so do the boxes, menus and
+// tooltips, which take the application's font. At 100 % nothing is touched: the windows are
+// exactly as designed. A zoomed window stays on its screen; the program places its windows
+// anew, where it has rules for that, on Changed.
+//
+// Zooming up stops at the last step at which every window that follows the zoom, shown or not,
+// fits the available area of its screen (that of the window the user works in, for a hidden one):
+// a fixed window and one laid out by hand whole, a window laid out by a layout (which shrinks to
+// fit) with its minimum size.
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QAction;
+class QWidget;
+
+namespace platform::qt {
+
+class Dispatcher;
+class ZoomFollower;
+
+class Zoom : public QObject {
+  Q_OBJECT
+
+ public:
+  // The program's zoom, made when first asked for; it lives as long as the application object.
+  static Zoom& Program();
+
+  int Percent() const { return percent_; }
+  // `designed` pixels at the current step, rounded.
+  int Scaled(int designed) const;
+  // `designed` with its size at the current step.
+  QFont Scaled(const QFont& designed) const;
+
+  // Whether the next step exists and every window would fit its screen there.
+  bool CanZoomIn() const;
+  // One step up where CanZoomIn, one step down, and back to 100 %; nothing where there is no step.
+  void ZoomIn();
+  void ZoomOut();
+  void Reset();
+
+  // Makes `window` follow the zoom (see FollowZoom).
+  void Follow(QWidget& window);
+  // Keeps the enabled flags of `in`, `out` and `reset` in step: «Крупнее» while CanZoomIn,
+  // «Мельче» and «Обычный размер» above 100 %.
+  void Track(QAction* in, QAction* out, QAction* reset);
+  // Sets those flags again: a window came on screen, or the screens changed.
+  void UpdateActions();
+
+ signals:
+  // After every window has taken the step `percent`.
+  void Changed(int percent);
+
+ private:
+  explicit Zoom(QObject* parent);
+  void setPercent(int percent);
+
+  int percent_ = 100;
+  QFont designedAppFont_;  // the application's font at 100 %, kept while zoomed
+  QList<QPointer<ZoomFollower>> followers_;
+  struct Tracked {
+    QPointer<QAction> in, out, reset;
+  };
+  QList<Tracked> actions_;
+};
+
+// `window`, its controls and their fonts follow the program's zoom from now on; controls made
+// later are taken at their designed places when the window is next shown. The window is taken
+// to be at its designed size now. Calling it again for the same window does nothing.
+void FollowZoom(QWidget& window);
+
+// The window follows the zoom, and gets «Крупнее» (Ctrl+plus, Ctrl+=), «Мельче» (Ctrl+minus)
+// and «Обычный размер» (Ctrl+0) as shortcuts anywhere in it; `menuOwner`, where given, offers
+// them in its context menu (desktop_habits.h), after a separator. Returns «Крупнее».
+QAction* AddZoomActions(Dispatcher& dispatcher, QWidget& window, QWidget* menuOwner = nullptr);
+
+}  // namespace platform::qt
