@@ -41,6 +41,11 @@ void ProgramUnderTest::enterGraph(int count, const QList<QPoint>& clicks) {
   takeBoxes();
 }
 
+void ProgramUnderTest::checkAndSolve() {
+  user::Click(*form2.Button2);
+  user::Click(*form2.Button3);
+}
+
 QStringList ProgramUnderTest::takeBoxes() {
   QStringList texts;
   for (const auto& box : boxes.shown) {

@@ -46,6 +46,8 @@ struct ProgramUnderTest {
   // In the input window: picks `count` from the list and clicks the cells (column, row) of
   // `clicks`; the boxes shown so far are dropped.
   void enterGraph(int count, const QList<QPoint>& clicks);
+  // "Проверка", then "Решить задачу", clicked in the input window; the boxes stay to be taken.
+  void checkAndSolve();
   // The window whose object name is `name`: "Form1" to "Form4".
   QWidget& window(const QString& name);
 };

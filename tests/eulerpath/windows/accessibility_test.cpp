@@ -10,26 +10,20 @@
 
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/heard_cell.h"
-#include "tests/support/program_under_test.h"
+#include "tests/support/program_test.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
 using testing_support::HeardCell;
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public ProgramTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { PrepareTestApplication(); }
-  void init() { program_ = std::make_unique<ProgramUnderTest>(); }
-  void cleanup() { program_.reset(); }
 
   void everyControlIsNamedFromItsLabel_data();
   void everyControlIsNamedFromItsLabel();
   void matrixCellsReportTheirVertexNumbersAsHeaders();
-
- private:
-  std::unique_ptr<ProgramUnderTest> program_;
 };
 
 void AccessibilityTest::everyControlIsNamedFromItsLabel_data() {

@@ -11,36 +11,30 @@
 
 #include "eulerpath/Unit5.h"
 #include "platform/qt/string_grid_view.h"
-#include "tests/support/program_under_test.h"
+#include "tests/support/program_test.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
 
-class AnswerHiddenTest : public QObject {
+class AnswerHiddenTest : public ProgramTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { PrepareTestApplication(); }
   void init();
-  void cleanup() { program_.reset(); }
 
   void holdsTheAnswerBackUntilTheCheck();
 
  private:
-  TForm2& input() { return program_->form2; }
-  TForm5& picture() { return program_->forms.Form5(); }
   // Whether vertices 1 (odd) and 2 (even) are filled alike: the colour of each just below its
   // number, inside its disc.
   bool alike();
   QString heard() {
     return QAccessible::queryAccessibleInterface(picture().Canvas)->text(QAccessible::Name);
   }
-
-  std::unique_ptr<ProgramUnderTest> program_;
 };
 
 void AnswerHiddenTest::init() {
-  program_ = std::make_unique<ProgramUnderTest>();
+  ProgramTest::init();
   program_->openInputWindow();
   // The path 1-2-3: vertices 1 and 3 odd, 2 even; not checked yet.
   program_->enterGraph(3, {{2, 1}, {3, 2}});

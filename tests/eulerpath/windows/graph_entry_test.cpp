@@ -26,7 +26,7 @@
 #include "eulerpath/graph_dialog.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/grid_text.h"
-#include "tests/support/program_under_test.h"
+#include "tests/support/program_test.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
@@ -63,11 +63,10 @@ QStringList Items(const QMenu& menu) {
 
 }  // namespace
 
-class GraphEntryTest : public QObject {
+class GraphEntryTest : public ProgramTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { PrepareTestApplication(); }
   void init();
   void cleanup();
 
@@ -87,8 +86,6 @@ class GraphEntryTest : public QObject {
   void copyThenPasteRestoresTheGraph();
 
  private:
-  TForm2& input() { return program_->form2; }
-  TForm5& picture() { return program_->forms.Form5(); }
   // The count shown and the matrix, as "3: 010/101/010".
   QString shown() {
     return input().ComboBox1->currentText() + QStringLiteral(": ") +
@@ -108,12 +105,10 @@ class GraphEntryTest : public QObject {
   void openPicture();
   // Ctrl+E in the input window: the dialog it opens.
   GraphDialog* openDialog();
-
-  std::unique_ptr<ProgramUnderTest> program_;
 };
 
 void GraphEntryTest::init() {
-  program_ = std::make_unique<ProgramUnderTest>();
+  ProgramTest::init();
   program_->openInputWindow();
   program_->enterGraph(3, {{2, 1}, {3, 2}});
   user::Click(*input().Button2);

@@ -11,7 +11,7 @@
 
 #include "eulerpath/Unit5.h"
 #include "platform/qt/string_grid_view.h"
-#include "tests/support/program_under_test.h"
+#include "tests/support/program_test.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
@@ -20,13 +20,11 @@ using testing_support::MatrixText;
 using Change = std::function<void(ProgramUnderTest&)>;
 Q_DECLARE_METATYPE(Change)
 
-class HistoryTest : public QObject {
+class HistoryTest : public ProgramTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { PrepareTestApplication(); }
   void init();
-  void cleanup() { program_.reset(); }
 
   void eachChangeIsUndoneAndRedone_data();
   void eachChangeIsUndoneAndRedone();
@@ -42,12 +40,10 @@ class HistoryTest : public QObject {
   QAction* action(QWidget& window, const char* name) {
     return window.findChild<QAction*>(QString::fromLatin1(name));
   }
-
-  std::unique_ptr<ProgramUnderTest> program_;
 };
 
 void HistoryTest::init() {
-  program_ = std::make_unique<ProgramUnderTest>();
+  ProgramTest::init();
   program_->openInputWindow();
   // The path 1-2-3, checked: Solve is on.
   program_->enterGraph(3, {{1, 2}, {2, 3}});

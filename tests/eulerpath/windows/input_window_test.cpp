@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "platform/qt/string_grid_view.h"
-#include "tests/support/program_under_test.h"
+#include "tests/support/program_test.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
@@ -26,13 +26,11 @@ using testing_support::MatrixText;
 
 using CellList = QList<QPoint>;  // (column, row) of each click
 
-class InputWindowTest : public QObject {
+class InputWindowTest : public ProgramTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { PrepareTestApplication(); }
   void init();
-  void cleanup() { program_.reset(); }
 
   void solvesAGraphEnteredByClicks_data();
   void solvesAGraphEnteredByClicks();
@@ -44,13 +42,10 @@ class InputWindowTest : public QObject {
   void badCountTextChangesNothing();
 
  private:
-  TForm2& form() { return program_->form2; }
-
-  std::unique_ptr<ProgramUnderTest> program_;
 };
 
 void InputWindowTest::init() {
-  program_ = std::make_unique<ProgramUnderTest>();
+  ProgramTest::init();
   program_->openInputWindow();
 }
 
@@ -86,32 +81,32 @@ void InputWindowTest::solvesAGraphEnteredByClicks() {
   QFETCH(QStringList, answer);
 
   program_->enterGraph(count, clicks);
-  QCOMPARE(MatrixText(*form().StringGrid1), matrix);
-  QVERIFY(!form().Button3->isEnabled());
+  QCOMPARE(MatrixText(*input().StringGrid1), matrix);
+  QVERIFY(!input().Button3->isEnabled());
 
-  user::Click(*form().Button2);
+  user::Click(*input().Button2);
   QCOMPARE(program_->takeBoxes(), QStringList{verdict});
-  QCOMPARE(form().Button3->isEnabled(), !answer.isEmpty());
+  QCOMPARE(input().Button3->isEnabled(), !answer.isEmpty());
   if (answer.isEmpty()) return;
 
-  user::Click(*form().Button3);
+  user::Click(*input().Button3);
   TForm4& answerWindow = program_->form4;
   QTRY_VERIFY(answerWindow.isVisible());
   QCOMPARE(Lines(*answerWindow.Memo1), answer);
-  QVERIFY(form().isVisible());
+  QVERIFY(input().isVisible());
   // Beside the input window, not over it.
-  QVERIFY(!answerWindow.frameGeometry().intersects(form().frameGeometry()));
+  QVERIFY(!answerWindow.frameGeometry().intersects(input().frameGeometry()));
   QVERIFY(answerWindow.screen()->availableGeometry().contains(answerWindow.frameGeometry()));
 
   // A second solve lists the same edges again, not twice over.
-  user::Click(*form().Button3);
+  user::Click(*input().Button3);
   QCOMPARE(Lines(*answerWindow.Memo1), answer);
   QVERIFY(program_->takeBoxes().isEmpty());
 }
 
 void InputWindowTest::clicksToggleMirrorPairsOnScreen() {
   program_->enterGraph(2, {});
-  platform::qt::StringGridView& grid = *form().StringGrid1;
+  platform::qt::StringGridView& grid = *input().StringGrid1;
   user::ClickCell(grid, 2, 1);
   QCOMPARE(MatrixText(grid), QStringLiteral("01/10"));
   user::ClickCell(grid, 2, 1);  // the current cell again
@@ -119,14 +114,14 @@ void InputWindowTest::clicksToggleMirrorPairsOnScreen() {
   user::DoubleClickCell(grid, 1, 2);  // toggled once
   QCOMPARE(MatrixText(grid), QStringLiteral("01/10"));
 
-  user::Click(*form().Button2);
+  user::Click(*input().Button2);
   QCOMPARE(program_->takeBoxes(), QStringList{Shown(kTheorem2)});
   user::ClickCell(grid, 1, 1);  // a diagonal cell changes nothing, Solve included
   QCOMPARE(MatrixText(grid), QStringLiteral("01/10"));
-  QVERIFY(form().Button3->isEnabled());
+  QVERIFY(input().Button3->isEnabled());
   user::ClickCell(grid, 1, 2);
   QCOMPARE(MatrixText(grid), QStringLiteral("00/00"));
-  QVERIFY(!form().Button3->isEnabled());
+  QVERIFY(!input().Button3->isEnabled());
 }
 
 void InputWindowTest::aLongAnswerOpensAtItsFirstLine() {
@@ -135,7 +130,7 @@ void InputWindowTest::aLongAnswerOpensAtItsFirstLine() {
   for (int c = 2; c <= 9; ++c)
     for (int r = 1; r < c; ++r) edges << QPoint(c, r);
   program_->enterGraph(9, edges);
-  user::Click(*form().Button2);
+  user::Click(*input().Button2);
   QCOMPARE(program_->takeBoxes(), QStringList{Shown(kTheorem1)});
   QPlainTextEdit& memo = *program_->form4.Memo1;
   auto firstLineShownWhole = [&] {
@@ -144,7 +139,7 @@ void InputWindowTest::aLongAnswerOpensAtItsFirstLine() {
            line.bottom() < memo.viewport()->height();
   };
 
-  user::Click(*form().Button3);
+  user::Click(*input().Button3);
   QTRY_VERIFY(program_->form4.isVisible());
   QVERIFY(QTest::qWaitForWindowExposed(&program_->form4));
   QCOMPARE(Lines(memo).size(), 36);
@@ -153,7 +148,7 @@ void InputWindowTest::aLongAnswerOpensAtItsFirstLine() {
 
   // Scrolled to the end by the user, the list comes back at its top with the next solve.
   memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum());
-  user::Click(*form().Button3);
+  user::Click(*input().Button3);
   QVERIFY(firstLineShownWhole());
 }
 
@@ -238,14 +233,14 @@ void InputWindowTest::countBoxActions() {
   QFETCH(int, resets);
 
   program_->enterGraph(2, {{2, 1}});
-  user::Click(*form().Button2);
+  user::Click(*input().Button2);
   program_->takeBoxes();
-  QVERIFY(form().Button3->isEnabled());
-  QComboBox& box = *form().ComboBox1;
+  QVERIFY(input().Button3->isEnabled());
+  QComboBox& box = *input().ComboBox1;
   box.setFocus();
-  QVERIFY(QTest::qWaitForWindowActive(&form()));
+  QVERIFY(QTest::qWaitForWindowActive(&input()));
   // A reset writes "М" into the corner once, after the numbers of the headers.
-  platform::qt::StringGridView& grid = *form().StringGrid1;
+  platform::qt::StringGridView& grid = *input().StringGrid1;
   int resetsSeen = 0;
   QObject counting;  // ends the count with this test
   connect(grid.model(), &QAbstractItemModel::dataChanged, &counting, [&](const QModelIndex& cell) {
@@ -264,7 +259,7 @@ void InputWindowTest::countBoxActions() {
       QTest::keyClick(box.view(), Qt::Key_Escape);
       QTRY_VERIFY(!box.view()->isVisible());
     } else if (verb == "focus") {
-      form().findChild<QWidget*>(argument)->setFocus();
+      input().findChild<QWidget*>(argument)->setFocus();
     } else if (verb == "cell") {
       user::ClickCell(grid, argument.section(' ', 0, 0).toInt(), argument.section(' ', 1).toInt());
     } else if (verb == "window") {
@@ -272,8 +267,8 @@ void InputWindowTest::countBoxActions() {
       other.show();
       other.activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(&other));
-      form().activateWindow();
-      QVERIFY(QTest::qWaitForWindowActive(&form()));
+      input().activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&input()));
     } else if (verb == "type") {
       QTest::keyClicks(&box, argument);
     } else if (verb == "key") {
@@ -313,7 +308,7 @@ void InputWindowTest::countBoxActions() {
   QCOMPARE(grid.model()->columnCount(), gridSize);
   QCOMPARE(grid.model()->rowCount(), gridSize);
   // A change event resets the matrix and Solve; without one they stay.
-  QCOMPARE(form().Button3->isEnabled(), resets == 0);
+  QCOMPARE(input().Button3->isEnabled(), resets == 0);
   if (resets == 0) QCOMPARE(MatrixText(grid), QStringLiteral("01/10"));
   if (resets > 0) QVERIFY(!MatrixText(grid).contains('1'));
 }
@@ -344,14 +339,14 @@ void InputWindowTest::badCountTextChangesNothing() {
   CellList cycle;
   for (int v = 1; v <= count; ++v) cycle << QPoint(v, v % count + 1);
   program_->enterGraph(count, cycle);
-  user::Click(*form().Button2);
+  user::Click(*input().Button2);
   QCOMPARE(program_->takeBoxes(), QStringList{Shown(kTheorem1)});
-  QVERIFY(form().Button3->isEnabled());
-  const QString matrix = MatrixText(*form().StringGrid1);
+  QVERIFY(input().Button3->isEnabled());
+  const QString matrix = MatrixText(*input().StringGrid1);
 
-  QComboBox& box = *form().ComboBox1;
+  QComboBox& box = *input().ComboBox1;
   box.setFocus();
-  QVERIFY(QTest::qWaitForWindowActive(&form()));
+  QVERIFY(QTest::qWaitForWindowActive(&input()));
   for (const QString& edit : edits) {
     const QString argument = edit.section(' ', 1);
     if (edit.startsWith("paste ")) {
@@ -367,16 +362,15 @@ void InputWindowTest::badCountTextChangesNothing() {
 
   QCOMPARE(box.currentText(), text);
   QCOMPARE(program_->takeBoxes(), QStringList{"error: " + error});
-  QCOMPARE(form().StringGrid1->model()->columnCount(), count + 1);
-  QCOMPARE(MatrixText(*form().StringGrid1), matrix);
-  QVERIFY(form().Button3->isEnabled());
+  QCOMPARE(input().StringGrid1->model()->columnCount(), count + 1);
+  QCOMPARE(MatrixText(*input().StringGrid1), matrix);
+  QVERIFY(input().Button3->isEnabled());
 
   // The check and the search stop on the same text, each with the same box.
-  user::Click(*form().Button2);
-  user::Click(*form().Button3);
+  program_->checkAndSolve();
   QCOMPARE(program_->takeBoxes(), (QStringList{"error: " + error, "error: " + error}));
   QVERIFY(!program_->form4.isVisible());
-  QVERIFY(form().Button3->isEnabled());
+  QVERIFY(input().Button3->isEnabled());
 }
 
 QTEST_MAIN(InputWindowTest)

@@ -19,19 +19,16 @@
 
 #include "platform/qt/string_grid_view.h"
 #include "tests/eulerpath/windows/layout_table.h"
-#include "tests/support/program_under_test.h"
+#include "tests/support/program_test.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
 using testing_support::MatrixText;
 
-class LayoutTest : public QObject {
+class LayoutTest : public ProgramTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { PrepareTestApplication(); }
-  void init() { program_ = std::make_unique<ProgramUnderTest>(); }
-  void cleanup() { program_.reset(); }
 
   void windowsFollowTheirTables_data();
   void windowsFollowTheirTables();
@@ -43,9 +40,6 @@ class LayoutTest : public QObject {
   void tenVerticesFitTheGridArea();
   // The program makes the input window's controls at its first show, not at start.
   void inputWindowMadeAtItsFirstShowIsTheOneMadeAtOnce();
-
- private:
-  std::unique_ptr<ProgramUnderTest> program_;
 };
 
 void LayoutTest::windowsFollowTheirTables_data() {

@@ -20,7 +20,7 @@
 #include "eulerpath/help.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/about_box.h"
-#include "tests/support/program_under_test.h"
+#include "tests/support/program_test.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
@@ -29,13 +29,10 @@ using testing_support::CloseBox;
 using testing_support::MatrixText;
 using testing_support::OpenAboutBox;
 
-class NavigationTest : public QObject {
+class NavigationTest : public ProgramTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { PrepareTestApplication(); }
-  void init() { program_ = std::make_unique<ProgramUnderTest>(); }
-  void cleanup() { program_.reset(); }
 
   void comingBackToTheInputWindowResetsTheMatrixKeepingTheCount();
   void leavingAWindowKeepsTheAnswer_data();
@@ -65,8 +62,6 @@ class NavigationTest : public QObject {
   // Brings the program to `where`: "main window", "input window", "answer window" (after the
   // triangle is solved) or "exit confirmation"; returns that window, made active.
   QWidget& reach(const QString& where);
-
-  std::unique_ptr<ProgramUnderTest> program_;
 };
 
 namespace {

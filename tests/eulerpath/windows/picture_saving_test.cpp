@@ -29,20 +29,19 @@
 #include "eulerpath/Unit5.h"
 #include "eulerpath/picture_file.h"
 #include "platform/qt/save_dialog.h"
-#include "tests/support/program_under_test.h"
+#include "tests/support/program_test.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
 using platform::qt::SaveDialog;
 
-class PictureSavingTest : public QObject {
+class PictureSavingTest : public ProgramTest {
   Q_OBJECT
 
  public:
   explicit PictureSavingTest(QString home) : home_(std::move(home)) {}
 
  private slots:
-  void initTestCase() { PrepareTestApplication(); }
   void init();
   void cleanup();
 
@@ -62,7 +61,6 @@ class PictureSavingTest : public QObject {
   void theDialogLeavesNothingButTheFileChosen();
 
  private:
-  TForm5& picture() { return program_->forms.Form5(); }
   // Ctrl+S in the picture window, until the dialog is on screen.
   SaveDialog* openSaveDialog();
   static QLineEdit& nameField(SaveDialog& dialog);
@@ -84,12 +82,11 @@ class PictureSavingTest : public QObject {
   static QStringList namesIn(const QString& folder);
 
   QString home_;
-  std::unique_ptr<ProgramUnderTest> program_;
   std::unique_ptr<QTemporaryDir> folder_;  // where a test saves, in the home folder
 };
 
 void PictureSavingTest::init() {
-  program_ = std::make_unique<ProgramUnderTest>();
+  ProgramTest::init();
   program_->openInputWindow();
   program_->enterGraph(4, {{2, 1}, {3, 2}, {4, 3}, {1, 4}});
   program_->form2.activateWindow();

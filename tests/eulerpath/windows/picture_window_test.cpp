@@ -17,7 +17,7 @@
 
 #include "eulerpath/Unit5.h"
 #include "platform/qt/string_grid_view.h"
-#include "tests/support/program_under_test.h"
+#include "tests/support/program_test.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
@@ -25,13 +25,11 @@ using testing_support::MatrixText;
 
 using CellList = QList<QPoint>;  // (column, row) of each click
 
-class PictureWindowTest : public QObject {
+class PictureWindowTest : public ProgramTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { PrepareTestApplication(); }
   void init();
-  void cleanup() { program_.reset(); }
 
   void opensFromTheGridTheAnswerListAndF2();
   void isPlacedClearOfTheInputAndAnswerWindows();
@@ -55,18 +53,14 @@ class PictureWindowTest : public QObject {
   void copiesThePicture();
 
  private:
-  TForm2& input() { return program_->form2; }
-  TForm5& picture() { return program_->forms.Form5(); }
   void openPicture();
   void drag(QPointF from, QPointF to);
   // The graph of `edges` ("1-2 2-3") entered on `count` vertices, checked and solved.
   void solve(int count, const QString& edges);
-
-  std::unique_ptr<ProgramUnderTest> program_;
 };
 
 void PictureWindowTest::init() {
-  program_ = std::make_unique<ProgramUnderTest>();
+  ProgramTest::init();
   program_->openInputWindow();
 }
 
@@ -92,8 +86,7 @@ void PictureWindowTest::solve(int count, const QString& edges) {
     clicks << QPoint(ends[1].toInt(), ends[0].toInt());
   }
   program_->enterGraph(count, clicks);
-  user::Click(*input().Button2);
-  user::Click(*input().Button3);
+  program_->checkAndSolve();
   QTRY_VERIFY(program_->form4.isVisible());
   program_->takeBoxes();
 }
@@ -132,8 +125,7 @@ void PictureWindowTest::opensFromTheGridTheAnswerListAndF2() {
 
   // F2 in the answer window, and the answer list's context menu.
   program_->enterGraph(2, {{2, 1}});
-  user::Click(*input().Button2);
-  user::Click(*input().Button3);
+  program_->checkAndSolve();
   QTRY_VERIFY(program_->form4.isVisible());
   program_->form4.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&program_->form4));
@@ -154,8 +146,7 @@ void PictureWindowTest::opensFromTheGridTheAnswerListAndF2() {
 
 void PictureWindowTest::isPlacedClearOfTheInputAndAnswerWindows() {
   program_->enterGraph(3, {{2, 1}, {3, 2}, {1, 3}});
-  user::Click(*input().Button2);
-  user::Click(*input().Button3);
+  program_->checkAndSolve();
   QTRY_VERIFY(program_->form4.isVisible());
   openPicture();
   const QRect screen = picture().screen()->availableGeometry();
@@ -233,8 +224,7 @@ void PictureWindowTest::statesTheCheckWithItsReason() {
 void PictureWindowTest::drawsTheWalkOfASolveUntilTheMatrixChanges() {
   // Solved before the picture is first opened: it still shows the walk.
   program_->enterGraph(3, {{2, 1}, {3, 2}, {1, 3}});
-  user::Click(*input().Button2);
-  user::Click(*input().Button3);
+  program_->checkAndSolve();
   QCOMPARE(Lines(*program_->form4.Memo1), (QStringList{"1-3", "3-2", "2-1"}));
   openPicture();
   QCOMPARE(picture().Canvas->Walk(), (std::vector<int>{1, 2, 3, 1}));
@@ -250,8 +240,7 @@ void PictureWindowTest::drawsTheWalkOfASolveUntilTheMatrixChanges() {
 
   // A path: the first arrow leaves the start the check chose.
   program_->enterGraph(4, {{2, 1}, {3, 2}, {4, 3}});
-  user::Click(*input().Button2);
-  user::Click(*input().Button3);
+  program_->checkAndSolve();
   QCOMPARE(picture().Canvas->Walk(), (std::vector<int>{4, 3, 2, 1}));
   QVERIFY(picture().WalkLine().startsWith(QStringLiteral("Эйлеров путь: 4 → 3 → 2 → 1")));
 }
@@ -568,8 +557,7 @@ void PictureWindowTest::saysWhenTheAnswerWindowShowsAnEarlierGraph() {
   QCOMPARE(picture().Canvas->EarlierAnswerLine(), QString());
   // A solve fits; an edit while the list is on screen makes it an earlier graph's again.
   user::ClickCell(*input().StringGrid1, 3, 1);
-  user::Click(*input().Button2);
-  user::Click(*input().Button3);
+  program_->checkAndSolve();
   QTRY_VERIFY(program_->form4.isVisible());
   QCOMPARE(picture().Canvas->EarlierAnswerLine(), QString());
   drag(picture().Canvas->VertexCentre(1), picture().Canvas->VertexCentre(2));

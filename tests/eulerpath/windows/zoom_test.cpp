@@ -31,7 +31,7 @@
 #include "platform/qt/help_window.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/eulerpath/windows/layout_table.h"
-#include "tests/support/program_under_test.h"
+#include "tests/support/program_test.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
@@ -96,15 +96,13 @@ bool PressAccessibly(QMenu& menu, const QString& caption) {
 
 }  // namespace
 
-class ZoomTest : public QObject {
+class ZoomTest : public ProgramTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { PrepareTestApplication(); }
-  void init() { program_ = std::make_unique<ProgramUnderTest>(); }
   void cleanup() {
     Zoom::Program().Reset();
-    program_.reset();
+    ProgramTest::cleanup();
   }
 
   void controlsGrowWithTheZoom_data();
@@ -127,8 +125,6 @@ class ZoomTest : public QObject {
   void openOn(const QString& monitor);
   // Zooms with Ctrl+plus in the active window until `percent`.
   void zoomTo(int percent);
-
-  std::unique_ptr<ProgramUnderTest> program_;
 };
 
 void ZoomTest::openOn(const QString& monitor) {
