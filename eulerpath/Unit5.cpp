@@ -1,3 +1,4 @@
+// TForm5, the picture of the graph: its drawing, the copy and save actions, the save dialog.
 #include "eulerpath/Unit5.h"
 
 #include <QAction>

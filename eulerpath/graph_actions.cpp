@@ -1,3 +1,4 @@
+// Whole graphs into the input window (examples, random graphs, paste, typed) and out as text.
 #include "eulerpath/graph_actions.h"
 
 #include <QAction>

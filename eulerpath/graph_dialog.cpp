@@ -1,3 +1,4 @@
+// «Ввести граф…»: the field where a whole graph is typed, and its button.
 #include "eulerpath/graph_dialog.h"
 
 #include <QDialogButtonBox>

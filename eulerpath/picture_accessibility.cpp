@@ -1,3 +1,4 @@
+// The picture's drawing and its vertices as screen readers meet them.
 #include "eulerpath/picture_accessibility.h"
 
 #include <QAccessible>

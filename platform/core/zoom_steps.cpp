@@ -1,3 +1,4 @@
+// The zoom's steps and the fit of a program's windows on their screens at each step.
 #include "platform/core/zoom_steps.h"
 
 #include <algorithm>

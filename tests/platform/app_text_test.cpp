@@ -1,3 +1,4 @@
+// The application title and the error box texts, as a table of cases.
 #include "platform/core/app_text.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The conversions StrToInt, IntToStr and StrToBool: good and bad input, as tables of cases.
 #include "platform/core/conversions.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The grid cell table: its shape, cells, select-cell event and observers.
 #include "platform/core/string_grid.h"
 
 #include <gtest/gtest.h>
