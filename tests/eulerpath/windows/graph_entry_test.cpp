@@ -144,12 +144,14 @@ void GraphEntryTest::theContextMenusOfferEveryWay() {
   const QStringList added{QStringLiteral("Примеры"), QStringLiteral("Случайный граф"),
                           QStringLiteral("Ввести граф…"), QStringLiteral("Вставить граф"),
                           QStringLiteral("Копировать граф как текст")};
+  const QStringList zoom{QStringLiteral("Крупнее"), QStringLiteral("Мельче"),
+                         QStringLiteral("Обычный размер")};
   user::ClickCell(*input().StringGrid1, 1, 1, Qt::RightButton);
   QMenu* grid = nullptr;
   QTRY_VERIFY((grid = menu(input(), "GridMenu")) && grid->isVisible());
   QCOMPARE(Items(*grid), QStringList({QStringLiteral("Рисунок графа"), QStringLiteral("Отменить"),
                                       QStringLiteral("Повторить")}) +
-                             added);
+                             added + zoom);
   grid->close();
 
   openPicture();
@@ -160,7 +162,7 @@ void GraphEntryTest::theContextMenusOfferEveryWay() {
            QStringList({QStringLiteral("Копировать рисунок"), QStringLiteral("Сохранить рисунок…"),
                         QStringLiteral("Скрывать ответ до проверки"), QStringLiteral("Отменить"),
                         QStringLiteral("Повторить")}) +
-               added);
+               added + zoom);
   drawing->close();
 
   // The same submenus in both, the examples with their descriptions as tips.
