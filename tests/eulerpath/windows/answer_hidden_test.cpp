@@ -29,8 +29,8 @@ class AnswerHiddenTest : public QObject {
  private:
   TForm2& input() { return program_->form2; }
   TForm5& picture() { return program_->forms.Form5(); }
-  // Whether vertices 1 (odd) and 2 (even) are filled alike: the colour of each just below its
-  // number, inside its disc.
+  // Whether vertices 1 (odd) and 2 (even) are filled alike on screen: the colour of each just below
+  // its number, inside its disc and its outline.
   bool alike();
   QString heard() {
     return QAccessible::queryAccessibleInterface(picture().Canvas)->text(QAccessible::Name);
@@ -49,8 +49,9 @@ void AnswerHiddenTest::init() {
 }
 
 bool AnswerHiddenTest::alike() {
-  const QImage image = picture().Canvas->Image(1);
-  const QPointF below(0, 12);
+  // The drawing on screen, where VertexCentre is: a copy leaves the hint out and stands higher.
+  const QImage image = picture().Canvas->grab().toImage();
+  const QPointF below(0, picture().Canvas->VertexDisc(1).height() * 0.375);
   return image.pixel((picture().Canvas->VertexCentre(1) + below).toPoint()) ==
          image.pixel((picture().Canvas->VertexCentre(2) + below).toPoint());
 }
