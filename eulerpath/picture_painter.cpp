@@ -1,0 +1,330 @@
+// PicturePainter: the picture of the graph drawn with a QPainter.
+#include "eulerpath/picture_painter.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace eulerpath {
+
+namespace {
+
+// The colours of the main window's picture, and one more for each further piece of a graph.
+const QColor kInk(0x1f, 0x2f, 0x4f);
+const QColor kStroke(0xc0, 0x39, 0x2b);
+const QColor kVertex(0xfd, 0xf6, 0xe3);
+const QColor kOdd(0xf7, 0xc9, 0x5c);
+const QColor kIsolated(0x95, 0xa5, 0xa6);
+const QColor kPaperTop(0xf4, 0xf8, 0xfc);
+const QColor kPaperBottom(0xd9, 0xe6, 0xf2);
+const QColor kPieces[] = {kInk, QColor(0x1e, 0x84, 0x49), QColor(0x7d, 0x3c, 0x98),
+                          QColor(0xb9, 0x77, 0x0e), QColor(0x11, 0x7a, 0x8b)};
+
+QFont PictureFont(double pixels, bool bold = false) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+  font.setBold(bold);
+  return font;
+}
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// How far a step marker's arrowhead reaches from its centre, in marker radii.
+const double kMarkerTip = MarkerTip(StepMarker{{0, 0}, {1, 0}}, 1).x;
+
+QPointF ToQt(Point p) { return {p.x, p.y}; }
+QRectF RectOf(const Box& b) { return QRectF(QPointF(b.left, b.top), QPointF(b.right, b.bottom)); }
+QRectF RectOf(const Area& a) { return QRectF(a.x, a.y, a.width, a.height); }
+
+// A step marker at `centre` pointing along `heading` (a unit vector): the red disc of radius `r`
+// with its arrowhead, on a pale halo `halo` wide that parts it from the edges it lies over.
+void DrawPin(QPainter& painter, QPointF centre, QPointF heading, double r, double halo) {
+  const auto turned = [&](double angle) {
+    return QPointF(heading.x() * std::cos(angle) - heading.y() * std::sin(angle),
+                   heading.x() * std::sin(angle) + heading.y() * std::cos(angle));
+  };
+  const QPointF tip = centre + heading * (r * kMarkerTip);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kPaperTop);
+  painter.drawEllipse(centre, r + halo, r + halo);
+  painter.drawPolygon(QPolygonF{tip + heading * (halo * 2), centre + turned(0.9) * (r + halo),
+                                centre + turned(-0.9) * (r + halo)});
+  painter.setBrush(kStroke);
+  painter.drawEllipse(centre, r, r);
+  painter.drawPolygon(QPolygonF{tip, centre + turned(0.9) * r, centre + turned(-0.9) * r});
+}
+
+}  // namespace
+
+void PicturePainter::ForgetTexts() {
+  labels_.clear();
+  paragraphs_.clear();
+}
+
+void PicturePainter::Paint(QPainter& painter, const PictureScene& scene, Backdrop backdrop) {
+  painter.save();
+  if (backdrop == Backdrop::kPaper) drawPaper(painter, scene.geometry());
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  drawEdges(painter, scene);
+  drawVertices(painter, scene);
+  drawWalk(painter, scene);
+  drawTexts(painter, scene);
+  painter.restore();
+}
+
+void PicturePainter::drawPaper(QPainter& painter, const PictureGeometry& geometry) {
+  // The paper darkens downwards in bands too fine to see, much quicker to fill than a gradient.
+  // Whole pixels and no antialiasing, so that no seam shows between them.
+  constexpr int kBands = 48;
+  const int height = static_cast<int>(std::ceil(geometry.height));
+  for (int band = 0; band < kBands; ++band) {
+    const int top = height * band / kBands;
+    const int bottom = height * (band + 1) / kBands;
+    const double f = (band + 0.5) / kBands;
+    const QColor colour =
+        QColor::fromRgbF(kPaperTop.redF() + (kPaperBottom.redF() - kPaperTop.redF()) * f,
+                         kPaperTop.greenF() + (kPaperBottom.greenF() - kPaperTop.greenF()) * f,
+                         kPaperTop.blueF() + (kPaperBottom.blueF() - kPaperTop.blueF()) * f);
+    painter.fillRect(QRectF(0, top, std::ceil(geometry.width), bottom - top), colour);
+  }
+}
+
+void PicturePainter::drawEdges(QPainter& painter, const PictureScene& scene) {
+  const Graph& graph = scene.graph();
+  const PictureLayout& layout = scene.layout();
+  const bool pieces = scene.PiecesShown();
+  const double width = std::max(2.0, scene.geometry().vertex / 6);
+  painter.setBrush(Qt::NoBrush);
+  for (std::size_t i = 0; i < graph.edges.size(); ++i) {
+    const int piece = pieces ? scene.explanation().piece[graph.edges[i].first] : 0;
+    painter.setPen(
+        QPen(kPieces[std::max(0, piece) % std::size(kPieces)], width, Qt::SolidLine, Qt::FlatCap));
+    const EdgeRoute& route = layout.routes[i];
+    if (route.Straight()) {
+      painter.drawLine(ToQt(route.from), ToQt(route.to));
+    } else {
+      QPainterPath path(ToQt(route.from));
+      path.quadTo(ToQt(route.control), ToQt(route.to));
+      painter.drawPath(path);
+    }
+  }
+}
+
+void PicturePainter::drawWalk(QPainter& painter, const PictureScene& scene) {
+  const PictureGeometry& geometry = scene.geometry();
+  const PictureLayout& layout = scene.layout();
+  const double r = geometry.marker;
+  const double halo = std::max(1.5, r * 0.16);
+  // On pixels each marker is stamped from one drawn once for its direction, which is much quicker
+  // than drawing forty of them shape by shape; in a PDF they stay shapes.
+  const bool pixels = painter.paintEngine()->type() == QPaintEngine::Raster;
+  const qreal ratio = painter.device()->devicePixelRatioF();
+  painter.setFont(PictureFont(geometry.markerFont, true));
+  for (std::size_t i = 0; i < layout.markers.size(); ++i) {
+    const StepMarker& marker = layout.markers[i];
+    const QPointF centre = ToQt(marker.centre);
+    if (pixels) {
+      const QPixmap& pin =
+          markerPin(r, halo, ratio, std::atan2(marker.heading.y, marker.heading.x));
+      const QSizeF size = pin.deviceIndependentSize();
+      painter.drawPixmap(centre - QPointF(size.width(), size.height()) / 2, pin);
+    } else {
+      DrawPin(painter, centre, ToQt(marker.heading), r, halo);
+    }
+    painter.setPen(Qt::white);
+    drawLabel(painter, centre, QString::number(i + 1));
+  }
+}
+
+const QPixmap& PicturePainter::markerPin(double r, double halo, qreal ratio, double angle) {
+  // Directions a degree apart: the arrowhead's tip then lies within a pixel of its edge.
+  constexpr int kDirections = 360;
+  if (pinRadius_ != r || pinRatio_ != ratio) {
+    pins_.clear();
+    pinRadius_ = r;
+    pinRatio_ = ratio;
+  }
+  const int direction =
+      static_cast<int>(std::lround(angle / (2 * std::numbers::pi) * kDirections) + kDirections) %
+      kDirections;
+  QPixmap& pin = pins_[direction];
+  if (pin.isNull()) {
+    const double side = 2 * std::ceil(r * kMarkerTip + 2 * halo) + 2;
+    pin = QPixmap((QSizeF(side, side) * ratio).toSize());
+    pin.setDevicePixelRatio(ratio);
+    pin.fill(Qt::transparent);
+    QPainter painter(&pin);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double a = 2 * std::numbers::pi * direction / kDirections;
+    DrawPin(painter, QPointF(side / 2, side / 2), QPointF(std::cos(a), std::sin(a)), r, halo);
+  }
+  return pin;
+}
+
+void PicturePainter::drawVertices(QPainter& painter, const PictureScene& scene) {
+  const Graph& graph = scene.graph();
+  const PictureLayout& layout = scene.layout();
+  const bool pieces = scene.PiecesShown();
+  const double r = scene.geometry().vertex;
+  const QFont number = PictureFont(r * 1.05, true);
+  const QFont degree = PictureFont(scene.geometry().degreeFont);
+  for (int v = 1; v <= graph.n; ++v) {
+    const QPointF centre = ToQt(layout.centres[v]);
+    const int deg = graph.degree[v];
+    const bool odd = deg % 2 == 1 && scene.OddShown();  // marked as odd
+    QPen pen(kInk, std::max(1.5, r / 7));
+    QBrush fill(kVertex);
+    if (deg == 0) {
+      pen = QPen(kIsolated, std::max(1.5, r / 7), Qt::DashLine);
+      fill = QColor(0xee, 0xf1, 0xf2);
+    } else {
+      if (pieces) pen.setColor(kPieces[scene.explanation().piece[v] % std::size(kPieces)]);
+      if (odd) {
+        fill = kOdd;
+        pen = QPen(kStroke, std::max(2.0, r / 5));
+      }
+    }
+    if (pen.style() == Qt::SolidLine) {
+      // The outline as a disc under the vertex: filled, not stroked, which is much quicker.
+      const double half = pen.widthF() / 2;
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(pen.color());
+      painter.drawEllipse(centre, r + half, r + half);
+      painter.setBrush(fill);
+      painter.drawEllipse(centre, r - half, r - half);
+    } else {
+      painter.setPen(pen);
+      painter.setBrush(fill);
+      painter.drawEllipse(centre, r, r);
+    }
+    painter.setPen(deg == 0 ? kIsolated : kInk);
+    painter.setFont(number);
+    drawLabel(painter, centre, QString::number(v));
+    painter.setPen(odd ? kStroke : (deg == 0 ? kIsolated : kInk));
+    painter.setFont(degree);
+    drawLabel(painter, RectOf(layout.degreeLabels[v]).center(),
+              Text(PictureScene::DegreeLabel(deg)));
+  }
+}
+
+const QStaticText& PicturePainter::label(const QString& text, const QFont& font) {
+  // Laid out once for each text and font: the same numbers are drawn at every redraw.
+  QStaticText& laidOut = labels_[text + QLatin1Char('\n') + font.key()];
+  if (laidOut.text().isEmpty()) {
+    laidOut.setText(text);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+    laidOut.prepare({}, font);
+  }
+  return laidOut;
+}
+
+void PicturePainter::drawLabel(QPainter& painter, QPointF centre, const QString& text) {
+  const QStaticText& laidOut = label(text, painter.font());
+  const QSizeF size = laidOut.size();
+  painter.drawStaticText(centre - QPointF(size.width(), size.height()) / 2, laidOut);
+}
+
+const QStaticText& PicturePainter::paragraph(Paragraph p, const QString& text, double font,
+                                             double width) {
+  const int i = static_cast<int>(p);
+  const QString key = QStringLiteral("%1 %2 %3\n").arg(i).arg(font).arg(width) + text;
+  QStaticText& laidOut = paragraphs_[key];
+  if (laidOut.text().isEmpty()) {
+    laidOut.setText(text);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.setTextWidth(width);
+    laidOut.prepare({}, PictureFont(font, p == Paragraph::kVerdict));
+  }
+  return laidOut;
+}
+
+void PicturePainter::drawTexts(QPainter& painter, const PictureScene& scene) {
+  const PictureGeometry& geometry = scene.geometry();
+  painter.save();
+  if (geometry.HasHint()) {
+    painter.setFont(PictureFont(geometry.hintFont));
+    painter.setPen(kIsolated.darker(130));
+    painter.drawStaticText(RectOf(geometry.hint).topLeft(),
+                           paragraph(Paragraph::kHint, Text(scene.Text(Paragraph::kHint)),
+                                     geometry.hintFont, geometry.hint.width));
+  }
+  const QRectF texts = RectOf(geometry.texts);
+  painter.setClipRect(texts);  // a walk too long for its room is cut, not drawn over
+  double top = texts.top();
+  for (int i = 0; i < geometry.TextParagraphs(); ++i) {
+    const auto p = static_cast<Paragraph>(i);
+    if (scene.Text(p).empty()) continue;
+    const double font = geometry.ParagraphFont(p);
+    const QStaticText& text = paragraph(p, Text(scene.Text(p)), font, texts.width());
+    painter.setFont(PictureFont(font, p == Paragraph::kVerdict));
+    painter.setPen(p == Paragraph::kWalk || p == Paragraph::kEarlierAnswer ? kStroke : kInk);
+    painter.drawStaticText(QPointF(texts.left(), top), text);
+    top += text.size().height() + geometry.font * 0.3;
+  }
+  painter.restore();
+}
+
+void PicturePainter::PaintGesture(QPainter& painter, const PictureScene& scene,
+                                  const GestureOverlay& gesture) {
+  if (gesture.ringed == 0 && gesture.from == 0) return;
+  const double r = scene.geometry().vertex;
+  const double line = std::max(2.0, r / 6);
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (gesture.ringed != 0) {
+    painter.setPen(QPen(QColor(kStroke.red(), kStroke.green(), kStroke.blue(), 110), line * 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(ToQt(scene.VertexCentre(gesture.ringed)), r * 1.35, r * 1.35);
+  }
+  if (gesture.from == 0) return;
+  const QPointF from = ToQt(scene.VertexCentre(gesture.from));
+  if (gesture.to != 0) {
+    // The edge the release will draw or take away, with a sign saying which.
+    const QPointF to = ToQt(scene.VertexCentre(gesture.to));
+    painter.setPen(QPen(kStroke, line, Qt::DashLine, Qt::RoundCap));
+    painter.drawLine(from, to);
+    const QPointF middle = (from + to) / 2;
+    painter.setPen(QPen(kStroke, line));
+    painter.setBrush(kPaperTop);
+    painter.drawEllipse(middle, r * 0.6, r * 0.6);
+    painter.setFont(PictureFont(r, true));
+    drawLabel(painter, middle, gesture.joined ? QStringLiteral("−") : QStringLiteral("+"));
+    return;
+  }
+  // Where the vertex will stand: its outline, dashed, with its number; the edges stay.
+  const QPointF spot = ToQt(gesture.spot);
+  painter.setPen(QPen(kInk, line / 2, Qt::DotLine));
+  painter.drawLine(from, spot);
+  painter.setPen(QPen(kInk, line, Qt::DashLine));
+  painter.setBrush(QColor(kVertex.red(), kVertex.green(), kVertex.blue(), 200));
+  painter.drawEllipse(spot, r, r);
+  painter.setFont(PictureFont(r * 1.05, true));
+  drawLabel(painter, spot, QString::number(gesture.from));
+}
+
+Point PicturePainter::ParagraphSize(Paragraph p, const std::string& text, double pixels,
+                                    double width) {
+  const QSizeF size = paragraph(p, Text(text), pixels, width).size();
+  return {size.width(), size.height()};
+}
+
+double PicturePainter::Advance(const std::string& text, double pixels, bool bold) {
+  return QFontMetricsF(PictureFont(pixels, bold)).horizontalAdvance(Text(text));
+}
+
+double PicturePainter::CapHeight(double pixels, bool bold) {
+  return QFontMetricsF(PictureFont(pixels, bold)).capHeight();
+}
+
+Point PicturePainter::LabelSize(const std::string& text, double pixels) {
+  const QSizeF size = label(Text(text), PictureFont(pixels)).size();
+  return {size.width(), size.height()};
+}
+
+}  // namespace eulerpath
