@@ -14,6 +14,7 @@
 #include <string>
 
 #include "eulerpath/picture_accessibility.h"
+#include "eulerpath/playback_drawing.h"
 #include "platform/qt/dispatcher.h"
 
 namespace eulerpath {
@@ -99,6 +100,12 @@ void GraphCanvas::SetAnswerHiddenUntilChecked(bool hide) {
   Redraw();
 }
 
+void GraphCanvas::SetPlaybackFrame(std::optional<PlaybackFrame> frame) {
+  frame_ = std::move(frame);
+  tellAccessibility();
+  Redraw();
+}
+
 void GraphCanvas::Redraw() {
   drawn_ = QPixmap();
   update();
@@ -151,6 +158,7 @@ void GraphCanvas::refresh() const {
 
 void GraphCanvas::tellAccessibility() {
   QString description = ReasonText();
+  if (frame_) description = Text(frame_->text) + QLatin1Char('\n') + description;
   for (const QString& line : {WalkLine(), EarlierAnswerLine()}) {
     if (!line.isEmpty()) description += QLatin1Char('\n') + line;
   }
@@ -334,8 +342,11 @@ void GraphCanvas::render(QPainter& painter, QSizeF size, Backdrop backdrop, bool
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   drawEdges(painter, geometry);
+  if (frame_)
+    DrawPlayback(painter, layoutFor(geometry), graph_.edges, *frame_,
+                 std::max(2.0, geometry.vertex / 6));
   drawVertices(painter, geometry);
-  drawWalk(painter, geometry);
+  if (!frame_) drawWalk(painter, geometry);
   drawTexts(painter, geometry);
   painter.restore();
 }

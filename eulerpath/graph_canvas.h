@@ -23,6 +23,7 @@
 #include "eulerpath/core/graph_picture.h"
 #include "eulerpath/core/input_state.h"
 #include "eulerpath/core/picture_layout.h"
+#include "eulerpath/core/search_playback.h"
 
 class QPainter;
 
@@ -82,6 +83,12 @@ class GraphCanvas : public QWidget, private InputState::Observer {
   bool AnswerHidden() const { return hideUntilChecked_ && !state_.Checked(); }
   static const char kAnswerHidden[];
 
+  // A step of the search played back, drawn over the graph (playback_drawing.h) in place of the
+  // finished walk's markers, its sentence first in the accessible description; none for the
+  // picture as it stands.
+  void SetPlaybackFrame(std::optional<PlaybackFrame> frame);
+  const std::optional<PlaybackFrame>& ShownPlaybackFrame() const { return frame_; }
+
   // Forgets the drawing kept for repaints, so that the next paint draws everything again.
   void Redraw();
 
@@ -137,6 +144,7 @@ class GraphCanvas : public QWidget, private InputState::Observer {
   mutable Graph graph_;
   mutable Explanation explanation_;
   std::vector<int> walk_;
+  std::optional<PlaybackFrame> frame_;
   bool earlierAnswer_ = false;
   bool edited_ = false;  // an edge was drawn in the picture: the hint has done its work
   mutable QHash<QString, QStaticText> labels_;      // laid out labels, by text and font
