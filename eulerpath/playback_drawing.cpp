@@ -39,13 +39,13 @@ void DrawRoute(QPainter& painter, const EdgeRoute& route) {
   painter.drawPath(path);
 }
 
-// An arrowhead halfway along `route`, pointing the way it runs.
-void DrawHeading(QPainter& painter, const EdgeRoute& route, double size) {
+// An arrowhead halfway along `route`, pointing the way it runs: three corners.
+void AddHeading(QPolygonF& heads, const EdgeRoute& route, double size) {
   const QPointF middle = ToQt(route.At(0.5));
   const QPointF ahead = ToQt(route.Heading(0.5));
   const QPointF across(-ahead.y(), ahead.x());
-  painter.drawPolygon(QPolygonF{middle + ahead * size, middle - ahead * size + across * size,
-                                middle - ahead * size - across * size});
+  heads << middle + ahead * size << middle - ahead * size + across * size
+        << middle - ahead * size - across * size;
 }
 
 }  // namespace
@@ -55,25 +55,30 @@ void DrawPlayback(QPainter& painter, const PictureLayout& layout,
                   double edgeWidth) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  // Walked edges: the paper over them leaves a trace of the line.
+  // Walked edges: the paper over them leaves a trace of the line. Stroked wider than the edges, to
+  // cover their soft borders, and edge by edge: one path's outline would be merged at every
+  // crossing first, which takes far longer.
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(kWash, edgeWidth + 2, Qt::SolidLine, Qt::FlatCap));
+  painter.setPen(QPen(kWash, edgeWidth + 3, Qt::SolidLine, Qt::FlatCap));
   for (const auto& [u, v] : frame.consumed) {
     if (const auto route = RouteOf(layout, edges, u, v)) DrawRoute(painter, *route);
   }
   // The open calls: the path from the start to where the search stands, and the way it went.
   const double bold = edgeWidth * 2.2;
+  QPolygonF heads;
+  painter.setPen(QPen(kPath, bold, Qt::SolidLine, Qt::FlatCap));
   for (std::size_t i = 1; i < frame.open.size(); ++i) {
     const auto route = RouteOf(layout, edges, frame.open[i - 1], frame.open[i]);
     if (!route) continue;
-    painter.setPen(QPen(kPath, bold, Qt::SolidLine, Qt::RoundCap));
-    painter.setBrush(Qt::NoBrush);
     DrawRoute(painter, *route);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kPath.darker(135));
-    DrawHeading(painter, *route, bold * 1.6);
+    AddHeading(heads, *route, bold * 1.6);
   }
-  // Rings round the discs, which the vertices drawn next leave showing.
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kPath.darker(135));
+  for (qsizetype i = 0; i + 2 < heads.size(); i += 3)
+    painter.drawConvexPolygon(heads.constData() + i, 3);
+  // Rings round the discs, which the vertices drawn next leave showing: filled discs, much
+  // quicker than stroked circles.
   const double r = layout.radius;
   const auto valid = [&](int v) {
     return v >= 1 && static_cast<std::size_t>(v) < layout.centres.size();
