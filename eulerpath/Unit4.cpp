@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 
 #include "eulerpath/forms.h"
 #include "platform/qt/application.h"
@@ -63,6 +64,7 @@ void TForm4::InputChanged(InputState::Changes changes) {
   if (!(changes & InputState::kAnswer)) return;
   QStringList lines;
   for (const std::string& line : state_.AnswerLines()) lines.append(QString::fromStdString(line));
+  Memo1->setExtraSelections({});
   Memo1->clear();
   // All lines at once: the list lays itself out once instead of once a line.
   if (!lines.isEmpty()) Memo1->appendPlainText(lines.join(QLatin1Char('\n')));
@@ -72,5 +74,21 @@ void TForm4::InputChanged(InputState::Changes changes) {
 }
 
 void TForm4::Button1Click() { hide(); }
+
+void TForm4::ShowPlayedLine(int line) {
+  const QTextBlock block = Memo1->document()->findBlockByNumber(line);
+  if (line < 0 || !block.isValid()) {
+    Memo1->setExtraSelections({});
+    return;
+  }
+  QTextEdit::ExtraSelection played;
+  played.cursor = QTextCursor(block);
+  played.format.setBackground(QColor(0xf7, 0xc9, 0x5c));
+  played.format.setProperty(QTextFormat::FullWidthSelection, true);
+  Memo1->setExtraSelections({played});
+  // The caret on the line: the list shows it, and a screen reader reads it.
+  Memo1->setTextCursor(QTextCursor(block));
+  Memo1->ensureCursorVisible();
+}
 
 }  // namespace eulerpath

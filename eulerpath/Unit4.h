@@ -29,6 +29,9 @@ class TForm4 : public QWidget, private InputState::Observer {
 
   // "Закрыть": hides the window.
   void Button1Click();
+  // Highlights line `line` of the list (0 the first) and scrolls it into view, as the search played
+  // back in the picture appends it; -1, or a new answer, takes the highlight away.
+  void ShowPlayedLine(int line);
 
   QLabel* Label6 = nullptr;
   QPlainTextEdit* Memo1 = nullptr;  // the answer list, one edge a line

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string_view>
 
 #include "platform/core/conversions.h"
@@ -22,7 +24,14 @@ TForm5::TForm5(platform::qt::Dispatcher& dispatcher, InputState& state) : dispat
   setupWindow();
   Canvas = new GraphCanvas(dispatcher, state, this);
   Canvas->setObjectName(QStringLiteral("Canvas"));
-  layout()->addWidget(Canvas);
+  static_cast<QVBoxLayout*>(layout())->addWidget(Canvas, 1);
+  // The drawing takes the keys of the playback.
+  Canvas->setFocusPolicy(Qt::StrongFocus);
+  Playback = new PlaybackBar(dispatcher, state, *Canvas, this);
+  layout()->addWidget(Playback);
+  if (!Playback->isHidden()) playbackOffered(true);
+  dispatcher_.Bind(Playback, &PlaybackBar::Offered, this,
+                   [this](bool shown) { playbackOffered(shown); });
   setupActions();
 }
 
@@ -52,6 +61,10 @@ void TForm5::setupActions() {
   HideAnswerAction->setObjectName(QStringLiteral("HideAnswerAction"));
   HideAnswerAction->setCheckable(true);
   Canvas->addAction(HideAnswerAction);
+  auto* pace = new QAction(this);
+  pace->setSeparator(true);
+  for (QAction* action : {pace, Playback->SlowerAction, Playback->FasterAction})
+    Canvas->addAction(action);
   // What the program adds after the picture's own items comes after a line.
   auto* line = new QAction(this);
   line->setSeparator(true);
@@ -61,6 +74,21 @@ void TForm5::setupActions() {
   dispatcher_.Bind(SaveAction, &QAction::triggered, this, [this] { savePicture(); });
   dispatcher_.Bind(HideAnswerAction, &QAction::toggled, this,
                    [this](bool hide) { Canvas->SetAnswerHiddenUntilChecked(hide); });
+}
+
+void TForm5::playbackOffered(bool shown) {
+  if (!shown) {
+    resize(width(), std::max(height() - playbackRoom_, minimumHeight()));
+    playbackRoom_ = 0;
+    return;
+  }
+  playbackRoom_ = Playback->sizeHint().height() + layout()->spacing();
+  if (isVisible() && screen()) {
+    // No lower than the screen's bottom: there the drawing gives up the room.
+    const int room = screen()->availableGeometry().bottom() - frameGeometry().bottom();
+    playbackRoom_ = std::clamp(room, 0, playbackRoom_);
+  }
+  resize(width(), height() + playbackRoom_);
 }
 
 void TForm5::SetEarlierAnswerShown(bool shown) { Canvas->SetEarlierAnswerShown(shown); }

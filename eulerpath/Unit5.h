@@ -6,7 +6,8 @@
 // vertices, and where the last save went. A drag from one vertex that ends on another is a
 // select-cell on that matrix cell, exactly as a click on the cell would be; a drag from a vertex
 // that ends anywhere else only moves the vertex. The picture is copied as an image and saved as a
-// PNG or a PDF page (picture_file.h).
+// PNG or a PDF page (picture_file.h). Below the drawing, the search of the last solve is played
+// back step by step (playback_bar.h).
 #pragma once
 
 #include <QSizeF>
@@ -15,6 +16,7 @@
 
 #include "eulerpath/graph_canvas.h"
 #include "eulerpath/picture_file.h"
+#include "eulerpath/playback_bar.h"
 
 class QAction;
 
@@ -44,7 +46,8 @@ class TForm5 : public QWidget {
   void SaveTo(const QString& path, PictureType type) const;
 
   GraphCanvas* Canvas = nullptr;
-  QAction* CopyAction = nullptr;  // Ctrl+C: the picture to the clipboard as an image
+  PlaybackBar* Playback = nullptr;  // hidden while there is no walk to play
+  QAction* CopyAction = nullptr;    // Ctrl+C: the picture to the clipboard as an image
   QAction* SaveAction = nullptr;  // Ctrl+S: "Сохранить рисунок…", the save dialog
   // "Скрывать ответ до проверки", checkable, off at first: the canvas holds the verdict back
   // until the matrix as it stands was checked.
@@ -53,6 +56,9 @@ class TForm5 : public QWidget {
  private:
   void setupWindow();
   void setupActions();
+  // The playback bar came or went: the window grows or shrinks by its height, so that the drawing
+  // keeps its size, as far as the screen has room.
+  void playbackOffered(bool shown);
   void copyPicture();
   void savePicture();
 
@@ -60,6 +66,7 @@ class TForm5 : public QWidget {
   // Where the next save dialog opens, and with which type: the last choice, for this run only.
   QString saveFolder_;
   PictureType saveType_ = PictureType::kPng;
+  int playbackRoom_ = 0;  // what the window grew by for the playback bar
 };
 
 }  // namespace eulerpath

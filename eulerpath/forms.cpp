@@ -77,6 +77,9 @@ TForm5& Forms::Form5() {
   if (!form5_) {
     platform::qt::FinishSetUp(*form2_);  // its grid's actions are the picture's too
     form5_ = std::make_unique<TForm5>(dispatcher_, state_);
+    // The line a step of the search played back appends, shown in the answer list.
+    dispatcher_.Bind(form5_->Playback, &PlaybackBar::AppendedLineShown, form4_.get(),
+                     [this](int line) { form4_->ShowPlayedLine(line); });
     AddHistoryActions(*form5_, *form5_->Canvas);
     tellPictureOfAnswer(form4_->isVisible());
     // Ctrl+C copies the picture there.

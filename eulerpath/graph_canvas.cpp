@@ -100,8 +100,16 @@ void GraphCanvas::cancelDrag() {
   update();
 }
 
+void GraphCanvas::SetPlaybackFrame(std::optional<PlaybackFrame> frame) {
+  scene_.SetPlayback(std::move(frame));
+  tellAccessibility();
+  Redraw();
+}
+
 void GraphCanvas::tellAccessibility() {
   QString description = ReasonText();
+  if (const auto& frame = scene_.playback())
+    description = QString::fromStdString(frame->text) + QLatin1Char('\n') + description;
   for (const QString& line : {WalkLine(), EarlierAnswerLine()}) {
     if (!line.isEmpty()) description += QLatin1Char('\n') + line;
   }

@@ -82,6 +82,12 @@ class GraphCanvas : public QWidget, private InputState::Observer {
   // Held back now.
   bool AnswerHidden() const { return hideUntilChecked_ && !state_.Checked(); }
 
+  // A step of the search played back, drawn over the graph (playback_drawing.h) in place of the
+  // finished walk's markers, its sentence first in the accessible description; none for the
+  // picture as it stands.
+  void SetPlaybackFrame(std::optional<PlaybackFrame> frame);
+  const std::optional<PlaybackFrame>& ShownPlaybackFrame() const { return scene_.playback(); }
+
   // Forgets the drawing kept for repaints, so that the next paint draws everything again.
   void Redraw();
 

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "eulerpath/playback_drawing.h"
+
 namespace eulerpath {
 
 namespace {
@@ -72,8 +74,13 @@ void PicturePainter::Paint(QPainter& painter, const PictureScene& scene, Backdro
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   drawEdges(painter, scene);
+  // A step played back: its marks between the edges and the vertices, and no finished walk yet.
+  if (scene.playback()) {
+    DrawPlayback(painter, scene.layout(), scene.graph().edges, *scene.playback(),
+                 std::max(2.0, scene.geometry().vertex / 6));
+  }
   drawVertices(painter, scene);
-  drawWalk(painter, scene);
+  if (!scene.playback()) drawWalk(painter, scene);
   drawTexts(painter, scene);
   painter.restore();
 }

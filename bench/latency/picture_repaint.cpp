@@ -3,7 +3,9 @@
 // Euler circuit, with the verdict, its reason and the walk written under the drawing. A repaint
 // while nothing changed (the window uncovered, moved over) shows the drawing it keeps; after a
 // change everything is drawn again, and after a change of the walk (a solve), the matrix or the
-// size it is laid out again first: the markers placed along their edges, clear of each other.
+// size it is laid out again first: the markers placed along their edges, clear of each other. A
+// step of the search played back is drawn anew as well: its highlights over the graph in place of
+// the markers, and its sentence written below.
 //
 //   picture_repaint [-median N] [Qt Test options]     (offscreen unless a platform is chosen)
 #include <QApplication>
@@ -29,6 +31,7 @@ class PictureRepaint : public QObject {
   void repaint();
   void redrawAfterAChange();
   void layOutAndRedrawAfterANewWalk();
+  void playbackStep();
 
  private:
   eulerpath::TForm5& picture() { return program_->forms.Form5(); }
@@ -47,7 +50,8 @@ void PictureRepaint::initTestCase() {
   input.Button2->click();
   input.Button3->click();
   program_->forms.ShowPicture();
-  picture().resize(1920, 1080);
+  // The drawing at full-screen size, the playback bar below it.
+  picture().resize(1920, 1080 + picture().height() - picture().Canvas->height());
   QVERIFY(QTest::qWaitForWindowExposed(&picture()));
   QCOMPARE(picture().Canvas->Walk().size(), 41u);
   QCOMPARE(picture().Canvas->size(), QSize(1920, 1080));
@@ -71,6 +75,19 @@ void PictureRepaint::layOutAndRedrawAfterANewWalk() {
     picture().Canvas->repaint();
   }
   QCOMPARE(picture().Canvas->Layout().markers.size(), 40u);
+}
+
+void PictureRepaint::playbackStep() {
+  // «Шаг вперёд» through the 81 steps of the search, from the first again after the last.
+  eulerpath::PlaybackBar& bar = *picture().Playback;
+  bar.First();
+  QBENCHMARK {
+    if (bar.Step() + 1 >= bar.Total()) bar.First();
+    bar.Forward();
+    picture().Canvas->repaint();
+  }
+  QVERIFY(picture().Canvas->ShownPlaybackFrame());
+  bar.Last();
 }
 
 int main(int argc, char** argv) {

@@ -13,11 +13,13 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "eulerpath/core/graph_picture.h"
 #include "eulerpath/core/picture_layout.h"
+#include "eulerpath/core/search_playback.h"
 
 namespace eulerpath {
 
@@ -99,6 +101,9 @@ class PictureScene {
   void SetEarlierAnswer(bool shown);
   // Whether the hint on drawing edges is shown.
   void SetHint(bool shown);
+  // A step of the search played back, drawn in place of the finished walk's markers; none for the
+  // picture as it stands. Needs no new layout.
+  void SetPlayback(std::optional<PlaybackFrame> frame) { playback_ = std::move(frame); }
 
   // Places everything in `width` by `height`, on screen or in a copy. Call after any of the
   // setters above.
@@ -112,6 +117,7 @@ class PictureScene {
   bool answerHidden() const { return answerHidden_; }
   bool earlierAnswer() const { return earlierAnswer_; }
   bool hint() const { return hint_; }
+  const std::optional<PlaybackFrame>& playback() const { return playback_; }
   // The text of `p`, "" where it is not shown.
   const std::string& Text(Paragraph p) const { return texts_[static_cast<int>(p)]; }
   const PictureGeometry& geometry() const { return geometry_; }
@@ -142,6 +148,7 @@ class PictureScene {
   bool answerHidden_ = false;
   bool earlierAnswer_ = false;
   bool hint_ = true;
+  std::optional<PlaybackFrame> playback_;
   std::array<std::string, kParagraphs> texts_;
   std::map<int, Spot> moved_;  // vertices the user placed, in circle units
   int movedFor_ = 0;           // the vertex count the moves belong to

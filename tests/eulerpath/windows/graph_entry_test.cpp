@@ -56,7 +56,7 @@ QString MatrixOf(const Graph& graph) {
 QStringList Items(const QMenu& menu) {
   QStringList texts;
   for (const QAction* action : menu.actions()) {
-    if (!action->isSeparator()) texts << action->text();
+    if (!action->isSeparator() && action->isVisible()) texts << action->text();
   }
   return texts;
 }

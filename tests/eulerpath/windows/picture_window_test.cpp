@@ -266,8 +266,9 @@ void PictureWindowTest::drawsEachStepOnItsOwnEdgeClearOfDiscsAndLabels() {
   QFETCH(QString, edges);
   solve(count, edges);
   openPicture();
-  // As it opens: beside the input and answer windows, where it may be narrower than designed.
-  QVERIFY(picture().width() <= 520 && picture().height() <= 560);
+  // As it opens: beside the input and answer windows, where it may be narrower than designed. The
+  // window grows by the playback bar below the drawing; the drawing keeps its size.
+  QVERIFY(picture().Canvas->width() <= 520 && picture().Canvas->height() <= 560);
   const GraphCanvas& canvas = *picture().Canvas;
   const PictureLayout& layout = canvas.Layout();
   const std::vector<int>& walk = canvas.Walk();

@@ -1,0 +1,102 @@
+// The search of the last solve played back in the picture of the graph: «В начало», «Шаг назад»,
+// «Шаг вперёд», «В конец» and «Воспроизвести» (reading «Пауза» while it plays) below the drawing,
+// with the step's sentence above them; Left, Right, Home, End and Space in the drawing do the same,
+// and «Медленнее» and «Быстрее» (for the drawing's context menu) set the pace of playing.
+//
+// Data flows one way: InputState::SearchSteps + the step shown -> FrameAt -> the canvas
+// (GraphCanvas::SetPlaybackFrame), the sentence, and AppendedLineShown for the answer window.
+//
+// The bar shows while the answer fits the matrix and the search left steps to show; a solve puts
+// it at the end, where the picture is the finished walk exactly as without it, and a change of the
+// matrix or of the answer ends the playback.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include "eulerpath/core/input_state.h"
+#include "eulerpath/core/search_playback.h"
+
+class QAction;
+class QLabel;
+class QPushButton;
+
+namespace platform::qt {
+class Dispatcher;
+}
+
+namespace eulerpath {
+
+class GraphCanvas;
+
+class PlaybackBar : public QWidget, private InputState::Observer {
+  Q_OBJECT
+
+ public:
+  // Plays the steps of `state` in `canvas`; both must outlive the bar. The keys are the canvas's.
+  PlaybackBar(platform::qt::Dispatcher& dispatcher, InputState& state, GraphCanvas& canvas,
+              QWidget* parent);
+  ~PlaybackBar() override;
+
+  // The buttons' and keys' verbs. Each but PlayOrPause stops playing.
+  void First();
+  void Back();
+  void Forward();
+  void Last();
+  // Plays from the step shown, from the first when at the end; pauses while playing.
+  void PlayOrPause();
+  // Shows step `step` (clamped to 0..Total), as a step of the user's.
+  void GoTo(int step);
+  // The pace: the time between two steps while playing, longer or shorter by one degree.
+  void Slower();
+  void Faster();
+
+  bool HasWalk() const { return total_ > 0; }
+  int Step() const { return frame_.step; }
+  int Total() const { return total_; }
+  bool Playing() const { return timer_.isActive(); }
+  int Interval() const { return timer_.interval(); }
+  const PlaybackFrame& Frame() const { return frame_; }
+
+  QLabel* StepLabel = nullptr;  // the step's sentence
+  QPushButton* FirstButton = nullptr;
+  QPushButton* BackButton = nullptr;
+  QPushButton* ForwardButton = nullptr;
+  QPushButton* LastButton = nullptr;
+  QPushButton* PlayButton = nullptr;
+  QAction* SlowerAction = nullptr;  // shown while there is a walk to play
+  QAction* FasterAction = nullptr;
+
+ signals:
+  // The answer line the step shown appended, while the user plays the search; -1 for none.
+  void AppendedLineShown(int line);
+  // The bar came (there is a walk to play) or went.
+  void Offered(bool shown);
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void setupControls();
+  void setupKeys();
+  void InputChanged(InputState::Changes changes) override;
+  // Steps on while playing; stops at the end.
+  void tick();
+  void stop();
+  // Shows `step`; `played` tells whether the user has moved away from the solve's end.
+  void showStep(int step, bool played);
+  // Decides what is visible, enabled and written, from the step and the pace.
+  void updateInterface();
+
+  platform::qt::Dispatcher& dispatcher_;
+  InputState& state_;
+  GraphCanvas& canvas_;
+  QTimer timer_;
+  int pace_ = 0;  // an index into the paces
+  int total_ = 0;
+  int start_ = 0;
+  bool played_ = false;
+  PlaybackFrame frame_;
+};
+
+}  // namespace eulerpath

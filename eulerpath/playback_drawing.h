@@ -1,0 +1,26 @@
+// The search played back, drawn over the graph picture: the edges it walked faded, the calls still
+// open as a bold path with the way it went, and rings round the vertices of that path, the one it
+// stands at strongest. Drawn after the edges and before the vertices, which cover the middle of the
+// rings: what lies on the discs stays readable.
+//
+// Data flows one way: PlaybackFrame (search_playback.h) + PictureLayout -> DrawPlayback -> pixels.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "eulerpath/core/picture_layout.h"
+#include "eulerpath/core/search_playback.h"
+
+class QPainter;
+
+namespace eulerpath {
+
+// Draws `frame` into `painter` for the drawing laid out as `layout`, whose routes are those of
+// `edges` (u < v, in their order), the edges drawn `edgeWidth` wide. Edges and vertices of the
+// frame that the drawing has not are passed over.
+void DrawPlayback(QPainter& painter, const PictureLayout& layout,
+                  const std::vector<std::pair<int, int>>& edges, const PlaybackFrame& frame,
+                  double edgeWidth);
+
+}  // namespace eulerpath

@@ -1,0 +1,350 @@
+// The search played back in the picture of the graph, worked like a user and a screen reader: the
+// buttons and keys step through the recorded search, each step showing where the search stands,
+// the calls still open, the edges walked, its sentence and the answer line it wrote; playing runs
+// to the end at the chosen pace; a change of the matrix ends it all.
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "eulerpath/Unit5.h"
+#include "platform/qt/string_grid_view.h"
+#include "tests/support/euler_oracle.h"
+#include "tests/support/grid_text.h"
+#include "tests/support/program_test.h"
+
+using namespace eulerpath;
+using namespace eulerpath::testing;
+
+namespace {
+
+using Edges = std::set<std::pair<int, int>>;
+
+// Where the search stands after the first `step` of `steps`, replayed here as the call stack it
+// is: a go calls, a finish returns.
+struct Replayed {
+  std::vector<int> open;
+  Edges walked;
+};
+
+Replayed Replay(const std::vector<SearchStep>& steps, int step) {
+  Replayed r{{steps.front().from}, {}};
+  for (int i = 0; i < step; ++i) {
+    if (steps[i].kind == SearchStep::Kind::kGo) {
+      r.walked.insert({std::min(steps[i].from, steps[i].to), std::max(steps[i].from, steps[i].to)});
+      r.open.push_back(steps[i].to);
+    } else {
+      r.open.pop_back();
+    }
+  }
+  return r;
+}
+
+// The line highlighted in the answer list, -1 for none.
+int HighlightedLine(const QPlainTextEdit& memo) {
+  const QList<QTextEdit::ExtraSelection> selections = memo.extraSelections();
+  if (selections.isEmpty()) return -1;
+  return selections.size() == 1 ? selections.front().cursor.blockNumber() : -2;
+}
+
+QString Description(QWidget& widget) {
+  return QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Description);
+}
+
+// Presses `button` through its accessible action, as a screen reader does.
+void PressAccessibly(QPushButton& button) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&button);
+  QVERIFY(iface && iface->actionInterface());
+  iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+}  // namespace
+
+class PlaybackTest : public ProgramTest {
+  Q_OBJECT
+
+ private slots:
+  void init();
+
+  void stepsThroughTheSearchWithButtonsAndKeys_data();
+  void stepsThroughTheSearchWithButtonsAndKeys();
+  void playsToTheEndAtTheChosenPace();
+  void aChangeOfTheMatrixEndsThePlayback();
+  void aScreenReaderStepsAndHearsTheStep();
+
+ private:
+  PlaybackBar& bar() { return *picture().Playback; }
+  // The graph of `edges` ("1-2 2-3") on `count` vertices checked and solved, the picture open.
+  void solve(int count, const QString& edges);
+  // The drawing has the focus, as after a click on it.
+  void focusDrawing();
+  // Checks what step `step` shows against the recorded search and the answer list.
+  void checkStep(int step);
+};
+
+void PlaybackTest::init() {
+  ProgramTest::init();
+  program_->openInputWindow();
+}
+
+void PlaybackTest::solve(int count, const QString& edges) {
+  QList<QPoint> clicks;
+  for (const QString& edge : edges.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QStringList ends = edge.split(QLatin1Char('-'));
+    clicks << QPoint(ends[1].toInt(), ends[0].toInt());
+  }
+  program_->enterGraph(count, clicks);
+  program_->checkAndSolve();
+  QTRY_VERIFY(program_->form4.isVisible());
+  program_->takeBoxes();
+  program_->forms.ShowPicture();
+  QVERIFY(QTest::qWaitForWindowExposed(&picture()));
+}
+
+void PlaybackTest::focusDrawing() {
+  picture().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&picture()));
+  picture().Canvas->setFocus();
+  QCOMPARE(QApplication::focusWidget(), picture().Canvas);
+}
+
+void PlaybackTest::checkStep(int step) {
+  const InputState& state = program_->forms.State();
+  const std::vector<SearchStep>& steps = state.SearchSteps();
+  const int total = static_cast<int>(steps.size());
+  QCOMPARE(bar().Step(), step);
+  const QString sentence = bar().StepLabel->text();
+  QVERIFY2(sentence.startsWith(QStringLiteral("Шаг %1 из %2: ").arg(step).arg(total)),
+           qPrintable(sentence));
+  int line = -1;
+  if (step > 0) {
+    const SearchStep& last = steps[step - 1];
+    if (last.kind == SearchStep::Kind::kGo) {
+      QVERIFY2(sentence.endsWith(QStringLiteral("из вершины %1 по ребру %1-%2 в вершину %2")
+                                     .arg(last.from)
+                                     .arg(last.to)),
+               qPrintable(sentence));
+    } else if (last.line >= 0) {
+      line = last.line;
+      // The sentence names the very line the answer list holds.
+      QVERIFY2(sentence.endsWith(QStringLiteral("в список добавлена строка ") +
+                                 Shown(state.AnswerLines()[line])),
+               qPrintable(sentence));
+    }
+  }
+  QCOMPARE(HighlightedLine(*program_->form4.Memo1), line);
+  if (line >= 0) {
+    const QTextBlock block = program_->form4.Memo1->document()->findBlockByNumber(line);
+    QCOMPARE(block.text(), Shown(state.AnswerLines()[line]));
+  }
+
+  const std::optional<PlaybackFrame>& shown = picture().Canvas->ShownPlaybackFrame();
+  if (step == total) {
+    // The end is the finished walk with its numbered markers.
+    QVERIFY(!shown);
+    QCOMPARE(picture().Canvas->Layout().markers.size(), state.AnswerLines().size());
+    return;
+  }
+  QVERIFY(shown);
+  const Replayed expected = Replay(steps, step);
+  QCOMPARE(shown->open, expected.open);
+  QCOMPARE(shown->current, expected.open.back());
+  QCOMPARE(Edges(shown->consumed.begin(), shown->consumed.end()), expected.walked);
+  QVERIFY2(Description(*picture().Canvas).startsWith(sentence + QLatin1Char('\n')),
+           qPrintable(Description(*picture().Canvas)));
+}
+
+void PlaybackTest::stepsThroughTheSearchWithButtonsAndKeys_data() {
+  QTest::addColumn<int>("count");
+  QTest::addColumn<QString>("edges");
+  QTest::newRow("triangle") << 3 << QStringLiteral("1-2 2-3 1-3");
+  QTest::newRow("house") << 5 << QStringLiteral("1-2 1-5 2-3 3-4 4-5 2-5");
+  QTest::newRow("two triangles sharing 3") << 5 << QStringLiteral("1-2 2-3 1-3 3-4 4-5 3-5");
+}
+
+void PlaybackTest::stepsThroughTheSearchWithButtonsAndKeys() {
+  QFETCH(int, count);
+  QFETCH(QString, edges);
+  solve(count, edges);
+  const InputState& state = program_->forms.State();
+  const int total = static_cast<int>(state.SearchSteps().size());
+  QCOMPARE(StepsFault(GraphOfMatrix(testing_support::MatrixText(state.Matrix())),
+                      state.SearchSteps().front().from, state.SearchSteps(), state.AnswerLines()),
+           "");
+
+  // After the solve: at the end, the picture as it is without a playback.
+  QVERIFY(bar().isVisible());
+  QCOMPARE(bar().Total(), total);
+  QVERIFY(!picture().Canvas->ShownPlaybackFrame());
+  QCOMPARE(HighlightedLine(*program_->form4.Memo1), -1);
+  QVERIFY(!bar().ForwardButton->isEnabled());
+  const QImage finished = picture().Canvas->Image(1);
+
+  user::Click(*bar().FirstButton);
+  checkStep(0);
+  QVERIFY(!bar().BackButton->isEnabled());
+  QVERIFY(picture().Canvas->Image(1) != finished);
+  // Forward to the end, by button and by key in turn.
+  focusDrawing();
+  for (int step = 1; step <= total; ++step) {
+    if (step % 2 == 1) {
+      user::Click(*bar().ForwardButton);
+    } else {
+      QTest::keyClick(picture().Canvas, Qt::Key_Right);
+    }
+    checkStep(step);
+  }
+  QVERIFY(!bar().ForwardButton->isEnabled());
+  QCOMPARE(picture().Canvas->Image(1), finished);
+
+  // Back by key and button, then Home and End.
+  QTest::keyClick(picture().Canvas, Qt::Key_Left);
+  checkStep(total - 1);
+  user::Click(*bar().BackButton);
+  checkStep(total - 2);
+  QTest::keyClick(picture().Canvas, Qt::Key_Home);
+  checkStep(0);
+  QTest::keyClick(picture().Canvas, Qt::Key_End);
+  checkStep(total);
+  QCOMPARE(picture().Canvas->Image(1), finished);
+  user::Click(*bar().FirstButton);
+  user::Click(*bar().LastButton);
+  checkStep(total);
+}
+
+void PlaybackTest::playsToTheEndAtTheChosenPace() {
+  solve(5, QStringLiteral("1-2 2-3 1-3 3-4 4-5 3-5"));
+  const int total = bar().Total();
+  // «Медленнее» and «Быстрее» in the drawing's context menu change the pace by steps.
+  QVERIFY(picture().Canvas->actions().contains(bar().SlowerAction));
+  QVERIFY(picture().Canvas->actions().contains(bar().FasterAction));
+  QVERIFY(bar().SlowerAction->isVisible());
+  const int first = bar().Interval();
+  QVERIFY(first >= 500 && first <= 2000);  // about a step a second
+  bar().SlowerAction->trigger();
+  QVERIFY(bar().Interval() > first);
+  while (bar().FasterAction->isEnabled()) {
+    const int before = bar().Interval();
+    bar().FasterAction->trigger();
+    QVERIFY(bar().Interval() < before);
+  }
+
+  // From the end, playing starts again from the first step.
+  QCOMPARE(bar().PlayButton->text(), QStringLiteral("Воспроизвести"));
+  user::Click(*bar().PlayButton);
+  QVERIFY(bar().Playing());
+  QCOMPARE(bar().PlayButton->text(), QStringLiteral("Пауза"));
+  QVERIFY(bar().Step() < total);
+  QTRY_COMPARE(bar().Step(), total);
+  QTRY_VERIFY(!bar().Playing());
+  QCOMPARE(bar().PlayButton->text(), QStringLiteral("Воспроизвести"));
+  checkStep(total);
+  // It stays at the end.
+  QTest::qWait(4 * bar().Interval());
+  QCOMPARE(bar().Step(), total);
+
+  // Space in the drawing plays and pauses; a step by hand pauses too.
+  user::Click(*bar().FirstButton);
+  focusDrawing();
+  QTest::keyClick(picture().Canvas, Qt::Key_Space);
+  QVERIFY(bar().Playing());
+  QTRY_VERIFY(bar().Step() >= 2);
+  QTest::keyClick(picture().Canvas, Qt::Key_Space);
+  QVERIFY(!bar().Playing());
+  const int paused = bar().Step();
+  QTest::qWait(4 * bar().Interval());
+  checkStep(paused);
+  QTest::keyClick(picture().Canvas, Qt::Key_Space);
+  QVERIFY(bar().Playing());
+  QTest::keyClick(picture().Canvas, Qt::Key_Left);
+  QVERIFY(!bar().Playing());
+}
+
+void PlaybackTest::aChangeOfTheMatrixEndsThePlayback() {
+  solve(3, QStringLiteral("1-2 2-3 1-3"));
+  user::Click(*bar().FirstButton);
+  user::Click(*bar().ForwardButton);
+  user::Click(*bar().ForwardButton);
+  user::Click(*bar().ForwardButton);
+  user::Click(*bar().ForwardButton);  // the finish of 1: no line yet
+  user::Click(*bar().ForwardButton);  // the finish of 3: line 0
+  QCOMPARE(HighlightedLine(*program_->form4.Memo1), 0);
+  user::Click(*bar().PlayButton);
+  QVERIFY(bar().Playing());
+  const QSize drawing = picture().Canvas->size();
+
+  // An edge taken away in the grid: the walk is gone, and so is everything played.
+  user::ClickCell(*input().StringGrid1, 3, 1);
+  QVERIFY(!bar().Playing());
+  QVERIFY(!bar().isVisible());
+  QVERIFY(!picture().Canvas->ShownPlaybackFrame());
+  QCOMPARE(HighlightedLine(*program_->form4.Memo1), -1);
+  QVERIFY(!bar().SlowerAction->isVisible());
+  QVERIFY(!Description(*picture().Canvas).startsWith(QStringLiteral("Шаг")));
+  // The window gave up the bar's room: the drawing keeps its size.
+  QTRY_COMPARE(picture().Canvas->size(), drawing);
+  // The keys do nothing without a walk.
+  focusDrawing();
+  QTest::keyClick(picture().Canvas, Qt::Key_Home);
+  QVERIFY(!picture().Canvas->ShownPlaybackFrame());
+
+  // Solved again: the bar is back, at the end of the new search.
+  user::ClickCell(*input().StringGrid1, 3, 1);
+  program_->checkAndSolve();
+  program_->takeBoxes();
+  QVERIFY(bar().isVisible());
+  QCOMPARE(bar().Step(), bar().Total());
+  QVERIFY(!picture().Canvas->ShownPlaybackFrame());
+  QTRY_COMPARE(picture().Canvas->size(), drawing);
+}
+
+void PlaybackTest::aScreenReaderStepsAndHearsTheStep() {
+  solve(5, QStringLiteral("1-2 1-5 2-3 3-4 4-5 2-5"));
+  const QList<std::pair<QPushButton*, QString>> buttons = {
+      {bar().FirstButton, QStringLiteral("В начало")},
+      {bar().BackButton, QStringLiteral("Шаг назад")},
+      {bar().ForwardButton, QStringLiteral("Шаг вперёд")},
+      {bar().LastButton, QStringLiteral("В конец")},
+      {bar().PlayButton, QStringLiteral("Воспроизвести")}};
+  for (const auto& [button, name] : buttons) {
+    QCOMPARE(button->text(), name);
+    QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), name);
+  }
+
+  PressAccessibly(*bar().FirstButton);
+  QTRY_COMPARE(bar().Step(), 0);  // a press is a click a moment later
+  checkStep(0);
+  for (int step = 1; step <= 3; ++step) {
+    PressAccessibly(*bar().ForwardButton);
+    QTRY_COMPARE(bar().Step(), step);
+    checkStep(step);
+  }
+  QVERIFY(Description(*picture().Canvas)
+              .startsWith(QStringLiteral("Шаг 3 из %1: из вершины ").arg(bar().Total())));
+  PressAccessibly(*bar().BackButton);
+  QTRY_COMPARE(bar().Step(), 2);
+  checkStep(2);
+  PressAccessibly(*bar().PlayButton);
+  QTRY_VERIFY(bar().Playing());
+  QCOMPARE(QAccessible::queryAccessibleInterface(bar().PlayButton)->text(QAccessible::Name),
+           QStringLiteral("Пауза"));
+  PressAccessibly(*bar().PlayButton);
+  QTRY_VERIFY(!bar().Playing());
+  PressAccessibly(*bar().LastButton);
+  QTRY_COMPARE(bar().Step(), bar().Total());
+  checkStep(bar().Total());
+}
+
+QTEST_MAIN(PlaybackTest)
+#include "playback_test.moc"
