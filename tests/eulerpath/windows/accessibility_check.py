@@ -10,7 +10,9 @@ walk, and holds each vertex as a child named with its degree and placed where it
 opens the save dialog, where a name set in the name field and "Сохранить" pressed save the picture
 as the type picked says; the picture leaves with the input window, is offered unavailable in the
 answer list's menu meanwhile, and comes back with the input window, which is the active one;
-«Крупнее» in the grid's menu makes the input window a step larger, and Ctrl+0 gives back its size.
+the playback's buttons, pressed through their actions, step the search, whose step the drawing
+reads; «Крупнее» in the grid's menu makes the input window a step larger, and Ctrl+0 gives back
+its size.
 
 Run by atspi_under_xvfb.sh with the program started.
 """
@@ -153,6 +155,21 @@ def check():
     (x1, y1), (x2, y2), (x3, y3) = centres
     expect(y1 < y2 and y1 < y3 and x3 < x1 < x2, f"the vertices stand at {centres}")
     print("vertices of the drawing:", "; ".join(names), "at", centres)
+
+    # The search played back by the buttons' actions: the drawing reads the step it shows.
+    def pressed_when_enabled(name):
+        button = find(form5, "push button", name)
+        wait_for(f"«{name}» enabled", lambda: button.getState().contains(pyatspi.STATE_ENABLED))
+        press(button)
+
+    pressed_when_enabled("В начало")
+    pressed_when_enabled("Шаг вперёд")
+    step = wait_for("the first step in the drawing's description", lambda: next(
+        (line for line in drawing.description.split("\n") if line.startswith("Шаг 1 из ")), None))
+    expect("из вершины 1 по ребру 1-" in step, f"the first step reads {step!r}")
+    pressed_when_enabled("В конец")
+    wait_for("the finished walk again", lambda: not drawing.description.startswith("Шаг "))
+    print("playback:", step)
 
     # Saved as a PNG, the type the dialog opens with, whatever suffix the name is given.
     folder = tempfile.mkdtemp()
