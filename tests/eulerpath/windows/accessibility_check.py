@@ -10,8 +10,8 @@ walk, and holds each vertex as a child named with its degree and placed where it
 opens the save dialog, where a name set in the name field and "Сохранить" pressed save the picture
 as the type picked says; the picture leaves with the input window, is offered unavailable in the
 answer list's menu meanwhile, and comes back with the input window, which is the active one;
-the playback's buttons, pressed through their actions, step the search, whose step the drawing
-reads; «Крупнее» in the grid's menu makes the input window a step larger, and Ctrl+0 gives back
+the playback's buttons, pressed through their actions, step the search to its end, the drawing
+reading each step and the answer list's caret on each line as it is added; «Крупнее» in the grid's menu makes the input window a step larger, and Ctrl+0 gives back
 its size.
 
 Run by atspi_under_xvfb.sh with the program started.
@@ -163,13 +163,36 @@ def check():
         press(button)
 
     pressed_when_enabled("В начало")
-    pressed_when_enabled("Шаг вперёд")
-    step = wait_for("the first step in the drawing's description", lambda: next(
-        (line for line in drawing.description.split("\n") if line.startswith("Шаг 1 из ")), None))
-    expect("из вершины 1 по ребру 1-" in step, f"the first step reads {step!r}")
-    pressed_when_enabled("В конец")
-    wait_for("the finished walk again", lambda: not drawing.description.startswith("Шаг "))
-    print("playback:", step)
+    steps = []
+    while True:
+        pressed_when_enabled("Шаг вперёд")
+        prefix = f"Шаг {len(steps) + 1} из "
+
+        def shown_step():
+            # The drawing reads the step; at the last one it stands finished, as after the solve,
+            # and the bar's line reads it.
+            texts = drawing.description.split("\n") + [
+                label.name for label in find_all(form5, "label")]
+            return next((text for text in texts if text.startswith(prefix)), None)
+
+        step = wait_for(f"step {len(steps) + 1} read", shown_step)
+        steps.append(step)
+        # A finished vertex's line is the one the answer list's caret stands on.
+        if "добавлена строка " in step:
+            added = step.rsplit(" ", 1)[1]
+            text = answer.queryText()
+            caret = text.caretOffset
+            line = text.getTextAtOffset(caret, pyatspi.TEXT_BOUNDARY_LINE_START)[0].strip()
+            expect(line == added, f"at {step!r} the answer list's caret is on {line!r}")
+        total = int(step.split(" из ", 1)[1].split(":", 1)[0])
+        if len(steps) == total:
+            break
+    expect("из вершины 1 по ребру 1-" in steps[0], f"the first step reads {steps[0]!r}")
+    expect(sum("добавлена строка" in step for step in steps) == len(lines),
+           f"the steps add {len(lines)} lines: {steps}")
+    wait_for("the last step to leave the buttons at the end", lambda: not find(
+        form5, "push button", "В конец").getState().contains(pyatspi.STATE_ENABLED))
+    print("playback:", " / ".join(steps))
 
     # Saved as a PNG, the type the dialog opens with, whatever suffix the name is given.
     folder = tempfile.mkdtemp()

@@ -4,7 +4,7 @@ grid's context menu, opened with the menu key and gone through with the arrow ke
 and buttons; a screen reader's "set text" on the field and a press of «Ввести» enter the graph
 without a key pressed; a wrong text brings the error box, announced as an alert, and leaves the
 dialog open with the text as it was set; «Отмена» closes it; an example from the same menu's
-«Примеры» fills the grid.
+«Примеры» fills the grid; a count set by mistake is undone by the same menu's «Отменить».
 
 Run by atspi_under_xvfb.sh with the program started.
 """
@@ -101,6 +101,15 @@ def check():
              lambda: matrix(grid) == "01111/10100/11000/10001/10010" and
              count.queryText().getText(0, -1) == "5")
     print("example from the grid's menu:", matrix(grid))
+
+    # A count set by mistake, as a screen reader sets a text, and «Отменить» from the same menu.
+    expect(count.queryEditableText().setTextContents("3"), "the count took no text")
+    wait_for("the matrix reset to 3 vertices", lambda: matrix(grid) == "000/000/000")
+    choose_in_grid_menu(events, form2, grid, "Отменить")
+    wait_for("the butterfly back",
+             lambda: matrix(grid) == "01111/10100/11000/10001/10010" and
+             count.queryText().getText(0, -1) == "5")
+    print("a count change undone from the grid's menu:", matrix(grid))
 
 
 if __name__ == "__main__":
