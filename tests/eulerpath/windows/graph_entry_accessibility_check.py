@@ -4,7 +4,8 @@ grid's context menu, opened with the menu key and gone through with the arrow ke
 and buttons; a screen reader's "set text" on the field and a press of «Ввести» enter the graph
 without a key pressed; a wrong text brings the error box, announced as an alert, and leaves the
 dialog open with the text as it was set; «Отмена» closes it; an example from the same menu's
-«Примеры» fills the grid; a count set by mistake is undone by the same menu's «Отменить».
+«Примеры» fills the grid; a count set by mistake is undone by the same menu's «Отменить»; the graph
+copied out as text and pasted back by the same menu comes back whole.
 
 Run by atspi_under_xvfb.sh with the program started.
 """
@@ -110,6 +111,16 @@ def check():
              lambda: matrix(grid) == "01111/10100/11000/10001/10010" and
              count.queryText().getText(0, -1) == "5")
     print("a count change undone from the grid's menu:", matrix(grid))
+
+    # Copied out as text, the matrix cleared, and pasted back, all from the same menu.
+    choose_in_grid_menu(events, form2, grid, "Копировать граф как текст")
+    expect(count.queryEditableText().setTextContents("2"), "the count took no text")
+    wait_for("the matrix reset to 2 vertices", lambda: matrix(grid) == "00/00")
+    choose_in_grid_menu(events, form2, grid, "Вставить граф")
+    wait_for("the butterfly pasted back",
+             lambda: matrix(grid) == "01111/10100/11000/10001/10010" and
+             count.queryText().getText(0, -1) == "5")
+    print("copied as text and pasted back from the grid's menu:", matrix(grid))
 
 
 if __name__ == "__main__":
