@@ -39,6 +39,14 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 // How far a step marker's arrowhead reaches from its centre, in marker radii.
 const double kMarkerTip = MarkerTip(StepMarker{{0, 0}, {1, 0}}, 1).x;
 
+// `ink` mostly given way to the paper: a line that is done with.
+QColor Faded(const QColor& ink) {
+  constexpr double kLeft = 0.2;  // of the ink
+  return QColor::fromRgbF(kPaperTop.redF() + (ink.redF() - kPaperTop.redF()) * kLeft,
+                          kPaperTop.greenF() + (ink.greenF() - kPaperTop.greenF()) * kLeft,
+                          kPaperTop.blueF() + (ink.blueF() - kPaperTop.blueF()) * kLeft);
+}
+
 QPointF ToQt(Point p) { return {p.x, p.y}; }
 QRectF RectOf(const Box& b) { return QRectF(QPointF(b.left, b.top), QPointF(b.right, b.bottom)); }
 QRectF RectOf(const Area& a) { return QRectF(a.x, a.y, a.width, a.height); }
@@ -107,19 +115,47 @@ void PicturePainter::drawEdges(QPainter& painter, const PictureScene& scene) {
   const PictureLayout& layout = scene.layout();
   const bool pieces = scene.PiecesShown();
   const double width = std::max(2.0, scene.geometry().vertex / 6);
+  // While the search is played back, the edges it has walked are drawn faded, nearly paper.
+  std::vector<char> walked((graph.n + 1) * (graph.n + 1), 0);
+  if (const auto& frame = scene.playback()) {
+    for (const auto& [u, v] : frame->consumed) {
+      if (u >= 1 && v >= 1 && u <= graph.n && v <= graph.n) walked[u * (graph.n + 1) + v] = 1;
+    }
+  }
   painter.setBrush(Qt::NoBrush);
+  // The straight edges of one colour in one call, the faded ones first so that the others lie on
+  // top where they cross; a bent edge as a path of its own.
+  std::vector<std::pair<QRgb, QList<QLineF>>> straight;
+  const auto linesOf = [&](QRgb colour) -> QList<QLineF>& {
+    for (auto& [c, lines] : straight) {
+      if (c == colour) return lines;
+    }
+    return straight.emplace_back(colour, QList<QLineF>()).second;
+  };
   for (std::size_t i = 0; i < graph.edges.size(); ++i) {
-    const int piece = pieces ? scene.explanation().piece[graph.edges[i].first] : 0;
-    painter.setPen(
-        QPen(kPieces[std::max(0, piece) % std::size(kPieces)], width, Qt::SolidLine, Qt::FlatCap));
+    const auto& [u, v] = graph.edges[i];
+    const int piece = pieces ? scene.explanation().piece[u] : 0;
+    const QColor ink = kPieces[std::max(0, piece) % std::size(kPieces)];
+    const QColor colour = walked[u * (graph.n + 1) + v] ? Faded(ink) : ink;
     const EdgeRoute& route = layout.routes[i];
     if (route.Straight()) {
-      painter.drawLine(ToQt(route.from), ToQt(route.to));
-    } else {
-      QPainterPath path(ToQt(route.from));
-      path.quadTo(ToQt(route.control), ToQt(route.to));
-      painter.drawPath(path);
+      linesOf(colour.rgb()).append(QLineF(ToQt(route.from), ToQt(route.to)));
+      continue;
     }
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+    QPainterPath path(ToQt(route.from));
+    path.quadTo(ToQt(route.control), ToQt(route.to));
+    painter.drawPath(path);
+  }
+  std::stable_partition(straight.begin(), straight.end(), [&](const auto& group) {
+    for (const QColor& ink : kPieces) {
+      if (group.first == Faded(ink).rgb()) return true;
+    }
+    return false;
+  });
+  for (const auto& [colour, lines] : straight) {
+    painter.setPen(QPen(QColor(colour), width, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLines(lines);
   }
 }
 

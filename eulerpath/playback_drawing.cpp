@@ -13,7 +13,6 @@ namespace eulerpath {
 namespace {
 
 const QColor kPath(0xe6, 0x7e, 0x22);           // the calls still open
-const QColor kWash(0xf4, 0xf8, 0xfc, 205);      // the paper laid over a walked edge
 const QColor kOpenRing(0xe6, 0x7e, 0x22, 110);  // a vertex of an open call
 const QColor kCurrentRing(0xd3, 0x54, 0x00);    // the vertex the search stands at
 
@@ -55,14 +54,8 @@ void DrawPlayback(QPainter& painter, const PictureLayout& layout,
                   double edgeWidth) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  // Walked edges: the paper over them leaves a trace of the line. Stroked wider than the edges, to
-  // cover their soft borders, and edge by edge: one path's outline would be merged at every
-  // crossing first, which takes far longer.
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(kWash, edgeWidth + 3, Qt::SolidLine, Qt::FlatCap));
-  for (const auto& [u, v] : frame.consumed) {
-    if (const auto route = RouteOf(layout, edges, u, v)) DrawRoute(painter, *route);
-  }
+  // The edges walked are already drawn faded (picture_painter); here what the search holds.
   // The open calls: the path from the start to where the search stands, and the way it went.
   const double bold = edgeWidth * 2.2;
   QPolygonF heads;
