@@ -42,9 +42,14 @@ picture=$(QT_QPA_PLATFORM=offscreen "$build/bench/latency/picture_repaint" -medi
        /msecs per iteration/ { print name, $1 }')
 declare -A pictureCaption=(
   [repaint]="picture 1920x1080: repaint"
-  [redrawAfterAChange]="picture 1920x1080: redraw after a change")
+  [redrawAfterAChange]="picture 1920x1080: redraw after a change"
+  [layOutAndRedrawAfterANewWalk]="picture 1920x1080: solved again, laid out"
+  [playbackStep]="picture 1920x1080: one step played back")
+declare -A pictureTarget=([layOutAndRedrawAfterANewWalk]="" [playbackStep]=" (target <= 4 ms)")
 while read -r name ms; do
-  row "${pictureCaption[$name]:-$name}" "$ms" ms "median of 11 (target < 2 ms)"
+  target=" (target <= 2 ms)"
+  [[ -v "pictureTarget[$name]" ]] && target=${pictureTarget[$name]}
+  row "${pictureCaption[$name]:-$name}" "$ms" ms "median of 11$target"
 done <<<"$picture"
 
 # The operations alone, in memory: medians of 5 repetitions.
