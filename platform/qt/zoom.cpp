@@ -23,8 +23,6 @@
 
 namespace platform::qt {
 
-namespace {
-
 QSize Zoomed(QSize designed, int percent) {
   return {platform::Zoomed(designed.width(), percent),
           platform::Zoomed(designed.height(), percent)};
@@ -34,6 +32,8 @@ QRect Zoomed(const QRect& designed, int percent) {
   return {QPoint(platform::Zoomed(designed.x(), percent), platform::Zoomed(designed.y(), percent)),
           Zoomed(designed.size(), percent)};
 }
+
+namespace {
 
 QFont Zoomed(const QFont& designed, int percent) {
   QFont font = designed;

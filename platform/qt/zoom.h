@@ -17,6 +17,8 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 
 class QAction;
 class QWidget;
@@ -25,6 +27,10 @@ namespace platform::qt {
 
 class Dispatcher;
 class ZoomFollower;
+
+// A designed size or place at `percent`: each figure zoomed as platform::Zoomed rounds it.
+QSize Zoomed(QSize designed, int percent);
+QRect Zoomed(const QRect& designed, int percent);
 
 class Zoom : public QObject {
   Q_OBJECT

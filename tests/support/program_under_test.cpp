@@ -47,6 +47,18 @@ void ProgramUnderTest::checkAndSolve() {
   user::Click(*form2.Button3);
 }
 
+void ProgramUnderTest::solveGraph(int count, const QString& edges) {
+  QList<QPoint> clicks;
+  for (const QString& edge : edges.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QStringList ends = edge.split(QLatin1Char('-'));
+    clicks << QPoint(ends[1].toInt(), ends[0].toInt());
+  }
+  enterGraph(count, clicks);
+  checkAndSolve();
+  QTRY_VERIFY(form4.isVisible());
+  takeBoxes();
+}
+
 QStringList ProgramUnderTest::takeBoxes() {
   QStringList texts;
   for (const auto& box : boxes.shown) {

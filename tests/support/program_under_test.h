@@ -48,6 +48,9 @@ struct ProgramUnderTest {
   void enterGraph(int count, const QList<QPoint>& clicks);
   // "Проверка", then "Решить задачу", clicked in the input window; the boxes stay to be taken.
   void checkAndSolve();
+  // The graph of `edges` ("1-2 2-3") entered on `count` vertices, checked and solved until the
+  // answer window is on screen; the boxes shown are dropped.
+  void solveGraph(int count, const QString& edges);
   // The window whose object name is `name`: "Form1" to "Form4".
   QWidget& window(const QString& name);
 };

@@ -20,6 +20,7 @@
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/recording_boxes.h"
+#include "tests/support/screens.h"
 #include "tests/support/user_actions.h"
 #include "tests/timestable/layout_table.h"
 #include "timestable/Unit1.h"
@@ -29,28 +30,9 @@ using namespace timestable::testing;
 using platform::Zoomed;
 using platform::qt::StringGridView;
 using platform::qt::Zoom;
-
-namespace {
-
-using platform::Zoomed;
-
-QRect Zoomed(const QRect& r, int percent) {
-  return {Zoomed(r.x(), percent), Zoomed(r.y(), percent), Zoomed(r.width(), percent),
-          Zoomed(r.height(), percent)};
-}
-
-QSize Zoomed(const QSize& s, int percent) {
-  return {Zoomed(s.width(), percent), Zoomed(s.height(), percent)};
-}
-
-QScreen* Monitor(const QString& name) {
-  for (QScreen* screen : QGuiApplication::screens()) {
-    if (screen->name() == name) return screen;
-  }
-  return nullptr;
-}
-
-}  // namespace
+using platform::qt::Zoomed;
+using testing_support::FrameText;
+using testing_support::Monitor;
 
 class ZoomTest : public QObject {
   Q_OBJECT

@@ -11,30 +11,12 @@
 
 #include "eulerpath/Unit5.h"
 #include "tests/support/program_under_test.h"
+#include "tests/support/screens.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
-
-namespace {
-
-QString Describe(const QWidget& window) {
-  const QRect r = window.frameGeometry();
-  return QStringLiteral("%1 %2,%3 %4x%5")
-      .arg(window.objectName())
-      .arg(r.x())
-      .arg(r.y())
-      .arg(r.width())
-      .arg(r.height());
-}
-
-QScreen* Monitor(const QString& name) {
-  for (QScreen* screen : QGuiApplication::screens()) {
-    if (screen->name() == name) return screen;
-  }
-  return nullptr;
-}
-
-}  // namespace
+using testing_support::FrameText;
+using testing_support::Monitor;
 
 class ArrangementTest : public QObject {
   Q_OBJECT
@@ -86,7 +68,7 @@ void ArrangementTest::noWindowCoversAnother() {
   QVERIFY(QTest::qWaitForWindowActive(&main));
   program.openInputWindow();
   QTRY_VERIFY2((input.frameGeometry().center() - area.center()).manhattanLength() <= 2,
-               qPrintable(Describe(input)));
+               qPrintable(FrameText(input)));
   if (!inputAt.isNull()) {
     QCoreApplication::processEvents();  // its placing done, which follows its exposure
     input.move(area.topLeft() + inputAt);
@@ -119,12 +101,12 @@ void ArrangementTest::noWindowCoversAnother() {
   TForm5& picture = program.forms.Form5();
   const QList<QWidget*> windows{&input, &answer, &picture};
   for (const QWidget* window : windows) {
-    QTRY_VERIFY2(area.contains(window->frameGeometry()), qPrintable(Describe(*window)));
+    QTRY_VERIFY2(area.contains(window->frameGeometry()), qPrintable(FrameText(*window)));
   }
   for (int i = 0; i < windows.size(); ++i) {
     for (int j = i + 1; j < windows.size(); ++j) {
       QTRY_VERIFY2(!windows[i]->frameGeometry().intersects(windows[j]->frameGeometry()),
-                   qPrintable(Describe(*windows[i]) + " covers " + Describe(*windows[j])));
+                   qPrintable(FrameText(*windows[i]) + " covers " + FrameText(*windows[j])));
     }
   }
   QVERIFY(picture.width() >= picture.minimumWidth());

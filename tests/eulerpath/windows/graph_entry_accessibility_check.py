@@ -103,23 +103,28 @@ def check():
              count.queryText().getText(0, -1) == "5")
     print("example from the grid's menu:", matrix(grid))
 
-    # A count set by mistake, as a screen reader sets a text, and «Отменить» from the same menu.
-    expect(count.queryEditableText().setTextContents("3"), "the count took no text")
-    wait_for("the matrix reset to 3 vertices", lambda: matrix(grid) == "000/000/000")
+    def count_set(n):
+        """The count set as a screen reader sets a text: the matrix is reset to n vertices."""
+        expect(count.queryEditableText().setTextContents(str(n)), "the count took no text")
+        zeros = "/".join(["0" * n] * n)
+        wait_for(f"the matrix reset to {n} vertices", lambda: matrix(grid) == zeros)
+
+    def butterfly_back(how):
+        wait_for(f"the butterfly {how}",
+                 lambda: matrix(grid) == "01111/10100/11000/10001/10010" and
+                 count.queryText().getText(0, -1) == "5")
+
+    # A count set by mistake, and «Отменить» from the same menu.
+    count_set(3)
     choose_in_grid_menu(events, form2, grid, "Отменить")
-    wait_for("the butterfly back",
-             lambda: matrix(grid) == "01111/10100/11000/10001/10010" and
-             count.queryText().getText(0, -1) == "5")
+    butterfly_back("back")
     print("a count change undone from the grid's menu:", matrix(grid))
 
     # Copied out as text, the matrix cleared, and pasted back, all from the same menu.
     choose_in_grid_menu(events, form2, grid, "Копировать граф как текст")
-    expect(count.queryEditableText().setTextContents("2"), "the count took no text")
-    wait_for("the matrix reset to 2 vertices", lambda: matrix(grid) == "00/00")
+    count_set(2)
     choose_in_grid_menu(events, form2, grid, "Вставить граф")
-    wait_for("the butterfly pasted back",
-             lambda: matrix(grid) == "01111/10100/11000/10001/10010" and
-             count.queryText().getText(0, -1) == "5")
+    butterfly_back("pasted back")
     print("copied as text and pasted back from the grid's menu:", matrix(grid))
 
 

@@ -55,8 +55,6 @@ class PictureWindowTest : public ProgramTest {
  private:
   void openPicture();
   void drag(QPointF from, QPointF to);
-  // The graph of `edges` ("1-2 2-3") entered on `count` vertices, checked and solved.
-  void solve(int count, const QString& edges);
 };
 
 void PictureWindowTest::init() {
@@ -77,18 +75,6 @@ void PictureWindowTest::drag(QPointF from, QPointF to) {
   QList<QPoint> path;
   for (int i = 0; i <= 4; ++i) path << (from + step * i).toPoint();
   user::DragThrough(*picture().Canvas, path);
-}
-
-void PictureWindowTest::solve(int count, const QString& edges) {
-  CellList clicks;
-  for (const QString& edge : edges.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-    const QStringList ends = edge.split(QLatin1Char('-'));
-    clicks << QPoint(ends[1].toInt(), ends[0].toInt());
-  }
-  program_->enterGraph(count, clicks);
-  program_->checkAndSolve();
-  QTRY_VERIFY(program_->form4.isVisible());
-  program_->takeBoxes();
 }
 
 // "1-2 1-3 ... " for every pair of 1..n that `joined` takes.
@@ -264,7 +250,7 @@ void PictureWindowTest::drawsEachStepOnItsOwnEdgeClearOfDiscsAndLabels_data() {
 void PictureWindowTest::drawsEachStepOnItsOwnEdgeClearOfDiscsAndLabels() {
   QFETCH(int, count);
   QFETCH(QString, edges);
-  solve(count, edges);
+  program_->solveGraph(count, edges);
   openPicture();
   // As it opens: beside the input and answer windows, where it may be narrower than designed. The
   // window grows by the playback bar below the drawing; the drawing keeps its size.
@@ -437,7 +423,7 @@ void PictureWindowTest::aMoveKeepsTheVertexInsideAndNeverEdits_data() {
 
 void PictureWindowTest::aMoveKeepsTheVertexInsideAndNeverEdits() {
   QFETCH(QString, where);
-  solve(4, QStringLiteral("1-2 2-3 3-4 1-4"));
+  program_->solveGraph(4, QStringLiteral("1-2 2-3 3-4 1-4"));
   openPicture();
   const GraphCanvas& canvas = *picture().Canvas;
   const double r = canvas.VertexDisc(1).width() / 2;
@@ -546,7 +532,7 @@ void PictureWindowTest::eachVertexIsAnAccessibleChildOfTheDrawing() {
 void PictureWindowTest::saysWhenTheAnswerWindowShowsAnEarlierGraph() {
   const QString earlier = QStringLiteral("Список в окне «Ответ» относится к прежнему графу");
   // Solved, then changed before the picture is first opened.
-  solve(3, QStringLiteral("1-2 2-3 1-3"));
+  program_->solveGraph(3, QStringLiteral("1-2 2-3 1-3"));
   user::ClickCell(*input().StringGrid1, 3, 1);
   openPicture();
   QCOMPARE(picture().Canvas->EarlierAnswerLine(), earlier);

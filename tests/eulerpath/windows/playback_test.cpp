@@ -99,15 +99,7 @@ void PlaybackTest::init() {
 }
 
 void PlaybackTest::solve(int count, const QString& edges) {
-  QList<QPoint> clicks;
-  for (const QString& edge : edges.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-    const QStringList ends = edge.split(QLatin1Char('-'));
-    clicks << QPoint(ends[1].toInt(), ends[0].toInt());
-  }
-  program_->enterGraph(count, clicks);
-  program_->checkAndSolve();
-  QTRY_VERIFY(program_->form4.isVisible());
-  program_->takeBoxes();
+  program_->solveGraph(count, edges);
   program_->forms.ShowPicture();
   QVERIFY(QTest::qWaitForWindowExposed(&picture()));
 }

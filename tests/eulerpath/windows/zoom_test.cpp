@@ -32,42 +32,18 @@
 #include "platform/qt/string_grid_view.h"
 #include "tests/eulerpath/windows/layout_table.h"
 #include "tests/support/program_test.h"
+#include "tests/support/screens.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
 using platform::Zoomed;
 using platform::qt::Zoom;
+using platform::qt::Zoomed;
+using testing_support::FrameText;
 using testing_support::MatrixText;
+using testing_support::Monitor;
 
 namespace {
-
-using platform::Zoomed;
-
-QRect Zoomed(const QRect& r, int percent) {
-  return {Zoomed(r.x(), percent), Zoomed(r.y(), percent), Zoomed(r.width(), percent),
-          Zoomed(r.height(), percent)};
-}
-
-QSize Zoomed(const QSize& s, int percent) {
-  return {Zoomed(s.width(), percent), Zoomed(s.height(), percent)};
-}
-
-QString Describe(const QWidget& window) {
-  const QRect r = window.frameGeometry();
-  return QStringLiteral("%1 %2,%3 %4x%5")
-      .arg(window.objectName())
-      .arg(r.x())
-      .arg(r.y())
-      .arg(r.width())
-      .arg(r.height());
-}
-
-QScreen* Monitor(const QString& name) {
-  for (QScreen* screen : QGuiApplication::screens()) {
-    if (screen->name() == name) return screen;
-  }
-  return nullptr;
-}
 
 // Presses the keys `keys` in `window`, one a character: "+" Ctrl+plus, "=" Ctrl+=, "-" Ctrl+minus,
 // "0" Ctrl+0.
@@ -330,7 +306,7 @@ void ZoomTest::stepsStopAtTheLastOneThatFitsTheMonitor() {
   }
   QVERIFY(program_->form2.frameGeometry().top() >= area.top());  // the title bar on screen
   QTRY_VERIFY2(area.contains(program_->form2.frameGeometry()),
-               qPrintable(Describe(program_->form2)));
+               qPrintable(FrameText(program_->form2)));
 }
 
 void ZoomTest::everyWindowTakesTheKeys_data() {
@@ -472,7 +448,7 @@ void ZoomTest::answerAndPictureStayBesideTheInputWindow() {
   const QRect area = Monitor(monitor)->availableGeometry();
   const QList<QWidget*> windows{&input, &answer, &picture};
   for (const QWidget* window : windows) {
-    QTRY_VERIFY2(area.contains(window->frameGeometry()), qPrintable(Describe(*window)));
+    QTRY_VERIFY2(area.contains(window->frameGeometry()), qPrintable(FrameText(*window)));
   }
   // Clear of each other where the monitor has room beside the input window as it stands: the
   // answer window on one side, the picture (at its least width) on the same or the other.
@@ -483,7 +459,7 @@ void ZoomTest::answerAndPictureStayBesideTheInputWindow() {
   const int least = picture.minimumWidth() + (picture.frameGeometry().width() - picture.width());
   if (sides[0] >= list || sides[1] >= list) {
     QTRY_VERIFY2(!answer.frameGeometry().intersects(in),
-                 qPrintable(Describe(answer) + " covers " + Describe(input)));
+                 qPrintable(FrameText(answer) + " covers " + FrameText(input)));
   }
   bool roomForBoth = false;
   for (int i = 0; i < 2; ++i) {
@@ -492,7 +468,7 @@ void ZoomTest::answerAndPictureStayBesideTheInputWindow() {
   if (roomForBoth) {
     for (const QWidget* other : {static_cast<QWidget*>(&input), static_cast<QWidget*>(&answer)}) {
       QTRY_VERIFY2(!picture.frameGeometry().intersects(other->frameGeometry()),
-                   qPrintable(Describe(picture) + " covers " + Describe(*other)));
+                   qPrintable(FrameText(picture) + " covers " + FrameText(*other)));
     }
   }
   QVERIFY(picture.width() >= picture.minimumWidth());
