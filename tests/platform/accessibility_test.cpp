@@ -21,6 +21,7 @@
 
 #include "platform/qt/desktop_habits.h"
 #include "platform/qt/message_boxes.h"
+#include "tests/support/test_group.h"
 
 class AccessibilityTest : public QObject {
   Q_OBJECT
@@ -176,5 +177,5 @@ void AccessibilityTest::contextMenuItemsAreReadInEveryMenuShown() {
   }
 }
 
-QTEST_MAIN(AccessibilityTest)
+GROUPED_TEST_MAIN(AccessibilityTest);
 #include "accessibility_test.moc"

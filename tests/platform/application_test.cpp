@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "tests/support/test_group.h"
+
 class ApplicationTest : public QObject {
   Q_OBJECT
 
@@ -80,5 +82,5 @@ void ApplicationTest::programFontIsTahomaWhereInstalled() {
   QCOMPARE(QFontInfo(font).pixelSize(), 11);
 }
 
-QTEST_MAIN(ApplicationTest)
+GROUPED_TEST_MAIN(ApplicationTest);
 #include "application_test.moc"

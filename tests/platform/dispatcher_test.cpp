@@ -10,6 +10,7 @@
 
 #include "platform/core/conversions.h"
 #include "tests/support/recording_boxes.h"
+#include "tests/support/test_group.h"
 
 using platform::qt::Dispatcher;
 using testing_support::RecordingBoxes;
@@ -119,5 +120,5 @@ void DispatcherTest::aNestedHandlersErrorIsReportedOnceAfterTheOuterHandler() {
   QCOMPARE(boxes.shown, expected);
 }
 
-QTEST_MAIN(DispatcherTest)
+GROUPED_TEST_MAIN(DispatcherTest);
 #include "dispatcher_test.moc"

@@ -134,7 +134,7 @@ struct Failure {
 class WriteFileReplacingFails : public WriteFileReplacingTest,
                                 public ::testing::WithParamInterface<Failure> {};
 
-TEST_P(WriteFileReplacingFails, WithTheCauseAndLeavesEverythingAsItWas) {
+TEST_P(WriteFileReplacingFails, WithCauseLeavingAllAsItWas) {
   const fs::path path = fs::path(GetParam().path).is_absolute() ? fs::path(GetParam().path)
                                                                 : folder_ / GetParam().path;
   EXPECT_EQ(WriteFileReplacing(path, "new"), GetParam().error) << std::strerror(GetParam().error);

@@ -15,6 +15,7 @@
 
 #include "platform/qt/application.h"
 #include "platform/qt/message_boxes.h"
+#include "tests/support/test_group.h"
 
 class MessageBoxesOnScreensTest : public QObject {
   Q_OBJECT
@@ -157,5 +158,5 @@ void MessageBoxesOnScreensTest::markupIsShownAsTyped() {
   });
 }
 
-QTEST_MAIN(MessageBoxesOnScreensTest)
+GROUPED_TEST_MAIN(MessageBoxesOnScreensTest);
 #include "message_boxes_screens_test.moc"

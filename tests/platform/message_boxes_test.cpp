@@ -13,6 +13,7 @@
 #include "platform/core/conversions.h"
 #include "platform/qt/application.h"
 #include "platform/qt/dispatcher.h"
+#include "tests/support/test_group.h"
 
 using platform::qt::MessageBoxes;
 
@@ -37,7 +38,7 @@ void MessageBoxesTest::boxesAreModalCentredWithTitleTextIconAndOneButton_data() 
 
   QTest::newRow("message") << QString() << ShowBox([](MessageBoxes& boxes) {
     boxes.ShowMessage("Граф является Эйлеровым по 1 теореме");
-  }) << QStringLiteral("message_boxes_test")
+  }) << QStringLiteral("platform_qt_test")
                            << QStringLiteral("Граф является Эйлеровым по 1 теореме")
                            << QMessageBox::NoIcon;
   QTest::newRow("error raised in a handler")
@@ -77,5 +78,5 @@ void MessageBoxesTest::boxesAreModalCentredWithTitleTextIconAndOneButton() {
   QVERIFY(inspected);
 }
 
-QTEST_MAIN(MessageBoxesTest)
+GROUPED_TEST_MAIN(MessageBoxesTest);
 #include "message_boxes_test.moc"

@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         BesideCase{"RightOfTheCentredInputWindow", {466, 217, 347, 589}, kDesktop, {821, 217}},
         BesideCase{"LeftWhereTheRightHasNoRoom", {900, 100, 347, 589}, kDesktop, {603, 100}},
         BesideCase{
-            "AgainstTheRoomierEdgeWhereNeitherSideHasRoom", {226, 5, 347, 589}, kSmall, {511, 5}},
+            "RoomierEdgeWhenNeitherSideHasRoom", {226, 5, 347, 589}, kSmall, {511, 5}},
         BesideCase{"AgainstTheLeftEdgeWhenItIsRoomier", {227, 5, 347, 589}, kSmall, {0, 5}},
         BesideCase{"PulledUpFromALowAnchor", {100, 800, 347, 200}, kDesktop, {455, 682}},
         BesideCase{"OnTheAnchorsMonitor", {1500, 100, 347, 589}, kSecondMonitor, {1855, 100}}),
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BesideClearOfOthers,
                                                      {{100, 100, 347, 589}},
                                                      kDesktop,
                                                      Area{455, 100, 522, 582}},
-                                           ClearCase{"LeftOfTheInputWhenTheAnswerIsOnItsRight",
+                                           ClearCase{"LeftOfInputWhenAnswerIsOnItsRight",
                                                      {700, 217, 347, 589},
                                                      {{700, 217, 347, 589}, {1055, 217, 200, 342}},
                                                      kDesktop,
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BesideCoveringLeastOf,
     ::testing::Values(
         // 1024 by 768 less a dock of 48 on the left: only the input window's empty margin.
-        InViewCase{"DockedScreenCoversOnlyTheInputWindowsMargin",
+        InViewCase{"DockedScreenCoversOnlyInputMargin",
                    {48, 0, 976, 768},
                    {362, 89, 347, 589},
                    {717, 89, 289, 342},

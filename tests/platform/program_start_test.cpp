@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/qt/application.h"
+#include "tests/support/test_group.h"
 
 class ProgramStartTest : public QObject {
   Q_OBJECT
@@ -41,7 +42,7 @@ void ProgramStartTest::editMenuSpeaksRussian() {
   }
 }
 
-int main(int argc, char** argv) {
+static int RunProgramStartTest(int argc, char** argv) {
   static char reverse[] = "-reverse";
   static char geometryOption[] = "-qwindowgeometry";
   static char geometry[] = "100x100+5+5";
@@ -55,5 +56,6 @@ int main(int argc, char** argv) {
   ProgramStartTest test;
   return QTest::qExec(&test, argc, argv);
 }
+GROUPED_TEST_CUSTOM_MAIN(ProgramStartTest, RunProgramStartTest);
 
 #include "program_start_test.moc"

@@ -132,7 +132,7 @@ struct PullBackCase {
 
 class PullBack : public ::testing::TestWithParam<PullBackCase> {};
 
-TEST_P(PullBack, MovesTheCurrentCellInsideWithItsEvent) {
+TEST_P(PullBack, MovesCurrentCellInsideWithEvent) {
   const PullBackCase& c = GetParam();
   TStringGrid grid(8, 8);
   grid.SelectCell(c.from.col, c.from.row);

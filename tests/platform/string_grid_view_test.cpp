@@ -20,6 +20,7 @@
 #include "platform/qt/dispatcher.h"
 #include "tests/support/heard_cell.h"
 #include "tests/support/recording_boxes.h"
+#include "tests/support/test_group.h"
 #include "tests/support/user_actions.h"
 
 using platform::qt::Dispatcher;
@@ -588,5 +589,5 @@ void StringGridViewTest::screenReadersHearTheNewCurrentCellAndANewDescriptionOfI
            qPrintable(screenReader.heard.join(" | ")));
 }
 
-QTEST_MAIN(StringGridViewTest)
+GROUPED_TEST_MAIN(StringGridViewTest);
 #include "string_grid_view_test.moc"

@@ -69,7 +69,7 @@ struct FitCase {
 
 class LastFittingStep : public ::testing::TestWithParam<FitCase> {};
 
-TEST_P(LastFittingStep, IsTheHighestWhereEveryWindowFits) {
+TEST_P(LastFittingStep, HighestWhereAllFit) {
   const FitCase& c = GetParam();
   for (int step : kZoomSteps) {
     EXPECT_EQ(FitsAt(step, c.needs), step <= c.lastFitting) << step << " %";

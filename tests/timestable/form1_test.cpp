@@ -27,6 +27,7 @@
 #include "tests/support/about_box.h"
 #include "tests/support/heard_cell.h"
 #include "tests/support/recording_boxes.h"
+#include "tests/support/test_group.h"
 #include "tests/support/user_actions.h"
 #include "tests/timestable/layout_table.h"
 #include "timestable/Unit1.h"
@@ -565,5 +566,5 @@ void Form1Test::aboutBoxNamesTheProgramAndItsVersion() {
   QVERIFY(!help());
 }
 
-QTEST_MAIN(Form1Test)
+GROUPED_TEST_MAIN(Form1Test);
 #include "form1_test.moc"

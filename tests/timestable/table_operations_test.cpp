@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{4, 4}},
                      ". A B C D E/a 1 2 3 4 5/b 2 4 6 8 10/c 3 6 9 12 15/d 4 8 12 0 20/"
                      "e 5 10 15 20 25"},
-        BlankingCase{"CornerOfTheTableAndTheCurrentCellAgain",
+        BlankingCase{"CornerAndCurrentCellAgain",
                      {{5, 1}, {1, 1}, {1, 1}},
                      ". A B C D E/a 0 2 3 4 0/b 2 4 6 8 10/c 3 6 9 12 15/d 4 8 12 16 20/"
                      "e 0 10 15 20 25"},

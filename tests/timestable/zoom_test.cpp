@@ -21,6 +21,7 @@
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/recording_boxes.h"
 #include "tests/support/screens.h"
+#include "tests/support/test_group.h"
 #include "tests/support/user_actions.h"
 #include "tests/timestable/layout_table.h"
 #include "timestable/Unit1.h"
@@ -200,5 +201,5 @@ void ZoomTest::theGridsMenuZoomsAsAScreenReaderPressesIt() {
   QCOMPARE(testing_support::TableText(*grid), table);
 }
 
-QTEST_MAIN(ZoomTest)
+GROUPED_TEST_MAIN(ZoomTest);
 #include "zoom_test.moc"

@@ -54,7 +54,7 @@ void ResetBy(InputWindow& w, Reset reset) {
 
 class ResetTest : public ::testing::TestWithParam<Reset> {};
 
-TEST_P(ResetTest, LabelsHeadersZeroesTheMatrixAndSwitchesSolveOffForEveryCount) {
+TEST_P(ResetTest, ClearsMatrixAndSolveForEveryCount) {
   InputWindow w;
   for (int n : {1, 4, 10, 3, 1}) {
     w.Enter(5, "1-2 4-5 2-3");  // leave something to be reset
@@ -70,7 +70,7 @@ TEST_P(ResetTest, LabelsHeadersZeroesTheMatrixAndSwitchesSolveOffForEveryCount) 
   }
 }
 
-TEST_P(ResetTest, RefillOverwritesWhatThePullBackToggled) {
+TEST_P(ResetTest, RefillOverwritesPullBackToggle) {
   InputWindow w;
   w.Enter(5, "");
   w.controls.grid.SelectCell(4, 2);  // toggles 4-2 and makes (4, 2) current

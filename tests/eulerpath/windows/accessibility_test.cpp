@@ -11,6 +11,7 @@
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/heard_cell.h"
 #include "tests/support/program_test.h"
+#include "tests/support/test_group.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
@@ -106,5 +107,5 @@ void AccessibilityTest::matrixCellsReportTheirVertexNumbersAsHeaders() {
   }
 }
 
-QTEST_MAIN(AccessibilityTest)
+GROUPED_TEST_MAIN(AccessibilityTest);
 #include "accessibility_test.moc"

@@ -12,6 +12,7 @@
 #include "eulerpath/Unit5.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/program_test.h"
+#include "tests/support/test_group.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
@@ -96,5 +97,5 @@ void AnswerHiddenTest::holdsTheAnswerBackUntilTheCheck() {
   QCOMPARE(program_->takeBoxes(), QStringList(Shown(kTheorem1)));
 }
 
-QTEST_MAIN(AnswerHiddenTest)
+GROUPED_TEST_MAIN(AnswerHiddenTest);
 #include "answer_hidden_test.moc"

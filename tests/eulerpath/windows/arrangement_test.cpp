@@ -12,6 +12,7 @@
 #include "eulerpath/Unit5.h"
 #include "tests/support/program_under_test.h"
 #include "tests/support/screens.h"
+#include "tests/support/test_group.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
@@ -113,5 +114,5 @@ void ArrangementTest::noWindowCoversAnother() {
   QCOMPARE(answer.size(), QSize(287, 321));
 }
 
-QTEST_MAIN(ArrangementTest)
+GROUPED_TEST_MAIN(ArrangementTest);
 #include "arrangement_test.moc"

@@ -27,6 +27,7 @@
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/grid_text.h"
 #include "tests/support/program_test.h"
+#include "tests/support/test_group.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
@@ -479,5 +480,5 @@ void GraphEntryTest::copyThenPasteRestoresTheGraph() {
   QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("0\t1\t1\n1\t0\t1\n1\t1\t0\n"));
 }
 
-QTEST_MAIN(GraphEntryTest)
+GROUPED_TEST_MAIN(GraphEntryTest);
 #include "graph_entry_test.moc"

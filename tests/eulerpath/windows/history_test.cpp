@@ -12,6 +12,7 @@
 #include "eulerpath/Unit5.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/program_test.h"
+#include "tests/support/test_group.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
@@ -127,5 +128,5 @@ void HistoryTest::thePictureUndoesToo() {
   QCOMPARE(picture.VerdictText(), QStringLiteral("Граф является Эйлеровым по 2 теореме"));
 }
 
-QTEST_MAIN(HistoryTest)
+GROUPED_TEST_MAIN(HistoryTest);
 #include "history_test.moc"

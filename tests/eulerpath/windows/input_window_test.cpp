@@ -19,6 +19,7 @@
 
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/program_test.h"
+#include "tests/support/test_group.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
@@ -373,5 +374,5 @@ void InputWindowTest::badCountTextChangesNothing() {
   QVERIFY(input().Button3->isEnabled());
 }
 
-QTEST_MAIN(InputWindowTest)
+GROUPED_TEST_MAIN(InputWindowTest);
 #include "input_window_test.moc"

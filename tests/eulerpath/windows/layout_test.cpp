@@ -20,6 +20,7 @@
 #include "platform/qt/string_grid_view.h"
 #include "tests/eulerpath/windows/layout_table.h"
 #include "tests/support/program_test.h"
+#include "tests/support/test_group.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
@@ -320,5 +321,5 @@ void LayoutTest::inputWindowMadeAtItsFirstShowIsTheOneMadeAtOnce() {
   QCOMPARE(atFirstShow.last(2), (QStringList{"matrix 010/101/010", "solve 1"}));
 }
 
-QTEST_MAIN(LayoutTest)
+GROUPED_TEST_MAIN(LayoutTest);
 #include "layout_test.moc"

@@ -21,6 +21,7 @@
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/about_box.h"
 #include "tests/support/program_test.h"
+#include "tests/support/test_group.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
@@ -455,5 +456,5 @@ void NavigationTest::thePictureLeavesAndComesBackWithTheInputWindow() {
   QVERIFY(program_->takeBoxes().isEmpty());
 }
 
-QTEST_MAIN(NavigationTest)
+GROUPED_TEST_MAIN(NavigationTest);
 #include "navigation_test.moc"

@@ -30,6 +30,7 @@
 #include "eulerpath/picture_file.h"
 #include "platform/qt/save_dialog.h"
 #include "tests/support/program_test.h"
+#include "tests/support/test_group.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
@@ -460,7 +461,7 @@ void PictureSavingTest::theDialogLeavesNothingButTheFileChosen() {
 
 // The test's own home folder, set before Qt starts, so that whatever Qt would keep in the user's
 // settings would show there.
-int main(int argc, char** argv) {
+static int RunPictureSavingTest(int argc, char** argv) {
   QTemporaryDir home;
   if (!home.isValid()) return 1;
   qputenv("HOME", QFile::encodeName(home.path()));
@@ -470,5 +471,6 @@ int main(int argc, char** argv) {
   PictureSavingTest test(home.path());
   return QTest::qExec(&test, argc, argv);
 }
+GROUPED_TEST_CUSTOM_MAIN(PictureSavingTest, RunPictureSavingTest);
 
 #include "picture_saving_test.moc"

@@ -18,6 +18,7 @@
 #include "eulerpath/Unit5.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/program_test.h"
+#include "tests/support/test_group.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
@@ -595,5 +596,5 @@ void PictureWindowTest::copiesThePicture() {
   QVERIFY(picture().SaveAction->shortcut() == QKeySequence::Save);
 }
 
-QTEST_MAIN(PictureWindowTest)
+GROUPED_TEST_MAIN(PictureWindowTest);
 #include "picture_window_test.moc"

@@ -16,6 +16,7 @@
 #include "eulerpath/help.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/program_under_test.h"
+#include "tests/support/test_group.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
@@ -122,5 +123,5 @@ void PlacementTest::resizableWindowsOpenWithinTheScreen() {
   QCOMPARE(input.size(), QSize(345, 568));
 }
 
-QTEST_MAIN(PlacementTest)
+GROUPED_TEST_MAIN(PlacementTest);
 #include "placement_test.moc"

@@ -23,6 +23,7 @@
 #include "tests/support/euler_oracle.h"
 #include "tests/support/grid_text.h"
 #include "tests/support/program_test.h"
+#include "tests/support/test_group.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
@@ -338,5 +339,5 @@ void PlaybackTest::aScreenReaderStepsAndHearsTheStep() {
   checkStep(bar().Total());
 }
 
-QTEST_MAIN(PlaybackTest)
+GROUPED_TEST_MAIN(PlaybackTest);
 #include "playback_test.moc"

@@ -33,6 +33,7 @@
 #include "tests/eulerpath/windows/layout_table.h"
 #include "tests/support/program_test.h"
 #include "tests/support/screens.h"
+#include "tests/support/test_group.h"
 
 using namespace eulerpath;
 using namespace eulerpath::testing;
@@ -495,5 +496,5 @@ void ZoomTest::helpAboutBoxAndMenusFollowTheZoom() {
   about->close();
 }
 
-QTEST_MAIN(ZoomTest)
+GROUPED_TEST_MAIN(ZoomTest);
 #include "zoom_test.moc"
