@@ -14,8 +14,8 @@
 #include "eulerpath/Unit2.h"
 #include "eulerpath/Unit3.h"
 #include "eulerpath/Unit4.h"
-#include "eulerpath/Unit5.h"
 #include "eulerpath/help.h"
+#include "eulerpath/picture/picture_window.h"
 #include "platform/qt/deferred_setup.h"
 #include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
@@ -73,29 +73,29 @@ Forms::Forms(platform::qt::Dispatcher& dispatcher)
 
 Forms::~Forms() { state_.RemoveObserver(this); }
 
-TForm5& Forms::Form5() {
-  if (!form5_) {
+PictureWindow& Forms::Picture() {
+  if (!picture_) {
     platform::qt::FinishSetUp(*form2_);  // its grid's actions are the picture's too
-    form5_ = std::make_unique<TForm5>(dispatcher_, state_);
+    picture_ = std::make_unique<PictureWindow>(dispatcher_, state_);
     // The line a step of the search played back appends, shown in the answer list.
-    dispatcher_.Bind(form5_->Playback, &PlaybackBar::AppendedLineShown, form4_.get(),
+    dispatcher_.Bind(picture_->Playback, &PlaybackBar::AppendedLineShown, form4_.get(),
                      [this](int line) { form4_->ShowPlayedLine(line); });
-    AddHistoryActions(*form5_, *form5_->Canvas);
+    AddHistoryActions(*picture_, *picture_->Canvas);
     tellPictureOfAnswer(form4_->isVisible());
     // Ctrl+C copies the picture there.
-    AddGraphActions(*form5_, *form5_->Canvas, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    platform::qt::AddZoomActions(dispatcher_, *form5_, form5_->Canvas);
-    dispatcher_.Bind(new QShortcut(QKeySequence(Qt::Key_F1), form5_.get()), &QShortcut::activated,
-                     form5_.get(), [this] { ShowHelp(); });
+    AddGraphActions(*picture_, *picture_->Canvas, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    platform::qt::AddZoomActions(dispatcher_, *picture_, picture_->Canvas);
+    dispatcher_.Bind(new QShortcut(QKeySequence(Qt::Key_F1), picture_.get()), &QShortcut::activated,
+                     picture_.get(), [this] { ShowHelp(); });
   }
-  return *form5_;
+  return *picture_;
 }
 
 void Forms::ShowMain() { platform::qt::ShowAndRaise(*form1_); }
 
 void Forms::ShowInput() {
   // The picture first: the input window, shown after it, is the one the user comes back to.
-  if (pictureWithInput_) platform::qt::ShowWithoutActivating(*form5_);
+  if (pictureWithInput_) platform::qt::ShowWithoutActivating(*picture_);
   pictureWithInput_ = false;
   platform::qt::ShowAndRaise(*form2_);
   form2_->activateWindow();
@@ -104,8 +104,8 @@ void Forms::ShowInput() {
 
 void Forms::LeaveInput() {
   ShowMain();
-  pictureWithInput_ = form5_ && form5_->isVisible();
-  if (pictureWithInput_) form5_->hide();
+  pictureWithInput_ = picture_ && picture_->isVisible();
+  if (pictureWithInput_) picture_->hide();
   inputShown(false);
 }
 
@@ -134,7 +134,7 @@ void Forms::CloseMain() { form1_->close(); }
 void Forms::ShowPicture() {
   // A drag in the picture edits the matrix, which only the input window on screen may show.
   if (!form2_->isVisible()) return;
-  TForm5& picture = Form5();
+  PictureWindow& picture = Picture();
   if (!picture.isVisible()) placePicture(form4_->isVisible());
   platform::qt::ShowAndRaise(picture);
   picture.activateWindow();
@@ -179,12 +179,12 @@ std::vector<const QWidget*> Forms::inputInView() const {
 }
 
 void Forms::placeAnswer() {
-  if (!form5_ || !form5_->isVisible()) {
+  if (!picture_ || !picture_->isVisible()) {
     platform::qt::PlaceBeside(*form4_, *form2_);
     return;
   }
   // Clear of the picture where the screen has room; else the picture makes room for the list.
-  if (!platform::qt::PlaceBeside(*form4_, *form2_, {form2_.get(), form5_.get()}, inputInView()))
+  if (!platform::qt::PlaceBeside(*form4_, *form2_, {form2_.get(), picture_.get()}, inputInView()))
     placePicture(true);
 }
 
@@ -192,7 +192,7 @@ void Forms::placeAfterZoom() {
   if (!form2_->isVisible()) return;
   const bool answer = form4_->isVisible();
   if (answer) platform::qt::PlaceBeside(*form4_, *form2_, {form2_.get()}, inputInView());
-  if (form5_ && form5_->isVisible()) placePicture(answer);
+  if (picture_ && picture_->isVisible()) placePicture(answer);
 }
 
 void Forms::placePicture(bool besideAnswer) {
@@ -202,7 +202,7 @@ void Forms::placePicture(bool besideAnswer) {
     keepClear.push_back(form4_.get());
     keepInView.push_back(form4_->Memo1);
   }
-  platform::qt::PlaceBeside(*form5_, *form2_, keepClear, keepInView);
+  platform::qt::PlaceBeside(*picture_, *form2_, keepClear, keepInView);
 }
 
 QAction* Forms::AddPictureAction(QWidget& window) {
@@ -216,7 +216,7 @@ QAction* Forms::AddPictureAction(QWidget& window) {
 }
 
 void Forms::tellPictureOfAnswer(bool answerShown) {
-  if (form5_) form5_->SetEarlierAnswerShown(answerShown && !state_.AnswerFitsMatrix());
+  if (picture_) picture_->SetEarlierAnswerShown(answerShown && !state_.AnswerFitsMatrix());
 }
 
 }  // namespace eulerpath

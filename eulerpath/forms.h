@@ -27,7 +27,7 @@ class TForm1;
 class TForm2;
 class TForm3;
 class TForm4;
-class TForm5;
+class PictureWindow;
 
 class Forms : private InputState::Observer {
  public:
@@ -46,7 +46,7 @@ class Forms : private InputState::Observer {
   TForm3& Form3() const { return *form3_; }
   TForm4& Form4() const { return *form4_; }
   // The picture of the graph, made now if it was not yet.
-  TForm5& Form5();
+  PictureWindow& Picture();
   // The help window, null until first asked for.
   platform::qt::HelpWindow* Help() const { return help_.get(); }
 
@@ -118,7 +118,7 @@ class Forms : private InputState::Observer {
   std::unique_ptr<TForm3> form3_;
   std::unique_ptr<TForm4> form4_;
   std::unique_ptr<platform::qt::HelpWindow> help_;
-  std::unique_ptr<TForm5> form5_;
+  std::unique_ptr<PictureWindow> picture_;
   // Follows the answer window's showing and hiding for the picture; gone before the windows.
   std::unique_ptr<QObject> answerWatch_;
 };

@@ -16,7 +16,7 @@
 
 #include "bench/dense_graphs.h"
 #include "eulerpath/Unit4.h"
-#include "eulerpath/Unit5.h"
+#include "eulerpath/picture/picture_window.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/program_under_test.h"
 
@@ -34,7 +34,7 @@ class PictureRepaint : public QObject {
   void playbackStep();
 
  private:
-  eulerpath::TForm5& picture() { return program_->forms.Form5(); }
+  eulerpath::PictureWindow& picture() { return program_->forms.Picture(); }
 
   std::unique_ptr<ProgramUnderTest> program_;
 };

@@ -12,8 +12,8 @@
 #include <QTest>
 #include <QWindow>
 
-#include "eulerpath/Unit5.h"
 #include "eulerpath/help.h"
+#include "eulerpath/picture/picture_window.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/robustness/eulerpath_invariants.h"
 #include "tests/robustness/eulerpath_model.h"
@@ -29,9 +29,10 @@ namespace {
 std::string Text(const QString& text) { return text.toStdString(); }
 
 // The picture of the graph when it is on screen; it is made only when first asked for.
-eulerpath::TForm5* ShownPicture() {
+eulerpath::PictureWindow* ShownPicture() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (auto* picture = qobject_cast<eulerpath::TForm5*>(window); picture && picture->isVisible())
+    if (auto* picture = qobject_cast<eulerpath::PictureWindow*>(window);
+        picture && picture->isVisible())
       return picture;
   }
   return nullptr;
@@ -119,7 +120,8 @@ void EulerpathEvents::addInputWindowEvents(std::vector<Choice>& choices) {
                      }});
 }
 
-void EulerpathEvents::addPictureEvents(std::vector<Choice>& choices, eulerpath::TForm5& picture) {
+void EulerpathEvents::addPictureEvents(std::vector<Choice>& choices,
+                                       eulerpath::PictureWindow& picture) {
   choices.push_back({12, [this, &picture] { pictureDragEvent(picture); }});
   choices.push_back({1, [this, &picture] {
                        runner_.Act("close the picture", [&] { picture.windowHandle()->close(); });
@@ -131,7 +133,7 @@ void EulerpathEvents::addPictureEvents(std::vector<Choice>& choices, eulerpath::
 // Checked inside: a drag from one vertex to another toggles their edge and nothing else; one
 // across a change or reset leaves the matrix as the change left it; any other changes nothing;
 // no box is shown.
-void EulerpathEvents::pictureDragEvent(eulerpath::TForm5& picture) {
+void EulerpathEvents::pictureDragEvent(eulerpath::PictureWindow& picture) {
   eulerpath::GraphCanvas& canvas = *picture.Canvas;
   const int n = grid().grid().ColCount() - 1;
   // A vertex, or 0 for a random pixel.

@@ -14,7 +14,7 @@
 #include "tests/support/program_under_test.h"
 
 namespace eulerpath {
-class TForm5;
+class PictureWindow;
 }
 
 namespace robustness {
@@ -50,7 +50,7 @@ class EulerpathEvents {
   void addConfirmationEvents(std::vector<Choice>& choices);
   void addAnswerWindowEvents(std::vector<Choice>& choices);
   void addInputWindowEvents(std::vector<Choice>& choices);
-  void addPictureEvents(std::vector<Choice>& choices, eulerpath::TForm5& picture);
+  void addPictureEvents(std::vector<Choice>& choices, eulerpath::PictureWindow& picture);
 
   void clickCellEvent(bool twice);
   void rightClickEvent();
@@ -62,7 +62,7 @@ class EulerpathEvents {
   void pasteCountEvent();
   void countArrowEvent();
   void wheelOverCountEvent();
-  void pictureDragEvent(eulerpath::TForm5& picture);
+  void pictureDragEvent(eulerpath::PictureWindow& picture);
 
   Random& random_;
   Runner& runner_;

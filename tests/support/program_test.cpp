@@ -1,7 +1,7 @@
 // The base of the eulerpath window tests: the program made anew for each test function.
 #include "tests/support/program_test.h"
 
-#include "eulerpath/Unit5.h"
+#include "eulerpath/picture/picture_window.h"
 
 namespace eulerpath::testing {
 
@@ -11,6 +11,6 @@ void ProgramTest::init() { program_ = std::make_unique<ProgramUnderTest>(); }
 
 void ProgramTest::cleanup() { program_.reset(); }
 
-TForm5& ProgramTest::picture() { return program_->forms.Form5(); }
+PictureWindow& ProgramTest::picture() { return program_->forms.Picture(); }
 
 }  // namespace eulerpath::testing

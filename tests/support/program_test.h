@@ -8,7 +8,7 @@
 #include "tests/support/program_under_test.h"
 
 namespace eulerpath {
-class TForm5;
+class PictureWindow;
 }
 
 namespace eulerpath::testing {
@@ -26,7 +26,7 @@ class ProgramTest : public QObject {
   TForm2& input() { return program_->form2; }
   TForm4& answer() { return program_->form4; }
   // The picture of the graph, made at the first call as F2 makes it.
-  TForm5& picture();
+  PictureWindow& picture();
 
   std::unique_ptr<ProgramUnderTest> program_;
 };

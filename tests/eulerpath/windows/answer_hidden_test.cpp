@@ -9,7 +9,7 @@
 #include <QTest>
 #include <memory>
 
-#include "eulerpath/Unit5.h"
+#include "eulerpath/picture/picture_window.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/program_test.h"
 #include "tests/support/test_group.h"

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "eulerpath/Unit5.h"
+#include "eulerpath/picture/picture_window.h"
 #include "tests/support/program_under_test.h"
 #include "tests/support/screens.h"
 #include "tests/support/test_group.h"
@@ -88,8 +88,8 @@ void ArrangementTest::noWindowCoversAnother() {
     input.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&input));
     QTest::keyClick(&input, Qt::Key_F2);
-    QTRY_VERIFY(program.forms.Form5().isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(&program.forms.Form5()));
+    QTRY_VERIFY(program.forms.Picture().isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(&program.forms.Picture()));
   };
   if (pictureFirst) {
     openPicture();
@@ -99,7 +99,7 @@ void ArrangementTest::noWindowCoversAnother() {
     openPicture();
   }
 
-  TForm5& picture = program.forms.Form5();
+  PictureWindow& picture = program.forms.Picture();
   const QList<QWidget*> windows{&input, &answer, &picture};
   for (const QWidget* window : windows) {
     QTRY_VERIFY2(area.contains(window->frameGeometry()), qPrintable(FrameText(*window)));

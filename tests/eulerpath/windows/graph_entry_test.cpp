@@ -20,10 +20,10 @@
 #include <QTest>
 #include <memory>
 
-#include "eulerpath/Unit5.h"
 #include "eulerpath/core/examples.h"
 #include "eulerpath/core/random_graph.h"
 #include "eulerpath/graph_dialog.h"
+#include "eulerpath/picture/picture_window.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/grid_text.h"
 #include "tests/support/program_test.h"

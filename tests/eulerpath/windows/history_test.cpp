@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "eulerpath/Unit5.h"
+#include "eulerpath/picture/picture_window.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/program_test.h"
 #include "tests/support/test_group.h"
@@ -114,7 +114,7 @@ void HistoryTest::theActionsFollowTheHistory() {
 }
 
 void HistoryTest::thePictureUndoesToo() {
-  TForm5& picture = program_->forms.Form5();
+  PictureWindow& picture = program_->forms.Picture();
   program_->forms.ShowPicture();
   QVERIFY(QTest::qWaitForWindowExposed(&picture));
   user::ClickCell(*program_->form2.StringGrid1, 3, 1);

@@ -16,8 +16,8 @@
 #include <QTextBrowser>
 #include <memory>
 
-#include "eulerpath/Unit5.h"
 #include "eulerpath/help.h"
+#include "eulerpath/picture/picture_window.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/about_box.h"
 #include "tests/support/program_test.h"
@@ -414,7 +414,7 @@ void NavigationTest::thePictureLeavesAndComesBackWithTheInputWindow() {
   solveTriangle();
   TForm2& input = program_->form2;
   TForm4& answer = program_->form4;
-  TForm5& picture = program_->forms.Form5();
+  PictureWindow& picture = program_->forms.Picture();
   if (pictureOpen) {
     QTest::keyClick(&reach("answer window"), Qt::Key_F2);
     QTRY_VERIFY(picture.isVisible());

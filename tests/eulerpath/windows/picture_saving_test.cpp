@@ -26,8 +26,8 @@
 #include <functional>
 #include <memory>
 
-#include "eulerpath/Unit5.h"
-#include "eulerpath/picture_file.h"
+#include "eulerpath/picture/picture_file.h"
+#include "eulerpath/picture/picture_window.h"
 #include "platform/qt/save_dialog.h"
 #include "tests/support/program_test.h"
 #include "tests/support/test_group.h"

@@ -2,6 +2,8 @@
 // answer list; following the matrix through clicks, count changes and resets; the walk of a solve
 // and its removal by an edit; edges drawn and vertices moved by dragging; the picture copied
 // (saving it: picture_saving_test.cpp).
+#include "eulerpath/picture/picture_window.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
@@ -15,7 +17,6 @@
 #include <QTest>
 #include <memory>
 
-#include "eulerpath/Unit5.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/program_test.h"
 #include "tests/support/test_group.h"

@@ -12,8 +12,8 @@
 #include <QTest>
 #include <memory>
 
-#include "eulerpath/Unit5.h"
 #include "eulerpath/help.h"
+#include "eulerpath/picture/picture_window.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/program_under_test.h"
 #include "tests/support/test_group.h"
@@ -111,7 +111,7 @@ void PlacementTest::resizableWindowsOpenWithinTheScreen() {
   }
   HelpWindow* help = program.forms.Help();
   QVERIFY(help);
-  TForm5& picture = program.forms.Form5();
+  PictureWindow& picture = program.forms.Picture();
   for (QWidget* window : {static_cast<QWidget*>(help), static_cast<QWidget*>(&picture)}) {
     QTRY_VERIFY(window->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(window));

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "eulerpath/Unit5.h"
+#include "eulerpath/picture/picture_window.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/euler_oracle.h"
 #include "tests/support/grid_text.h"

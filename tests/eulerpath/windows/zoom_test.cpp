@@ -24,8 +24,8 @@
 #include <QWindow>
 #include <memory>
 
-#include "eulerpath/Unit5.h"
 #include "eulerpath/help.h"
+#include "eulerpath/picture/picture_window.h"
 #include "platform/core/zoom_steps.h"
 #include "platform/qt/desktop_habits.h"
 #include "platform/qt/help_window.h"
@@ -314,7 +314,7 @@ void ZoomTest::everyWindowTakesTheKeys_data() {
   QTest::addColumn<QString>("window");
   QTest::addColumn<QString>("keys");
   QTest::addColumn<int>("percent");
-  for (const char* window : {"Form1", "Form2", "Form3", "Form4", "Form5", "HelpWindow"}) {
+  for (const char* window : {"Form1", "Form2", "Form3", "Form4", "PictureWindow", "HelpWindow"}) {
     QTest::addRow("%s: up twice", window) << window << "++" << 150;
     QTest::addRow("%s: up twice, down", window) << window << "++-" << 125;
     QTest::addRow("%s: up, normal size", window) << window << "+0" << 100;
@@ -328,9 +328,9 @@ void ZoomTest::everyWindowTakesTheKeys() {
 
   openOn(QStringLiteral("1920x1080"));
   QWidget* target = nullptr;
-  if (window == "Form5") {
+  if (window == "PictureWindow") {
     QTest::keyClick(&program_->form2, Qt::Key_F2);
-    target = &program_->forms.Form5();
+    target = &program_->forms.Picture();
   } else if (window == "HelpWindow") {
     QTest::keyClick(&program_->form2, Qt::Key_F1);
     target = program_->forms.Help();
@@ -366,7 +366,7 @@ void ZoomTest::contextMenusZoomAsAScreenReaderPressesThem() {
   input.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&input));
   QTest::keyClick(&input, Qt::Key_F2);
-  TForm5& picture = program_->forms.Form5();
+  PictureWindow& picture = program_->forms.Picture();
   QTRY_VERIFY(picture.isVisible());
   QVERIFY(QTest::qWaitForWindowExposed(&picture));
   const QString matrix = MatrixText(*input.StringGrid1);
@@ -437,7 +437,7 @@ void ZoomTest::answerAndPictureStayBesideTheInputWindow() {
   input.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&input));
   QTest::keyClick(&input, Qt::Key_F2);
-  TForm5& picture = program_->forms.Form5();
+  PictureWindow& picture = program_->forms.Picture();
   QTRY_VERIFY(picture.isVisible());
   QVERIFY(QTest::qWaitForWindowExposed(&picture));
 

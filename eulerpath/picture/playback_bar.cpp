@@ -1,5 +1,5 @@
 // The playback of the search: its buttons, keys, pace and timer.
-#include "eulerpath/playback_bar.h"
+#include "eulerpath/picture/playback_bar.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "eulerpath/graph_canvas.h"
+#include "eulerpath/picture/graph_canvas.h"
 #include "platform/qt/dispatcher.h"
 
 namespace eulerpath {

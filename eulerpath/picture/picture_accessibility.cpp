@@ -1,5 +1,5 @@
 // The picture's drawing and its vertices as screen readers meet them.
-#include "eulerpath/picture_accessibility.h"
+#include "eulerpath/picture/picture_accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -7,7 +7,7 @@
 #include <QWindow>
 #include <map>
 
-#include "eulerpath/graph_canvas.h"
+#include "eulerpath/picture/graph_canvas.h"
 
 namespace eulerpath {
 

@@ -1,5 +1,5 @@
-// TForm5, the picture of the graph: its drawing, the copy and save actions, the save dialog.
-#include "eulerpath/Unit5.h"
+// PictureWindow, the picture of the graph: its drawing, the copy and save actions, the save dialog.
+#include "eulerpath/picture/picture_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +20,8 @@
 
 namespace eulerpath {
 
-TForm5::TForm5(platform::qt::Dispatcher& dispatcher, InputState& state) : dispatcher_(dispatcher) {
+PictureWindow::PictureWindow(platform::qt::Dispatcher& dispatcher, InputState& state)
+    : dispatcher_(dispatcher) {
   setupWindow();
   Canvas = new GraphCanvas(dispatcher, state, this);
   Canvas->setObjectName(QStringLiteral("Canvas"));
@@ -35,8 +36,8 @@ TForm5::TForm5(platform::qt::Dispatcher& dispatcher, InputState& state) : dispat
   setupActions();
 }
 
-void TForm5::setupWindow() {
-  setObjectName(QStringLiteral("Form5"));
+void PictureWindow::setupWindow() {
+  setObjectName(QStringLiteral("PictureWindow"));
   setWindowTitle(QStringLiteral("Рисунок графа"));
   // Narrow enough to fit beside the input and answer windows on a screen 1024 pixels wide.
   setMinimumSize(320, 360);
@@ -45,7 +46,7 @@ void TForm5::setupWindow() {
   layout->setContentsMargins(0, 0, 0, 0);
 }
 
-void TForm5::setupActions() {
+void PictureWindow::setupActions() {
   CopyAction = new QAction(QStringLiteral("Копировать рисунок"), this);
   CopyAction->setObjectName(QStringLiteral("CopyAction"));
   CopyAction->setShortcut(QKeySequence::Copy);
@@ -76,7 +77,7 @@ void TForm5::setupActions() {
                    [this](bool hide) { Canvas->SetAnswerHiddenUntilChecked(hide); });
 }
 
-void TForm5::playbackOffered(bool shown) {
+void PictureWindow::playbackOffered(bool shown) {
   if (!shown) {
     resize(width(), std::max(height() - playbackRoom_, minimumHeight()));
     playbackRoom_ = 0;
@@ -91,15 +92,15 @@ void TForm5::playbackOffered(bool shown) {
   resize(width(), height() + playbackRoom_);
 }
 
-void TForm5::SetEarlierAnswerShown(bool shown) { Canvas->SetEarlierAnswerShown(shown); }
+void PictureWindow::SetEarlierAnswerShown(bool shown) { Canvas->SetEarlierAnswerShown(shown); }
 
-QString TForm5::VerdictText() const { return Canvas->VerdictText(); }
-QString TForm5::ReasonText() const { return Canvas->ReasonText(); }
-QString TForm5::WalkLine() const { return Canvas->WalkLine(); }
+QString PictureWindow::VerdictText() const { return Canvas->VerdictText(); }
+QString PictureWindow::ReasonText() const { return Canvas->ReasonText(); }
+QString PictureWindow::WalkLine() const { return Canvas->WalkLine(); }
 
-void TForm5::Render(QPainter& painter, QSizeF size) const { Canvas->Render(painter, size); }
+void PictureWindow::Render(QPainter& painter, QSizeF size) const { Canvas->Render(painter, size); }
 
-void TForm5::SaveTo(const QString& path, PictureType type) const {
+void PictureWindow::SaveTo(const QString& path, PictureType type) const {
   const QByteArray bytes = PictureFile(*Canvas, type);
   const int error = platform::WriteFileReplacing(QFile::encodeName(path).toStdString(),
                                                  std::string_view(bytes.data(), bytes.size()));
@@ -109,9 +110,9 @@ void TForm5::SaveTo(const QString& path, PictureType type) const {
       platform::WriteFailureReason(error));
 }
 
-void TForm5::copyPicture() { QApplication::clipboard()->setImage(Canvas->Image(2)); }
+void PictureWindow::copyPicture() { QApplication::clipboard()->setImage(Canvas->Image(2)); }
 
-void TForm5::savePicture() {
+void PictureWindow::savePicture() {
   // In the order of PictureType.
   const QList<platform::qt::FileFormat> types = {
       {QStringLiteral("Рисунок PNG"), QStringLiteral("png")},

@@ -22,7 +22,7 @@
 #include "eulerpath/core/input_state.h"
 #include "eulerpath/core/picture_layout.h"
 #include "eulerpath/core/picture_scene.h"
-#include "eulerpath/picture_painter.h"
+#include "eulerpath/picture/picture_painter.h"
 
 class QPainter;
 

@@ -1,5 +1,5 @@
 // PicturePainter: the picture of the graph drawn with a QPainter.
-#include "eulerpath/picture_painter.h"
+#include "eulerpath/picture/picture_painter.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -10,7 +10,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "eulerpath/playback_drawing.h"
+#include "eulerpath/picture/playback_drawing.h"
 
 namespace eulerpath {
 

@@ -1,4 +1,4 @@
-#include "eulerpath/graph_canvas.h"
+#include "eulerpath/picture/graph_canvas.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "eulerpath/core/graph_picture.h"
-#include "eulerpath/picture_accessibility.h"
+#include "eulerpath/picture/picture_accessibility.h"
 #include "platform/qt/dispatcher.h"
 
 namespace eulerpath {

@@ -1,5 +1,5 @@
 // The highlights of one step of the search played back.
-#include "eulerpath/playback_drawing.h"
+#include "eulerpath/picture/playback_drawing.h"
 
 #include <QColor>
 #include <QPainter>

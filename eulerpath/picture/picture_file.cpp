@@ -1,5 +1,5 @@
 // The picture of the graph written as a PNG of the drawing or as an A4 PDF page.
-#include "eulerpath/picture_file.h"
+#include "eulerpath/picture/picture_file.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -9,7 +9,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 
-#include "eulerpath/graph_canvas.h"
+#include "eulerpath/picture/graph_canvas.h"
 #include "platform/core/conversions.h"
 
 namespace eulerpath {

@@ -1,5 +1,5 @@
-// TForm5, "Рисунок графа": the graph of the input window's matrix, drawn live, with the check's
-// verdict and its reason, and the walk of the last solve as numbered arrows.
+// PictureWindow, "Рисунок графа": the graph of the input window's matrix, drawn live, with the
+// check's verdict and its reason, and the walk of the last solve as numbered arrows.
 //
 // Everything it shows is derived (eulerpath/core/graph_picture.h) from the input state it watches;
 // its only state of its own is where the user dragged the
@@ -14,20 +14,20 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "eulerpath/graph_canvas.h"
-#include "eulerpath/picture_file.h"
-#include "eulerpath/playback_bar.h"
+#include "eulerpath/picture/graph_canvas.h"
+#include "eulerpath/picture/picture_file.h"
+#include "eulerpath/picture/playback_bar.h"
 
 class QAction;
 
 namespace eulerpath {
 
-class TForm5 : public QWidget {
+class PictureWindow : public QWidget {
   Q_OBJECT
 
  public:
   // Shows `state` (what the input window holds) from now on.
-  TForm5(platform::qt::Dispatcher& dispatcher, InputState& state);
+  PictureWindow(platform::qt::Dispatcher& dispatcher, InputState& state);
 
   // Whether the answer window is on screen with a list of an earlier graph: the picture says so.
   void SetEarlierAnswerShown(bool shown);
