@@ -10,7 +10,7 @@ packages=(
   fonts-wine fonts-dejavu-core
   xvfb xauth x11-utils imagemagick libx11-dev libxdamage-dev openbox xdotool
   dbus-daemon dbus-session-bus-common at-spi2-core
-  python3 python3-gi gir1.2-atspi-2.0 python3-pyatspi
+  python3 python3-gi gir1.2-atspi-2.0 python3-pyatspi python3-networkx poppler-utils
   dpkg-dev file lintian appstream desktop-file-utils
 )
 

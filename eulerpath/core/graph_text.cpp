@@ -299,6 +299,18 @@ ParsedGraph ParseGraph(std::string_view text) {
   return ReadMatrix(lines, false);
 }
 
+ParsedGraph ParseMatrix(std::string_view text) {
+  const std::vector<Line> lines = ReadLines(text);
+  const bool any =
+      std::any_of(lines.begin(), lines.end(), [](const Line& l) { return !l.blank(); });
+  if (!any) {
+    ParsedGraph result;
+    result.error = kEmpty;
+    return result;
+  }
+  return ReadMatrix(lines, false);
+}
+
 std::string EdgeListText(const Graph& graph) {
   if (graph.edges.empty()) return "";
   std::string text;

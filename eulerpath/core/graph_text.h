@@ -50,6 +50,10 @@ struct ParsedGraph {
 // ignored. Errors never throw: they come back in ParsedGraph, the first one in line order.
 ParsedGraph ParseGraph(std::string_view text);
 
+// Reads `text` as an adjacency matrix only, as ParseGraph reads one, whatever its numbers are: a
+// cell other than 0 or 1 is an error of its line, never an edge list.
+ParsedGraph ParseMatrix(std::string_view text);
+
 // The graph as an edge list ParseGraph reads back to the same graph: "1-2, 1-3, 2-3", by the first
 // vertex then the second, followed by each vertex without edges on its own ("1-2, 3"). Empty for a
 // graph without edges, which has no edge list: its matrix says it.

@@ -1,0 +1,55 @@
+// Graph files: the format dispatched, the messages put in the user's words.
+#include "eulerpath/files/graph_files.h"
+
+#include <filesystem>
+
+#include "eulerpath/files/graphml.h"
+#include "platform/core/file_writing.h"
+
+namespace eulerpath {
+
+namespace {
+
+std::string NameOf(const std::string& path) {
+  return "«" + std::filesystem::path(path).filename().string() + "»";
+}
+
+// "Строка 3: …" after a colon reads "строка 3: …".
+std::string Lowered(std::string error) {
+  const std::string capital = "Строка";
+  if (error.starts_with(capital)) error.replace(0, capital.size(), "строка");
+  return error;
+}
+
+}  // namespace
+
+ParsedGraph OpenGraphFile(const std::string& path) {
+  const FileBytes file = ReadGraphFile(path);
+  ParsedGraph result;
+  if (!file.ok()) {
+    result.error = "Граф не открыт из " + NameOf(path) + ": " + file.error;
+    return result;
+  }
+  const GraphFormat format = FormatOf(path, file.bytes);
+  if (format == GraphFormat::kGraphml) {
+    result = TextFault(file.bytes);
+    if (result.ok()) result = ParseGraphml(file.bytes);
+  } else {
+    result = ParseGraphText(file.bytes, format);
+  }
+  if (!result.ok())
+    result.error = "Граф не открыт из " + NameOf(path) + ": " + Lowered(result.error);
+  return result;
+}
+
+std::string GraphFileBytes(const Graph& graph, GraphFormat format) {
+  return format == GraphFormat::kGraphml ? GraphmlText(graph) : GraphText(graph, format);
+}
+
+std::string SaveGraphFile(const std::string& path, const Graph& graph, GraphFormat format) {
+  const int error = platform::WriteFileReplacing(path, GraphFileBytes(graph, format));
+  if (error == 0) return "";
+  return "Граф не сохранён в " + NameOf(path) + ": " + platform::WriteFailureReason(error);
+}
+
+}  // namespace eulerpath
