@@ -14,8 +14,10 @@
 #include "eulerpath/Unit2.h"
 #include "eulerpath/Unit3.h"
 #include "eulerpath/Unit4.h"
+#include "eulerpath/files/graph_files.h"
 #include "eulerpath/help.h"
 #include "eulerpath/picture/picture_window.h"
+#include "platform/core/conversions.h"
 #include "platform/qt/deferred_setup.h"
 #include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
@@ -130,6 +132,15 @@ void Forms::ShowHelp() {
 }
 
 void Forms::CloseMain() { form1_->close(); }
+
+void Forms::OpenAtStart(const std::string& path) {
+  dispatcher_.Run([this, &path] {
+    const ParsedGraph opened = OpenGraphFile(path);
+    if (!opened.ok()) throw platform::Error(opened.error);
+    form1_->N4Click();
+    graphs_.OpenFile(path);
+  });
+}
 
 void Forms::ShowPicture() {
   // A drag in the picture edits the matrix, which only the input window on screen may show.

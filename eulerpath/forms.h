@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "eulerpath/core/input_state.h"
@@ -88,6 +89,10 @@ class Forms : private InputState::Observer {
   // goes in through the input window as the user would enter it, as one undo step.
   void AddGraphActions(QWidget& window, QWidget& menuOwner, const QKeySequence& copyShortcut);
   GraphActions& Graphs() { return graphs_; }
+  // The start with a file (`eulerpath FILE`): the graph of the file at `path` opened in the input
+  // window, shown as «Решить задачу» shows it, so that its reset comes before the graph. A file
+  // that holds no graph leaves the main window on screen, with the error box saying why.
+  void OpenAtStart(const std::string& path);
 
  private:
   void InputChanged(InputState::Changes changes) override;

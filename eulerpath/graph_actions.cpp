@@ -1,9 +1,14 @@
 // Whole graphs into the input window (examples, random graphs, paste, typed) and out as text.
 #include "eulerpath/graph_actions.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QWidget>
@@ -11,9 +16,11 @@
 #include <vector>
 
 #include "eulerpath/core/graph_text.h"
+#include "eulerpath/files/graph_files.h"
 #include "eulerpath/graph_dialog.h"
 #include "platform/core/conversions.h"
 #include "platform/qt/dispatcher.h"
+#include "platform/qt/save_dialog.h"
 
 namespace eulerpath {
 
@@ -58,6 +65,56 @@ std::string RichText(const Graph& graph) {
   return html;
 }
 
+// The formats in the order of GraphFormat, as the dialogs offer them.
+const QList<platform::qt::FileFormat>& FileTypes() {
+  static const QList<platform::qt::FileFormat> types = {
+      {QStringLiteral("Текст: матрица смежности"), QStringLiteral("txt")},
+      {QStringLiteral("Таблица CSV"), QStringLiteral("csv")},
+      {QStringLiteral("GraphML"), QStringLiteral("graphml")}};
+  return types;
+}
+
+std::string Local(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// The local file a drag carries, "" for none or more than one.
+QString DraggedFile(const QMimeData* data) {
+  if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+  const QUrl url = data->urls().first();
+  return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+// Takes the drags and drops of one local file on the widget it is installed on.
+class FileDrop : public QObject {
+ public:
+  FileDrop(QObject& parent, std::function<void(const QString&)> dropped)
+      : QObject(&parent), dropped_(std::move(dropped)) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::DragEnter:
+      case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (DraggedFile(drag->mimeData()).isEmpty()) return false;
+        drag->acceptProposedAction();
+        return true;
+      }
+      case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString path = DraggedFile(drop->mimeData());
+        if (path.isEmpty()) return false;
+        drop->acceptProposedAction();
+        dropped_(path);
+        return true;
+      }
+      default:
+        return QObject::eventFilter(watched, event);
+    }
+  }
+
+ private:
+  std::function<void(const QString&)> dropped_;
+};
+
 }  // namespace
 
 GraphActions::GraphActions(platform::qt::Dispatcher& dispatcher, InputState& state, Enter enter)
@@ -94,6 +151,57 @@ void GraphActions::AddTo(QWidget& window, QWidget& menuOwner, const QKeySequence
   QAction* copy = AddAction(window, menuOwner, QStringLiteral("Копировать граф как текст"),
                             "CopyGraphAction", copyShortcut);
   dispatcher_.Bind(copy, &QAction::triggered, &window, [this] { Copy(); });
+  QAction* open = AddAction(window, menuOwner, QStringLiteral("Открыть граф…"), "OpenGraphAction",
+                            QKeySequence::Open);
+  dispatcher_.Bind(open, &QAction::triggered, &window, [this, &window] { ShowOpenDialog(window); });
+  QAction* save = AddAction(window, menuOwner, QStringLiteral("Сохранить граф…"), "SaveGraphAction",
+                            QKeySequence::Save);
+  dispatcher_.Bind(save, &QAction::triggered, &window, [this, &window] { ShowSaveDialog(window); });
+  AcceptDrops(menuOwner);
+}
+
+void GraphActions::OpenFile(const std::string& path) {
+  const ParsedGraph opened = OpenGraphFile(path);
+  if (!opened.ok()) throw platform::Error(opened.error);
+  EnterGraph(opened.graph);
+}
+
+void GraphActions::SaveFile(const std::string& path, GraphFormat format) const {
+  const std::string message = SaveGraphFile(path, GraphOfGrid(state_.Matrix()), format);
+  if (!message.empty()) throw platform::Error(message);
+}
+
+void GraphActions::ShowOpenDialog(QWidget& window) {
+  if (folder_.isEmpty()) folder_ = QDir::homePath();
+  auto* dialog = platform::qt::OpenDialog::Open(window, QStringLiteral("Открыть граф"),
+                                                QStringLiteral("Графы"), FileTypes(), folder_);
+  dispatcher_.Bind(dialog, &platform::qt::OpenDialog::Chosen, &window, [this](const QString& path) {
+    folder_ = QFileInfo(path).absolutePath();
+    OpenFile(Local(path));
+  });
+}
+
+void GraphActions::ShowSaveDialog(QWidget& window) {
+  if (folder_.isEmpty()) folder_ = QDir::homePath();
+  auto* dialog = platform::qt::SaveDialog::Open(window, QStringLiteral("Сохранить граф"),
+                                                FileTypes(), static_cast<int>(saveFormat_), folder_,
+                                                QStringLiteral("граф"));
+  dispatcher_.Bind(dialog, &platform::qt::SaveDialog::Chosen, &window,
+                   [this](const QString& path, int type) {
+                     folder_ = QFileInfo(path).absolutePath();
+                     saveFormat_ = static_cast<GraphFormat>(type);
+                     SaveFile(Local(path), saveFormat_);
+                   });
+}
+
+void GraphActions::AcceptDrops(QWidget& target) {
+  // An item view takes drops on its viewport.
+  QWidget* taker = &target;
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(&target)) taker = area->viewport();
+  taker->setAcceptDrops(true);
+  taker->installEventFilter(new FileDrop(*taker, [this](const QString& path) {
+    dispatcher_.Run([this, path] { OpenFile(Local(path)); });
+  }));
 }
 
 void GraphActions::EnterGraph(const Graph& graph) {

@@ -1,6 +1,7 @@
 // The ways to put a whole graph into the input window besides clicking it cell by cell, and to take
 // it out as text: the classic examples, random graphs for exercises, a graph pasted or typed as an
-// adjacency matrix or an edge list, and the graph copied to the clipboard.
+// adjacency matrix or an edge list, a graph opened from a file (or dropped on the grid or the
+// picture), and the graph copied to the clipboard or saved to a file.
 //
 // Every graph goes in through the input window's own operations (the count picked from the list,
 // then a click on each edge's cell), all of it one undo step, so that the Solve flag, the picture
@@ -9,11 +10,13 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QString>
 #include <functional>
 #include <random>
 #include <string>
 
 #include "eulerpath/core/examples.h"
+#include "eulerpath/core/graph_file.h"
 #include "eulerpath/core/input_state.h"
 #include "eulerpath/core/random_graph.h"
 
@@ -34,7 +37,8 @@ class GraphActions {
 
   // Adds the actions to `window`, for their shortcuts, and to the context menu of `menuOwner`,
   // after a line: «Примеры» and «Случайный граф» (submenus), «Ввести граф…» (Ctrl+E), «Вставить
-  // граф» (Ctrl+V) and «Копировать граф как текст» (`copyShortcut`).
+  // граф» (Ctrl+V), «Копировать граф как текст» (`copyShortcut`), «Открыть граф…» (Ctrl+O) and
+  // «Сохранить граф…» (Ctrl+S). A file dropped on `menuOwner` is opened.
   void AddTo(QWidget& window, QWidget& menuOwner, const QKeySequence& copyShortcut);
 
   void LoadExample(const Example& example);
@@ -52,6 +56,18 @@ class GraphActions {
   void Copy();
   // Opens «Ввести граф» over `window`, filled with the graph as an edge list.
   void OpenDialog(QWidget& window);
+  // Enters the graph of the file at `path` (OpenGraphFile); raises platform::Error with the
+  // message naming the file and the line at fault, changing nothing, for a file that holds none.
+  void OpenFile(const std::string& path);
+  // Saves the graph shown as a file of `format` at `path`, whole or not at all; raises
+  // platform::Error with the reason for a file that could not be written.
+  void SaveFile(const std::string& path, GraphFormat format) const;
+  // The dialogs of «Открыть граф…» and «Сохранить граф…» over `window`; they open in the folder
+  // last used in this run (the home folder at first), the save dialog with the type last saved.
+  void ShowOpenDialog(QWidget& window);
+  void ShowSaveDialog(QWidget& window);
+  // A local file dragged onto `target` is offered to be dropped, and opened when it is.
+  void AcceptDrops(QWidget& target);
 
  private:
   void EnterGraph(const Graph& graph);
@@ -60,6 +76,8 @@ class GraphActions {
   InputState& state_;
   Enter enter_;
   std::mt19937 engine_;  // seeded once a run, so that every draw differs
+  QString folder_;       // of the last file opened or saved, for this run only
+  GraphFormat saveFormat_ = GraphFormat::kText;
 };
 
 }  // namespace eulerpath

@@ -1,7 +1,10 @@
 // eulerpath: finds the Euler circuit or path of a graph entered as an adjacency matrix.
-// Takes no arguments. Creates the four windows, main window first, shows the main window and runs
-// until it closes.
+// Creates the four windows, main window first, shows the main window and runs until it closes. With
+// a file's path as its argument (`eulerpath FILE`), it opens the graph of that file in the input
+// window once running.
 #include <QApplication>
+#include <QTimer>
+#include <string>
 
 #include "eulerpath/Unit1.h"
 #include "eulerpath/forms.h"
@@ -21,5 +24,8 @@ int main(int argc, char** argv) {
   eulerpath::Forms forms(dispatcher);
   platform::qt::EndProgramWithMainWindow(forms.Form1());
   forms.ShowMain();
+  if (const std::string& file = start.FileArgument(); !file.empty()) {
+    QTimer::singleShot(0, &forms.Form1(), [&forms, file] { forms.OpenAtStart(file); });
+  }
   return QApplication::exec();
 }

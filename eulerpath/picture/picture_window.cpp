@@ -52,7 +52,7 @@ void PictureWindow::setupActions() {
   CopyAction->setShortcut(QKeySequence::Copy);
   SaveAction = new QAction(QStringLiteral("Сохранить рисунок…"), this);
   SaveAction->setObjectName(QStringLiteral("SaveAction"));
-  SaveAction->setShortcut(QKeySequence::Save);
+  SaveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   for (QAction* action : {CopyAction, SaveAction}) {
     action->setShortcutContext(Qt::WindowShortcut);
     addAction(action);

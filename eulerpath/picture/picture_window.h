@@ -48,7 +48,8 @@ class PictureWindow : public QWidget {
   GraphCanvas* Canvas = nullptr;
   PlaybackBar* Playback = nullptr;  // hidden while there is no walk to play
   QAction* CopyAction = nullptr;    // Ctrl+C: the picture to the clipboard as an image
-  QAction* SaveAction = nullptr;  // Ctrl+S: "Сохранить рисунок…", the save dialog
+  // Ctrl+Shift+S: "Сохранить рисунок…", the save dialog (Ctrl+S saves the graph, as everywhere)
+  QAction* SaveAction = nullptr;
   // "Скрывать ответ до проверки", checkable, off at first: the canvas holds the verdict back
   // until the matrix as it stands was checked.
   QAction* HideAnswerAction = nullptr;

@@ -2,12 +2,15 @@
 // on, the display it finds there, and the command line Qt is given.
 #pragma once
 
+#include <string>
+
 struct xcb_connection_t;
 
 namespace platform::qt {
 
-// The programs take no arguments: Qt is given the program's name alone, so none of its own options
-// (-reverse, -style, -display, ...) is obeyed; its environment variables are. The window system is
+// Qt is given the program's name alone, so none of its own options (-reverse, -style, -display,
+// ...) is obeyed; its environment variables are. The arguments are kept, as the bytes given, for a
+// program that takes a file (FileArgument); they are never run or expanded. The window system is
 // chosen as ChooseWindowSystem says.
 class ProgramStart {
  public:
@@ -24,10 +27,15 @@ class ProgramStart {
   int& argc() { return argc_; }
   char** argv() { return argv_; }
 
+  // The file among the arguments (FileArgument: Qt's options and their values left out), as a path
+  // of the file system's bytes; "" when there is none.
+  const std::string& FileArgument() const { return file_; }
+
  private:
   int argc_ = 1;
   char* argv_[2];
   bool hasDisplay_ = false;
+  std::string file_;
   // The connection that found the X display, kept open as long as this object: an X server with
   // no other client resets when its last one leaves, and refuses Qt's connection meanwhile.
   xcb_connection_t* xProbe_ = nullptr;

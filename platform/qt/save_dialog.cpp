@@ -103,4 +103,32 @@ void SaveDialog::accept() {
   if (result() == QDialog::Accepted && !isVisible()) emit Chosen(path, type);
 }
 
+OpenDialog* OpenDialog::Open(QWidget& parent, const QString& caption, const QString& all,
+                             const QList<FileFormat>& types, const QString& folder) {
+  KeepQtSettingsOffTheDisk();
+  auto* dialog = new OpenDialog(parent, caption);
+  QStringList patterns;
+  QStringList filters;
+  for (const FileFormat& type : types) {
+    patterns << QStringLiteral("*.") + type.suffix;
+    filters << Filter(type);
+  }
+  filters.prepend(QStringLiteral("%1 (%2)").arg(all, patterns.join(QLatin1Char(' '))));
+  filters << QStringLiteral("Все файлы (*)");
+  dialog->setNameFilters(filters);
+  dialog->setDirectory(folder);
+  connect(dialog, &QFileDialog::fileSelected, dialog, &OpenDialog::Chosen);
+  dialog->show();
+  return dialog;
+}
+
+OpenDialog::OpenDialog(QWidget& parent, const QString& caption) : QFileDialog(&parent, caption) {
+  setObjectName(QStringLiteral("OpenDialog"));
+  setOption(QFileDialog::DontUseNativeDialog);
+  setAcceptMode(QFileDialog::AcceptOpen);
+  setFileMode(QFileDialog::ExistingFile);
+  setWindowModality(Qt::ApplicationModal);
+  setAttribute(Qt::WA_DeleteOnClose);
+}
+
 }  // namespace platform::qt

@@ -47,4 +47,24 @@ class SaveDialog : public QFileDialog {
   QList<FileFormat> types_;
 };
 
+// The dialog that asks which file to open: Qt's own, keeping nothing between runs like SaveDialog,
+// shown modal and reporting the file through Chosen once closed.
+class OpenDialog : public QFileDialog {
+  Q_OBJECT
+
+ public:
+  // Shows the dialog over `parent`, captioned `caption`, open in `folder`, offering first all the
+  // `types` together under `all`, then each of them, then every file; returns it at once. It
+  // deletes itself once closed.
+  static OpenDialog* Open(QWidget& parent, const QString& caption, const QString& all,
+                          const QList<FileFormat>& types, const QString& folder);
+
+ signals:
+  // The user chose the existing file `path`.
+  void Chosen(const QString& path);
+
+ private:
+  OpenDialog(QWidget& parent, const QString& caption);
+};
+
 }  // namespace platform::qt

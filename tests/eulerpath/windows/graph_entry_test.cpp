@@ -142,9 +142,13 @@ GraphDialog* GraphEntryTest::openDialog() {
 }
 
 void GraphEntryTest::theContextMenusOfferEveryWay() {
-  const QStringList added{QStringLiteral("Примеры"), QStringLiteral("Случайный граф"),
-                          QStringLiteral("Ввести граф…"), QStringLiteral("Вставить граф"),
-                          QStringLiteral("Копировать граф как текст")};
+  const QStringList added{QStringLiteral("Примеры"),
+                          QStringLiteral("Случайный граф"),
+                          QStringLiteral("Ввести граф…"),
+                          QStringLiteral("Вставить граф"),
+                          QStringLiteral("Копировать граф как текст"),
+                          QStringLiteral("Открыть граф…"),
+                          QStringLiteral("Сохранить граф…")};
   const QStringList zoom{QStringLiteral("Крупнее"), QStringLiteral("Мельче"),
                          QStringLiteral("Обычный размер")};
   user::ClickCell(*input().StringGrid1, 1, 1, Qt::RightButton);

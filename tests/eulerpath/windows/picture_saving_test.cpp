@@ -106,7 +106,7 @@ void PictureSavingTest::cleanup() {
 SaveDialog* PictureSavingTest::openSaveDialog() {
   picture().activateWindow();
   if (!QTest::qWaitForWindowActive(&picture())) return nullptr;
-  QTest::keyClick(&picture(), Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(&picture(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   auto* dialog = picture().findChild<SaveDialog*>();
   if (dialog && !QTest::qWaitForWindowExposed(dialog)) return nullptr;
   return dialog;

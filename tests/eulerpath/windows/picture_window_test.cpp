@@ -594,7 +594,7 @@ void PictureWindowTest::copiesThePicture() {
   QCOMPARE(copied.convertToFormat(QImage::Format_ARGB32),
            drawn.convertToFormat(QImage::Format_ARGB32));
   QVERIFY(picture().CopyAction->shortcut() == QKeySequence::Copy);
-  QVERIFY(picture().SaveAction->shortcut() == QKeySequence::Save);
+  QVERIFY(picture().SaveAction->shortcut() == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 }
 
 GROUPED_TEST_MAIN(PictureWindowTest);
