@@ -52,6 +52,11 @@ while read -r name ms; do
   row "${pictureCaption[$name]:-$name}" "$ms" ms "median of 11$target"
 done <<<"$picture"
 
+# A worksheet of 12 tasks on 3 to 10 vertices made and written as a PDF.
+sheet=$(QT_QPA_PLATFORM=offscreen "$build/bench/latency/worksheet_writing" -median 5 2>&1 |
+  awk '/msecs per iteration/ { print $1 }')
+row "worksheet: 12 tasks written as PDF" "$sheet" ms "median of 5 (target < 1000 ms)"
+
 # The operations alone, in memory: medians of 5 repetitions.
 while read -r name time unit; do
   row "operations: ${name%_median}" "$time" "$unit" "median of 5"

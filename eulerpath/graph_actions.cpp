@@ -18,6 +18,7 @@
 #include "eulerpath/core/graph_text.h"
 #include "eulerpath/files/graph_files.h"
 #include "eulerpath/graph_dialog.h"
+#include "eulerpath/worksheet/worksheet_dialog.h"
 #include "platform/core/conversions.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/save_dialog.h"
@@ -157,7 +158,21 @@ void GraphActions::AddTo(QWidget& window, QWidget& menuOwner, const QKeySequence
   QAction* save = AddAction(window, menuOwner, QStringLiteral("Сохранить граф…"), "SaveGraphAction",
                             QKeySequence::Save);
   dispatcher_.Bind(save, &QAction::triggered, &window, [this, &window] { ShowSaveDialog(window); });
+  QAction* sheet = AddAction(window, menuOwner, QStringLiteral("Лист заданий…"), "WorksheetAction",
+                             QKeySequence());
+  dispatcher_.Bind(sheet, &QAction::triggered, &window,
+                   [this, &window] { ShowWorksheetDialog(window); });
   AcceptDrops(menuOwner);
+}
+
+void GraphActions::ShowWorksheetDialog(QWidget& window) {
+  if (folder_.isEmpty()) folder_ = QDir::homePath();
+  const auto seed = static_cast<std::uint32_t>(engine_() % 999999 + 1);
+  auto* dialog =
+      new WorksheetDialog(dispatcher_, GraphOfGrid(state_.Matrix()), seed, folder_, window);
+  dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
 }
 
 void GraphActions::OpenFile(const std::string& path) {

@@ -38,7 +38,7 @@ class GraphActions {
   // Adds the actions to `window`, for their shortcuts, and to the context menu of `menuOwner`,
   // after a line: «Примеры» and «Случайный граф» (submenus), «Ввести граф…» (Ctrl+E), «Вставить
   // граф» (Ctrl+V), «Копировать граф как текст» (`copyShortcut`), «Открыть граф…» (Ctrl+O) and
-  // «Сохранить граф…» (Ctrl+S). A file dropped on `menuOwner` is opened.
+  // «Сохранить граф…» (Ctrl+S), «Лист заданий…». A file dropped on `menuOwner` is opened.
   void AddTo(QWidget& window, QWidget& menuOwner, const QKeySequence& copyShortcut);
 
   void LoadExample(const Example& example);
@@ -68,6 +68,9 @@ class GraphActions {
   void ShowSaveDialog(QWidget& window);
   // A local file dragged onto `target` is offered to be dropped, and opened when it is.
   void AcceptDrops(QWidget& target);
+  // «Лист заданий…»: the worksheet dialog over `window`, with a new variant number, the input
+  // window's graph offered as the first task.
+  void ShowWorksheetDialog(QWidget& window);
 
  private:
   void EnterGraph(const Graph& graph);

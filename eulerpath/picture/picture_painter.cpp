@@ -93,6 +93,17 @@ void PicturePainter::Paint(QPainter& painter, const PictureScene& scene, Backdro
   painter.restore();
 }
 
+void PicturePainter::PaintGraph(QPainter& painter, const PictureScene& scene) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  drawEdges(painter, scene);
+  degrees_ = false;
+  drawVertices(painter, scene);
+  degrees_ = true;
+  painter.restore();
+}
+
 void PicturePainter::drawPaper(QPainter& painter, const PictureGeometry& geometry) {
   // The paper darkens downwards in bands too fine to see, much quicker to fill than a gradient.
   // Whole pixels and no antialiasing, so that no seam shows between them.
@@ -249,6 +260,7 @@ void PicturePainter::drawVertices(QPainter& painter, const PictureScene& scene) 
     painter.setPen(deg == 0 ? kIsolated : kInk);
     painter.setFont(number);
     drawLabel(painter, centre, QString::number(v));
+    if (!degrees_) continue;
     painter.setPen(odd ? kStroke : (deg == 0 ? kIsolated : kInk));
     painter.setFont(degree);
     drawLabel(painter, RectOf(layout.degreeLabels[v]).center(),

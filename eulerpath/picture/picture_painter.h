@@ -37,6 +37,9 @@ class PicturePainter : public TextMeasure {
   // The scene at its geometry's size, into `painter` from (0, 0).
   void Paint(QPainter& painter, const PictureScene& scene, Backdrop backdrop);
   void PaintGesture(QPainter& painter, const PictureScene& scene, const GestureOverlay& gesture);
+  // The graph alone, for a task on paper: its edges and numbered vertices, without degrees, the
+  // walk or any text (odd vertices and pieces unmarked where the scene holds the answer back).
+  void PaintGraph(QPainter& painter, const PictureScene& scene);
 
   // Drops the paragraphs laid out, when their texts change.
   void ForgetParagraphs() { paragraphs_.clear(); }
@@ -67,6 +70,7 @@ class PicturePainter : public TextMeasure {
   QHash<QString, QStaticText> labels_;      // laid out labels, by text and font
   QHash<QString, QStaticText> paragraphs_;  // laid out texts, by paragraph, font, width and text
   QHash<int, QPixmap> pins_;                // step markers drawn once, by direction
+  bool degrees_ = true;                     // the vertices' degree labels are drawn
   double pinRadius_ = 0;
   qreal pinRatio_ = 0;
 };

@@ -148,7 +148,8 @@ void GraphEntryTest::theContextMenusOfferEveryWay() {
                           QStringLiteral("Вставить граф"),
                           QStringLiteral("Копировать граф как текст"),
                           QStringLiteral("Открыть граф…"),
-                          QStringLiteral("Сохранить граф…")};
+                          QStringLiteral("Сохранить граф…"),
+                          QStringLiteral("Лист заданий…")};
   const QStringList zoom{QStringLiteral("Крупнее"), QStringLiteral("Мельче"),
                          QStringLiteral("Обычный размер")};
   user::ClickCell(*input().StringGrid1, 1, 1, Qt::RightButton);
