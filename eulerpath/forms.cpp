@@ -51,10 +51,10 @@ class VisibilityWatch : public QObject {
 
 Forms::Forms(platform::qt::Dispatcher& dispatcher)
     : dispatcher_(dispatcher),
-      graphs_(dispatcher, state_,
-              [this](const MatrixSnapshot& graph) { form2_->EnterGraph(graph); }),
       form1_(std::make_unique<TForm1>(*this, dispatcher)),
       form2_(std::make_unique<TForm2>(*this, dispatcher, state_)),
+      entry_(state_, *form2_),
+      graphs_(dispatcher, state_, entry_),
       form3_(std::make_unique<TForm3>(*this, dispatcher)),
       form4_(std::make_unique<TForm4>(*this, dispatcher, state_)) {
   // F1 shows the help from every window; in the main window it is the shortcut of "Помощь".
@@ -75,7 +75,6 @@ Forms::~Forms() { state_.RemoveObserver(this); }
 
 PictureWindow& Forms::Picture() {
   if (!picture_) {
-    platform::qt::FinishSetUp(*form2_);  // its grid's actions are the picture's too
     picture_ = std::make_unique<PictureWindow>(dispatcher_, state_);
     // The line a step of the search played back appends, shown in the answer list.
     dispatcher_.Bind(picture_->Playback, &PlaybackBar::AppendedLineShown, form4_.get(),
@@ -157,8 +156,8 @@ void Forms::AddHistoryActions(QWidget& window, QWidget& menuOwner) {
   redo->setEnabled(state_.CanRedo());
   undoActions_.push_back(undo);
   redoActions_.push_back(redo);
-  dispatcher_.Bind(undo, &QAction::triggered, &window, [this] { form2_->Undo(); });
-  dispatcher_.Bind(redo, &QAction::triggered, &window, [this] { form2_->Redo(); });
+  dispatcher_.Bind(undo, &QAction::triggered, &window, [this] { entry_.Undo(); });
+  dispatcher_.Bind(redo, &QAction::triggered, &window, [this] { entry_.Redo(); });
 }
 
 void Forms::AddGraphActions(QWidget& window, QWidget& menuOwner, const QKeySequence& copyShortcut) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "eulerpath/core/graph_entry.h"
 #include "eulerpath/core/input_state.h"
 #include "eulerpath/graph_actions.h"
 
@@ -87,6 +88,8 @@ class Forms : private InputState::Observer {
   // граф как текст» (`copyShortcut`) for `window` and the context menu of `menuOwner`; every graph
   // goes in through the input window as the user would enter it, as one undo step.
   void AddGraphActions(QWidget& window, QWidget& menuOwner, const QKeySequence& copyShortcut);
+  // Whole graphs into the input window, each one undo step.
+  GraphEntry& Entry() { return entry_; }
   GraphActions& Graphs() { return graphs_; }
 
  private:
@@ -106,8 +109,7 @@ class Forms : private InputState::Observer {
   void placeAfterZoom();
 
   platform::qt::Dispatcher& dispatcher_;
-  InputState state_;     // made before the windows that show it, and gone after them
-  GraphActions graphs_;  // made before the windows that offer it
+  InputState state_;  // made before the windows that show it, and gone after them
   std::vector<QPointer<QAction>> undoActions_;
   std::vector<QPointer<QAction>> redoActions_;
   bool pictureWithInput_ = false;         // the picture was open when the input window was left
@@ -115,6 +117,8 @@ class Forms : private InputState::Observer {
   // Made in this order and destroyed in the reverse one.
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm2> form2_;
+  GraphEntry entry_;     // through the input window's count box
+  GraphActions graphs_;  // offered by the windows as they set up their menus
   std::unique_ptr<TForm3> form3_;
   std::unique_ptr<TForm4> form4_;
   std::unique_ptr<platform::qt::HelpWindow> help_;

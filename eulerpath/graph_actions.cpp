@@ -60,11 +60,9 @@ std::string RichText(const Graph& graph) {
 
 }  // namespace
 
-GraphActions::GraphActions(platform::qt::Dispatcher& dispatcher, InputState& state, Enter enter)
-    : dispatcher_(dispatcher), state_(state), enter_(std::move(enter)), engine_([] {
-        std::random_device device;
-        return std::mt19937(device());
-      }()) {}
+GraphActions::GraphActions(platform::qt::Dispatcher& dispatcher, InputState& state,
+                           GraphEntry& entry)
+    : dispatcher_(dispatcher), state_(state), entry_(entry) {}
 
 void GraphActions::AddTo(QWidget& window, QWidget& menuOwner, const QKeySequence& copyShortcut) {
   auto* line = new QAction(&window);
@@ -77,12 +75,12 @@ void GraphActions::AddTo(QWidget& window, QWidget& menuOwner, const QKeySequence
     item->setToolTip(Text(example.description));
     item->setStatusTip(item->toolTip());
     dispatcher_.Bind(item, &QAction::triggered, &window,
-                     [this, &example] { LoadExample(example); });
+                     [this, &example] { entry_.LoadExample(example); });
   }
   QMenu* random = AddSubmenu(window, menuOwner, QStringLiteral("Случайный граф"), "RandomMenu");
   for (const RandomKind kind : kRandomKinds) {
     QAction* item = random->addAction(Text(RandomKindText(kind)));
-    dispatcher_.Bind(item, &QAction::triggered, &window, [this, kind] { LoadRandom(kind); });
+    dispatcher_.Bind(item, &QAction::triggered, &window, [this, kind] { entry_.LoadRandom(kind); });
   }
 
   QAction* type = AddAction(window, menuOwner, QStringLiteral("Ввести граф…"), "EnterGraphAction",
@@ -96,25 +94,7 @@ void GraphActions::AddTo(QWidget& window, QWidget& menuOwner, const QKeySequence
   dispatcher_.Bind(copy, &QAction::triggered, &window, [this] { Copy(); });
 }
 
-void GraphActions::EnterGraph(const Graph& graph) {
-  const MatrixSnapshot snapshot{graph.n, graph.edges};
-  state_.AsOneStep([&] { enter_(snapshot); });
-}
-
-void GraphActions::LoadExample(const Example& example) { EnterGraph(example.graph); }
-
-void GraphActions::LoadRandom(RandomKind kind) {
-  const int shown = state_.Snapshot().n;
-  EnterGraph(RandomGraph(kind, shown < 4 ? 5 : shown, engine_));
-}
-
-void GraphActions::EnterText(const std::string& text) {
-  const ParsedGraph parsed = ParseGraph(text);
-  if (!parsed.ok()) throw platform::Error(parsed.error);
-  EnterGraph(parsed.graph);
-}
-
-void GraphActions::Paste() { EnterText(QApplication::clipboard()->text().toStdString()); }
+void GraphActions::Paste() { entry_.EnterText(QApplication::clipboard()->text().toStdString()); }
 
 void GraphActions::Copy() {
   const Graph graph = GraphOfGrid(state_.Matrix());
@@ -133,7 +113,8 @@ void GraphActions::OpenDialog(QWidget& window) {
     std::replace(text.begin(), text.end(), '\t', ' ');
   }
   auto* dialog = new GraphDialog(
-      dispatcher_, Text(text), [this](const std::string& typed) { EnterText(typed); }, window);
+      dispatcher_, Text(text), [this](const std::string& typed) { entry_.EnterText(typed); },
+      window);
   dialog->show();
   // In front and taking the keys, also where the window manager does not give them to it.
   dialog->raise();
