@@ -92,11 +92,9 @@ void TForm2::setupGrid() {
   StringGrid1->setToolTip(
       QStringLiteral("Щелчок по клетке соединяет ребром вершины её строки и столбца, повторный "
                      "щелчок убирает ребро.\nРисунок графа: правая кнопка мыши или F2."));
-  PictureAction = forms_.AddPictureAction(*this);
+  PictureAction = forms_.Actions().AddPictureAction(*this);
   StringGrid1->addAction(PictureAction);
-  forms_.AddHistoryActions(*this, *StringGrid1);
-  forms_.AddGraphActions(*this, *StringGrid1, QKeySequence::Copy);
-  platform::qt::AddZoomActions(dispatcher_, *this, StringGrid1);
+  forms_.Actions().AddTo(*this, *StringGrid1, QKeySequence::Copy);
   platform::qt::ContextMenuOfActions(*StringGrid1, "GridMenu");
   StringGrid1->setAccessibleName(QStringLiteral("Матрица смежности"));
   Label1->setBuddy(StringGrid1);
