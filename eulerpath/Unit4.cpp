@@ -47,7 +47,7 @@ void TForm4::setupMemo() {
   Memo1->setReadOnly(true);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  PictureAction = forms_.AddPictureAction(*this);
+  PictureAction = forms_.Actions().AddPictureAction(*this);
   // The list's own menu (copy, select all) with the picture below.
   Memo1->addAction(PictureAction);
   platform::qt::ContextMenuOfActions(

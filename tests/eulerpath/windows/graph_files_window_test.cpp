@@ -313,7 +313,7 @@ void GraphFilesWindowTest::aSaveThatFailsSaysWhy() {
   const QString blocker = write(QStringLiteral("не папка"), "0");
   const QString path = blocker + QStringLiteral("/граф.txt");
   program_->dispatcher.Run([&] {
-    program_->forms.Graphs().SaveFile(QFile::encodeName(path).toStdString(), GraphFormat::kText);
+    program_->forms.Actions().SaveFile(QFile::encodeName(path).toStdString(), GraphFormat::kText);
   });
   const QStringList boxes = program_->takeBoxes();
   QCOMPARE(boxes.size(), 1);
