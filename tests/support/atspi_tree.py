@@ -90,6 +90,7 @@ KEYS = {"Down": 0xFF54, "Right": 0xFF53, "Home": 0xFF50, "Delete": 0xFFFF, "Tab"
         "F1": 0xFFBE, "F2": 0xFFBF, "Escape": 0xFF1B, "Menu": 0xFF67, "Return": 0xFF0D, "s": 0x73,
         "0": 0x30}
 CONTROL_MASK = 1 << 2
+SHIFT_MASK = 1 << 0
 
 
 def keys(*names):
@@ -99,13 +100,15 @@ def keys(*names):
         pump(0.05)
 
 
-def control_key(name):
-    """Presses and releases the key `name` with Control held, as from the keyboard."""
-    pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK, None, pyatspi.KEY_LOCKMODIFIERS)
+def control_key(name, shift=False):
+    """Presses and releases the key `name` with Control (and Shift, when `shift`) held, as from
+    the keyboard."""
+    mask = CONTROL_MASK | (SHIFT_MASK if shift else 0)
+    pyatspi.Registry.generateKeyboardEvent(mask, None, pyatspi.KEY_LOCKMODIFIERS)
     try:
         keys(name)
     finally:
-        pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK, None, pyatspi.KEY_UNLOCKMODIFIERS)
+        pyatspi.Registry.generateKeyboardEvent(mask, None, pyatspi.KEY_UNLOCKMODIFIERS)
 
 
 def activate(window, x, y):

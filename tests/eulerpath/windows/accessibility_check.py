@@ -197,7 +197,7 @@ def check():
     # Saved as a PNG, the type the dialog opens with, whatever suffix the name is given.
     folder = tempfile.mkdtemp()
     try:
-        control_key("s")
+        control_key("s", shift=True)  # Ctrl+S saves the graph, as in every window
         dialog = find(app, "dialog", "Сохранить рисунок")
         name = wait_for("the name field", lambda: next(
             (t for t in find_all(dialog, "text") if t.queryText().getText(0, -1) == "граф.png"),

@@ -5,7 +5,8 @@ and buttons; a screen reader's "set text" on the field and a press of «Ввес
 without a key pressed; a wrong text brings the error box, announced as an alert, and leaves the
 dialog open with the text as it was set; «Отмена» closes it; an example from the same menu's
 «Примеры» fills the grid; a count set by mistake is undone by the same menu's «Отменить»; the graph
-copied out as text and pasted back by the same menu comes back whole.
+copied out as text and pasted back by the same menu comes back whole; «Лист заданий…» from the
+same menu opens its dialog with every control named, and its «Закрыть» closes it.
 
 Run by atspi_under_xvfb.sh with the program started.
 """
@@ -37,7 +38,7 @@ def choose_in_grid_menu(events, form2, grid, *names):
     for depth, name in enumerate(names):
         def focused():
             return events.seen and events.seen[-1][1:] == ("menu item", name)
-        for _ in range(12):
+        for _ in range(16):
             if focused():
                 break
             keys("Down")
@@ -126,6 +127,21 @@ def check():
     choose_in_grid_menu(events, form2, grid, "Вставить граф")
     butterfly_back("pasted back")
     print("copied as text and pasted back from the grid's menu:", matrix(grid))
+
+    # «Лист заданий…» from the same menu: every control of its dialog named, «Закрыть» pressed.
+    choose_in_grid_menu(events, form2, grid, "Лист заданий…")
+    sheet = find(app, "dialog", "Лист заданий")
+    spins = [node.name for node in find_all(sheet, "spin button")]
+    for start in ("Сколько графов", "Вершин от", "Вершин до", "Вариант"):
+        expect(any(name.startswith(start) for name in spins), f"no spin button {start}: {spins}")
+    for kind in ("с эйлеровым циклом", "с эйлеровым путём", "без эйлерова цикла и пути",
+                 "Первое задание — граф из окна ввода"):
+        find(sheet, "check box", kind)
+    for caption in ("Сохранить PDF…", "Печать…"):
+        find(sheet, "push button", caption)
+    press(find(sheet, "push button", "Закрыть"))
+    wait_for("the worksheet dialog to close", lambda: not find_all(app, "dialog", "Лист заданий"))
+    print("the worksheet dialog: every control named, closed by its button")
 
 
 if __name__ == "__main__":
