@@ -3,6 +3,8 @@
 #include "timestable/practice_view.h"
 
 #include <QAbstractItemModel>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
@@ -44,7 +46,6 @@ AnswerField::AnswerField(QWidget* parent) : QLineEdit(parent) {
   setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this));
   setAcceptDrops(false);
-  setContextMenuPolicy(Qt::NoContextMenu);
   connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
     // Not typed and not cleared by the view: set whole from outside, an answer at once.
     if (!typing_ && !clearing_ && !text.isEmpty()) emit Answered(text);
@@ -86,6 +87,14 @@ void AnswerField::inputMethodEvent(QInputMethodEvent* event) {
   typing_ = false;
 }
 
+void AnswerField::contextMenuEvent(QContextMenuEvent* event) {
+  // The grid's menu, as on any other cell: the field stands for the cell it covers.
+  if (!menuOwner_) return;
+  QContextMenuEvent forwarded(event->reason(), menuOwner_->mapFromGlobal(event->globalPos()),
+                              event->globalPos(), event->modifiers());
+  QCoreApplication::sendEvent(menuOwner_, &forwarded);
+}
+
 PracticeView::PracticeView(QWidget& form, platform::qt::StringGridView& grid,
                            TableOperations& operations, platform::qt::Dispatcher& dispatcher)
     : QObject(&form), form_(form), grid_(grid), operations_(operations), dispatcher_(dispatcher) {
@@ -99,7 +108,10 @@ PracticeView::PracticeView(QWidget& form, platform::qt::StringGridView& grid,
         .count();
   };
 
-  Answer = new AnswerField(grid.viewport());
+  // A control of the window itself, over the cell asked, so that screen readers find it in the
+  // window as any other control (a grid's cells hold no controls for them).
+  Answer = new AnswerField(&form);
+  Answer->SetMenuOwner(grid.viewport());
   Answer->hide();
 
   Panel = new QWidget(&form);
@@ -299,7 +311,9 @@ void PracticeView::layout() {
     if (!round_->Finished()) {
       const Factors f = round_->Current();
       const QRect cell = grid_.visualRect(grid_.model()->index(f.ARow, f.ACol));
-      Answer->setGeometry(cell.adjusted(2, 2, -2, -2));
+      Answer->setGeometry(QRect(grid_.viewport()->mapTo(&form_, cell.topLeft()), cell.size())
+                              .adjusted(2, 2, -2, -2));
+      Answer->raise();
     }
   }
   if (form_.size() != QSize(width, height + room)) form_.setFixedSize(width, height + room);

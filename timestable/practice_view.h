@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QLineEdit>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -40,6 +41,8 @@ class AnswerField : public QLineEdit {
   explicit AnswerField(QWidget* parent);
   // Sets the text without it counting as an answer.
   void Clear();
+  // The widget whose context menu the field opens, at the same point (the grid's viewport).
+  void SetMenuOwner(QWidget* owner) { menuOwner_ = owner; }
 
  signals:
   void Answered(const QString& text);
@@ -48,8 +51,10 @@ class AnswerField : public QLineEdit {
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  QPointer<QWidget> menuOwner_;
   bool typing_ = false;    // a key is being typed
   bool clearing_ = false;  // Clear() is setting the text
 };

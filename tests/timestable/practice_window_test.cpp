@@ -191,8 +191,9 @@ void PracticeWindowTest::roundsOfSize3AnsweredByKeys() {
     QCOMPARE(QApplication::focusWidget(), field_);
     const QPoint cell = asked();
     QVERIFY(field_->isVisible());
-    QVERIFY(
-        grid_->visualRect(grid_->model()->index(cell.y(), cell.x())).contains(field_->geometry()));
+    QVERIFY(grid_->visualRect(grid_->model()->index(cell.y(), cell.x()))
+                .contains(
+                    QRect(grid_->viewport()->mapFrom(form_.get(), field_->pos()), field_->size())));
     const auto pair = Pair(cell);
     if (!letters.count(pair)) letters[pair] = QChar('a' + int(letters.size()));
     heard += letters[pair];
