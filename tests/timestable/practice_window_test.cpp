@@ -309,6 +309,10 @@ void PracticeWindowTest::aScreenReaderSetsTheAnswers() {
   QCOMPARE(answered, 3);
   QCOMPARE(shown(), QStringLiteral(". A B/a 1 2/b 2 4"));
   QCOMPARE(practice_->Count->text(), QStringLiteral("С первого раза верно 2 из 3"));
+  QCOMPARE(QApplication::focusWidget(), practice_->AgainButton);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QVERIFY(!practice_->Running());
+  QCOMPARE(QApplication::focusWidget(), grid_);
 }
 
 void PracticeWindowTest::cellsReadAsTheirLettersUntilAnswered() {
