@@ -12,12 +12,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolTip>
 #include <map>
 #include <memory>
 #include <set>
 
 #include "platform/qt/dispatcher.h"
+#include "platform/qt/help_window.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/grid_text.h"
 #include "tests/support/heard_cell.h"
@@ -58,6 +60,7 @@ class PracticeWindowTest : public QObject {
   void endingARoundRebuildsTheTable_data();
   void endingARoundRebuildsTheTable();
   void aRoundOnTheMistakesOnly();
+  void theHelpTellsHowToPractise();
 
  private:
   void showAndActivate();
@@ -475,6 +478,24 @@ void PracticeWindowTest::aRoundOnTheMistakesOnly() {
   QCOMPARE(blanks, wrong);
   QCOMPARE(practice_->Count->text(), QStringLiteral("Верно 0 из 2, осталось 2"));
   QCOMPARE(QApplication::focusWidget(), field_);
+}
+
+void PracticeWindowTest::theHelpTellsHowToPractise() {
+  showAndActivate();
+  QTest::keyClick(grid_, Qt::Key_F1);
+  platform::qt::HelpWindow* help = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* found = qobject_cast<platform::qt::HelpWindow*>(window)) help = found;
+  }
+  QVERIFY(help);
+  const QString text = help->Text->toPlainText().replace(QChar::Nbsp, QLatin1Char(' '));
+  for (const char* part :
+       {"Проверь себя", "Ctrl+T", "«Проверь себя: только трудные»", "от 6 и больше",
+        "Enter или Tab", "спросит это произведение снова", "«Верно 12 из 15, осталось 3»",
+        "«Ещё раз — только ошибки»", "буквами, например C × b", "Esc, выбор размера"}) {
+    QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+  }
+  help->close();
 }
 
 GROUPED_TEST_MAIN(PracticeWindowTest);
