@@ -3,6 +3,7 @@
 #include "timestable/practice_view.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -274,6 +275,12 @@ void PracticeView::showQuestion() {
   showTexts();
   layout();
   Answer->setFocus();
+  // The grid made the cell asked current and told screen readers of it as the focus (the field
+  // stands in for the grid): the keys go to the field, so they hear of it last, with its question.
+  if (Answer->hasFocus() && QAccessible::isActive()) {
+    QAccessibleEvent focus(Answer, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+  }
 }
 
 void PracticeView::showSummary() {

@@ -303,9 +303,15 @@ void PracticeWindowTest::aScreenReaderSetsTheAnswers() {
       field->editableTextInterface()->replaceText(0, field_->text().size(), QStringLiteral("99"));
       QCOMPARE(practice_->Feedback->text(), QStringLiteral("Неверно, попробуйте ещё раз"));
     }
-    // Set whole, the text answers without Enter.
+    // Set whole, the text answers without Enter; the field is heard last, with the next question.
+    testing_support::HeardEvents screenReader;
     field->setText(QAccessible::Value, QString::number(cell.x() * cell.y()));
     ++answered;
+    if (answered < 3) {
+      QVERIFY(!screenReader.heard.isEmpty());
+      QVERIFY2(screenReader.heard.back().startsWith(QStringLiteral("focus Ответ: ")),
+               qPrintable(screenReader.heard.join(" | ")));
+    }
     QCOMPARE(grid_->grid().Cells(cell.y(), cell.x()), std::to_string(cell.x() * cell.y()));
     QVERIFY(field->text(QAccessible::Description).startsWith(QStringLiteral("Верно: ")));
   }
