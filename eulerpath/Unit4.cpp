@@ -8,6 +8,7 @@
 #include <QTextBlock>
 
 #include "eulerpath/forms.h"
+#include "eulerpath/picture/palette.h"
 #include "platform/qt/application.h"
 #include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
@@ -83,7 +84,7 @@ void TForm4::ShowPlayedLine(int line) {
   }
   QTextEdit::ExtraSelection played;
   played.cursor = QTextCursor(block);
-  played.format.setBackground(QColor(0xf7, 0xc9, 0x5c));
+  played.format.setBackground(palette::kOdd);  // as the odd vertices in the picture
   played.format.setProperty(QTextFormat::FullWidthSelection, true);
   Memo1->setExtraSelections({played});
   // The caret on the line: the list shows it, and a screen reader reads it.

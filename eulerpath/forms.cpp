@@ -133,7 +133,7 @@ void Forms::OpenAtStart(const std::string& path) {
     const ParsedGraph opened = OpenGraphFile(path);
     if (!opened.ok()) throw platform::Error(opened.error);
     form1_->N4Click();
-    entry_.Enter(MatrixSnapshot{opened.graph.n, opened.graph.edges});
+    entry_.Enter(opened.graph);
   });
 }
 

@@ -17,6 +17,7 @@
 #include "eulerpath/core/graph_text.h"
 #include "eulerpath/files/graph_files.h"
 #include "eulerpath/graph_dialog.h"
+#include "eulerpath/qt_conversions.h"
 #include "eulerpath/worksheet/worksheet_dialog.h"
 #include "platform/core/conversions.h"
 #include "platform/qt/dispatcher.h"
@@ -26,8 +27,6 @@
 namespace eulerpath {
 
 namespace {
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 // An action of `window` with `name`, for its shortcuts there and in the context menu of
 // `menuOwner`.
@@ -189,15 +188,15 @@ void InputActions::addGraphs(QWidget& window, QWidget& menuOwner, const QKeySequ
                              Set& set) {
   set.examples = AddSubmenu(window, menuOwner, QStringLiteral("Примеры"), "ExamplesMenu");
   for (const Example& example : Examples()) {
-    QAction* item = set.examples->addAction(Text(example.name));
-    item->setToolTip(Text(example.description));
+    QAction* item = set.examples->addAction(ToQt(example.name));
+    item->setToolTip(ToQt(example.description));
     item->setStatusTip(item->toolTip());
     dispatcher_.Bind(item, &QAction::triggered, &window,
                      [this, &example] { entry_.LoadExample(example); });
   }
   set.random = AddSubmenu(window, menuOwner, QStringLiteral("Случайный граф"), "RandomMenu");
   for (const RandomKind kind : kRandomKinds) {
-    QAction* item = set.random->addAction(Text(RandomKindText(kind)));
+    QAction* item = set.random->addAction(ToQt(RandomKindText(kind)));
     dispatcher_.Bind(item, &QAction::triggered, &window, [this, kind] { entry_.LoadRandom(kind); });
   }
   set.type = AddAction(window, menuOwner, QStringLiteral("Ввести граф…"), "EnterGraphAction",
@@ -244,7 +243,7 @@ void InputActions::acceptDrops(QWidget& target) {
 void InputActions::OpenFile(const std::string& path) {
   const ParsedGraph opened = OpenGraphFile(path);
   if (!opened.ok()) throw platform::Error(opened.error);
-  entry_.Enter(MatrixSnapshot{opened.graph.n, opened.graph.edges});
+  entry_.Enter(opened.graph);
 }
 
 void InputActions::SaveFile(const std::string& path, GraphFormat format) const {
@@ -313,8 +312,8 @@ void InputActions::Paste() { entry_.EnterText(QApplication::clipboard()->text().
 void InputActions::Copy() {
   const Graph graph = GraphOfGrid(state_.Matrix());
   auto* data = new QMimeData;
-  data->setText(Text(MatrixText(graph)));
-  data->setHtml(Text(RichText(graph)));
+  data->setText(ToQt(MatrixText(graph)));
+  data->setHtml(ToQt(RichText(graph)));
   QApplication::clipboard()->setMimeData(data);
 }
 
@@ -327,7 +326,7 @@ void InputActions::OpenDialog(QWidget& window) {
     std::replace(text.begin(), text.end(), '\t', ' ');
   }
   auto* dialog = new GraphDialog(
-      dispatcher_, Text(text), [this](const std::string& typed) { entry_.EnterText(typed); },
+      dispatcher_, ToQt(text), [this](const std::string& typed) { entry_.EnterText(typed); },
       window);
   dialog->show();
   // In front and taking the keys, also where the window manager does not give them to it.

@@ -13,8 +13,6 @@ std::uint32_t DeviceSeed() {
   return device();
 }
 
-MatrixSnapshot SnapshotOf(const Graph& graph) { return {graph.n, graph.edges}; }
-
 }  // namespace
 
 GraphEntry::GraphEntry(InputState& state, CountBox& countBox)
@@ -23,34 +21,34 @@ GraphEntry::GraphEntry(InputState& state, CountBox& countBox)
 GraphEntry::GraphEntry(InputState& state, CountBox& countBox, std::uint32_t seed)
     : state_(state), countBox_(countBox), engine_(seed) {}
 
-void GraphEntry::EnterAsUser(const MatrixSnapshot& graph) {
+void GraphEntry::EnterAsUser(const Graph& graph) {
   countBox_.PickCount(graph.n);
   for (const auto& [a, b] : graph.edges) state_.Matrix().SelectCell(b, a);
 }
 
-void GraphEntry::Enter(const MatrixSnapshot& graph) {
+void GraphEntry::Enter(const Graph& graph) {
   state_.AsOneStep([&] { EnterAsUser(graph); });
 }
 
-void GraphEntry::LoadExample(const Example& example) { Enter(SnapshotOf(example.graph)); }
+void GraphEntry::LoadExample(const Example& example) { Enter(example.graph); }
 
 void GraphEntry::LoadRandom(RandomKind kind) {
   const int shown = state_.Snapshot().n;
-  Enter(SnapshotOf(RandomGraph(kind, shown < 4 ? 5 : shown, engine_)));
+  Enter(RandomGraph(kind, shown < 4 ? 5 : shown, engine_));
 }
 
 void GraphEntry::EnterText(const std::string& text) {
   const ParsedGraph parsed = ParseGraph(text);
   if (!parsed.ok()) throw platform::Error(parsed.error);
-  Enter(SnapshotOf(parsed.graph));
+  Enter(parsed.graph);
 }
 
 void GraphEntry::Undo() {
-  state_.Undo([this](const MatrixSnapshot& graph) { EnterAsUser(graph); });
+  state_.Undo([this](const Graph& graph) { EnterAsUser(graph); });
 }
 
 void GraphEntry::Redo() {
-  state_.Redo([this](const MatrixSnapshot& graph) { EnterAsUser(graph); });
+  state_.Redo([this](const Graph& graph) { EnterAsUser(graph); });
 }
 
 }  // namespace eulerpath

@@ -39,7 +39,7 @@ class GraphEntry {
   GraphEntry(InputState& state, CountBox& countBox, std::uint32_t seed);
 
   // Enters `graph` as one undo step.
-  void Enter(const MatrixSnapshot& graph);
+  void Enter(const Graph& graph);
   void LoadExample(const Example& example);
   // A random graph of `kind` at the count shown, or on 5 vertices where fewer than 4 are shown:
   // on fewer there is hardly any choice.
@@ -55,7 +55,7 @@ class GraphEntry {
 
  private:
   // The count, then the edges' cells; not a step of its own.
-  void EnterAsUser(const MatrixSnapshot& graph);
+  void EnterAsUser(const Graph& graph);
 
   InputState& state_;
   CountBox& countBox_;

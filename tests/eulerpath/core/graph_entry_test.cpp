@@ -48,7 +48,7 @@ TEST(GraphEntry, EachWayInIsOneStepThroughOnePickOfTheCount) {
        "4: 0100/1000/0000/0000"},
       {"a count and its edges",
        [](GraphEntry& e) {
-         e.Enter(MatrixSnapshot{4, {{1, 4}, {2, 3}}});
+         e.Enter(GraphOfEdges(4, {{1, 4}, {2, 3}}));
        },
        "4: 0001/0010/0100/1000"},
   };
