@@ -70,6 +70,8 @@ class GraphCanvas : public QWidget, private InputState::Observer {
   int VertexAt(QPointF point) const;
   // Where everything stands at the canvas's size now.
   const PictureLayout& Layout() const { return scene_.layout(); }
+  // The pixel height of the verdict's text at the canvas's size now.
+  double VerdictTextHeight() const { return scene_.geometry().font; }
   // The vertex under the mouse, 0 for none.
   int Hovered() const { return hovered_; }
 

@@ -161,7 +161,8 @@ void GraphEntryTest::theContextMenusOfferEveryWay() {
   QTRY_VERIFY((drawing = menu(*picture().Canvas, "PictureMenu")) && drawing->isVisible());
   QCOMPARE(Items(*drawing),
            QStringList({QStringLiteral("Копировать рисунок"), QStringLiteral("Сохранить рисунок…"),
-                        QStringLiteral("Скрывать ответ до проверки"), QStringLiteral("Отменить"),
+                        QStringLiteral("Скрывать ответ до проверки"),
+                        QStringLiteral("Во весь экран"), QStringLiteral("Отменить"),
                         QStringLiteral("Повторить")}) +
                added + zoom);
   drawing->close();
