@@ -8,15 +8,14 @@
 #include <algorithm>
 #include <optional>
 
+#include "eulerpath/picture/palette.h"
+#include "eulerpath/qt_conversions.h"
+
 namespace eulerpath {
 
 namespace {
 
-const QColor kPath(0xe6, 0x7e, 0x22);           // the calls still open
-const QColor kOpenRing(0xe6, 0x7e, 0x22, 110);  // a vertex of an open call
-const QColor kCurrentRing(0xd3, 0x54, 0x00);    // the vertex the search stands at
-
-QPointF ToQt(Point p) { return {p.x, p.y}; }
+using namespace palette;
 
 // The route of the edge a-b, running from a to b; none where the drawing has no such edge.
 std::optional<EdgeRoute> RouteOf(const PictureLayout& layout,
