@@ -152,7 +152,7 @@ class InputState : private platform::TStringGrid::Observer {
   std::vector<SearchStep> steps_;
   int unclaimedLine_ = -1;  // the answer line appended since the last finish recorded, if any
   bool fits_ = false;
-  std::optional<MatrixSnapshot> answered_;  // the count and matrix the answer was written for
+  std::optional<Graph> answered_;  // the count and matrix the answer was written for
   bool checked_ = false;
   std::vector<Observer*> observers_;
   int batches_ = 0;
