@@ -81,6 +81,10 @@ void TForm2::setupCountBox() {
   ComboBox1->setAccessibleName(QStringLiteral("Количество вершин"));
   Label3->setBuddy(ComboBox1);
   platform::qt::WheelOnlyWhenFocused(*ComboBox1);
+  // The box takes no typing: these keys mean what they mean everywhere in the window, the graph's
+  // undo, redo, paste and copy, also right after a pick left the focus here.
+  platform::qt::WindowKeysOverEditField(*ComboBox1, {QKeySequence::Undo, QKeySequence::Redo,
+                                                     QKeySequence::Paste, QKeySequence::Copy});
 }
 
 void TForm2::setupGrid() {

@@ -166,9 +166,14 @@ void Forms::placeAnswer() {
 
 void Forms::placeAfterZoom() {
   if (!form2_->isVisible()) return;
+  // Back at 100 %, the windows stand where they stood before the zoom.
+  const platform::qt::Zoom& zoom = platform::qt::Zoom::Program();
   const bool answer = form4_->isVisible();
-  if (answer) platform::qt::PlaceBeside(*form4_, *form2_, {form2_.get()}, inputInView());
-  if (picture_ && picture_->isVisible()) placePicture(answer);
+  if (answer && !zoom.GaveBackPlace(*form4_))
+    platform::qt::PlaceBeside(*form4_, *form2_, {form2_.get()}, inputInView());
+  if (picture_ && picture_->isVisible() && !picture_->isFullScreen() &&
+      !zoom.GaveBackPlace(*picture_))
+    placePicture(answer);
 }
 
 void Forms::placePicture(bool besideAnswer) {

@@ -13,6 +13,10 @@ namespace {
 
 const char kEmpty[] = "Текст пуст: вставьте матрицу смежности или список рёбер";
 const char kEdgeForm[] = "ребро записывается двумя номерами вершин через дефис, например 1-2";
+// How both kinds of text are written, for a text that is neither.
+const char kBothForms[] =
+    "матрицу смежности пишут строками из 0 и 1, например 011, а список рёбер — парами номеров "
+    "вершин через дефис, например 1-2, 2-3";
 
 // A number or a dash of one line, with where it stands in the line.
 struct Token {
@@ -127,9 +131,11 @@ ParsedGraph Fault(const Line& line, const std::string& why) {
   return result;
 }
 
-ParsedGraph NeitherFault(const Line& line) {
-  return Fault(line, Quote(line.badWord) + " — не матрица смежности и не список рёбер");
+ParsedGraph NeitherFault(const Line& line, std::string_view word) {
+  return Fault(line, Quote(word) + " — не матрица смежности и не список рёбер: " + kBothForms);
 }
+
+ParsedGraph NeitherFault(const Line& line) { return NeitherFault(line, line.badWord); }
 
 ParsedGraph ReadMatrix(const std::vector<Line>& lines, bool together) {
   std::vector<std::string> rows;  // the rows read so far, a character a cell
@@ -162,7 +168,7 @@ ParsedGraph ReadMatrix(const std::vector<Line>& lines, bool together) {
     for (int c = 1; c <= n; ++c) {
       if (cells[c - 1] != "0" && cells[c - 1] != "1")
         return Fault(line, "в матрице смежности могут стоять только 0 и 1, а в столбце " +
-                               std::to_string(c) + " стоит " + cells[c - 1] +
+                               std::to_string(c) + " стоит " + Quote(cells[c - 1]) +
                                "; рёбра пишут через дефис: 1-2, 2-3");
     }
     std::string row;
@@ -232,7 +238,7 @@ ParsedGraph ReadEdgeList(const std::vector<Line>& lines) {
     for (const auto& [first, last] : items) {
       for (const std::size_t i : {first, last}) {
         if (t[i].value < 1 || t[i].value > kMaxGraphVertices)
-          return Fault(line, "вершина " + t[i].text + ": вершин может быть от 1 до 10");
+          return Fault(line, "вершина " + Quote(t[i].text) + ": вершин может быть от 1 до 10");
       }
       const int a = t[first].value;
       const int b = t[last].value;
@@ -275,6 +281,13 @@ ParsedGraph ParseGraph(std::string_view text) {
     return result;
   }
   if (anyDash) return ReadEdgeList(lines);
+  // One number alone other than 0 ("5", "12"): a matrix of one row would have to be "0", an edge
+  // list of one vertex says nothing, so it is taken as neither.
+  const bool oneLine = std::count_if(lines.begin(), lines.end(),
+                                     [](const Line& line) { return !line.blank(); }) == 1;
+  if (oneLine && oneRunEach && first->badWord.empty() &&
+      first->tokens.front().text.find_first_not_of("01") != std::string::npos)
+    return NeitherFault(*first, first->tokens.front().text);
   if (oneRunEach) return ReadMatrix(lines, true);
   if (!allBinary && first->badWord.empty() && first->tokens.size() == 2) return ReadEdgeList(lines);
   return ReadMatrix(lines, false);

@@ -23,6 +23,7 @@ void InputState::ClearAnswer() {
   steps_.clear();
   unclaimedLine_ = -1;
   // The search never changes the matrix it is written for.
+  answered_ = Snapshot();
   Changed(fits_ ? kAnswer : kAnswer | kFit);
   fits_ = true;
 }
@@ -71,8 +72,9 @@ void InputState::ShapeChanged() {
 
 void InputState::MatrixChanged() {
   Changes changes = kMatrix;
-  if (fits_) {
-    fits_ = false;
+  const bool fits = answered_ && *answered_ == Snapshot();
+  if (fits_ != fits) {
+    fits_ = fits;
     changes |= kFit;
   }
   if (checked_) {

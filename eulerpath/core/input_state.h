@@ -12,6 +12,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,8 +99,9 @@ class InputState : private platform::TStringGrid::Observer {
   const std::vector<SearchStep>& SearchSteps() const { return steps_; }
   const std::vector<AnswerEdge>& AnswerEdges() const { return edges_; }
   const std::vector<std::string>& AnswerLines() const { return lines_; }
-  // Whether the answer was written for the matrix as it stands: from ClearAnswer until the next
-  // change of the matrix. The lines stay either way.
+  // Whether the answer was written for the matrix as it stands: from ClearAnswer while the count
+  // and the matrix are those it was written for (again, after an undo and a redo, or a cell
+  // clicked twice). The lines stay either way.
   bool AnswerFitsMatrix() const { return fits_; }
 
   // Whether "Проверка" ran to its end for the matrix as it stands: from SetChecked until the next
@@ -150,6 +152,7 @@ class InputState : private platform::TStringGrid::Observer {
   std::vector<SearchStep> steps_;
   int unclaimedLine_ = -1;  // the answer line appended since the last finish recorded, if any
   bool fits_ = false;
+  std::optional<Graph> answered_;  // the count and matrix the answer was written for
   bool checked_ = false;
   std::vector<Observer*> observers_;
   int batches_ = 0;

@@ -47,6 +47,8 @@ class GraphCanvas : public QWidget, private InputState::Observer {
   void SetEarlierAnswerShown(bool shown);
 
   QString VerdictText() const { return text(Paragraph::kVerdict); }
+  // The pixel height of the verdict's text at the canvas's size now.
+  double VerdictTextHeight() const { return scene_.geometry().font; }
   QString ReasonText() const { return text(Paragraph::kReason); }
   QString WalkLine() const { return text(Paragraph::kWalk); }
   // The line under the texts while the answer window shows an earlier graph's list, else "".

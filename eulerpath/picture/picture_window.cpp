@@ -5,18 +5,24 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "platform/core/conversions.h"
 #include "platform/core/file_writing.h"
 #include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/save_dialog.h"
+#include "platform/qt/zoom.h"
 
 namespace eulerpath {
 
@@ -30,6 +36,7 @@ PictureWindow::PictureWindow(platform::qt::Dispatcher& dispatcher, InputState& s
   Canvas->setFocusPolicy(Qt::StrongFocus);
   Playback = new PlaybackBar(dispatcher, state, *Canvas, this);
   layout()->addWidget(Playback);
+  sizeTexts();  // before the bar's room is taken
   if (!Playback->isHidden()) playbackOffered(true);
   dispatcher_.Bind(Playback, &PlaybackBar::Offered, this,
                    [this](bool shown) { playbackOffered(shown); });
@@ -62,6 +69,18 @@ void PictureWindow::setupActions() {
   HideAnswerAction->setObjectName(QStringLiteral("HideAnswerAction"));
   HideAnswerAction->setCheckable(true);
   Canvas->addAction(HideAnswerAction);
+  FullScreenAction = new QAction(QStringLiteral("Во весь экран"), this);
+  FullScreenAction->setObjectName(QStringLiteral("FullScreenAction"));
+  FullScreenAction->setCheckable(true);
+  FullScreenAction->setShortcut(Qt::Key_F11);
+  FullScreenAction->setShortcutContext(Qt::WindowShortcut);
+  addAction(FullScreenAction);
+  Canvas->addAction(FullScreenAction);
+  // Escape leaves the full screen, and means nothing in the window otherwise.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  dispatcher_.Bind(escape, &QShortcut::activated, this, [this] {
+    if (isFullScreen()) FullScreenAction->setChecked(false);
+  });
   auto* pace = new QAction(this);
   pace->setSeparator(true);
   for (QAction* action : {pace, Playback->SlowerAction, Playback->FasterAction})
@@ -75,12 +94,56 @@ void PictureWindow::setupActions() {
   dispatcher_.Bind(SaveAction, &QAction::triggered, this, [this] { savePicture(); });
   dispatcher_.Bind(HideAnswerAction, &QAction::toggled, this,
                    [this](bool hide) { Canvas->SetAnswerHiddenUntilChecked(hide); });
+  dispatcher_.Bind(FullScreenAction, &QAction::toggled, this,
+                   [this](bool on) { setFullScreen(on); });
+  QObject::connect(&platform::qt::Zoom::Program(), &platform::qt::Zoom::Changed, this,
+                   [this] { sizeTexts(); });
+}
+
+void PictureWindow::setFullScreen(bool on) {
+  if (on == isFullScreen()) return;
+  if (on) {
+    showFullScreen();
+  } else {
+    showNormal();
+  }
+}
+
+void PictureWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // The window system, too, may take the window out of the full screen.
+  if (event->type() == QEvent::WindowStateChange) {
+    FullScreenAction->setChecked(isFullScreen());
+    sizeTexts();
+  }
+}
+
+void PictureWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  sizeTexts();
+}
+
+int PictureWindow::SentenceHeight() const {
+  // The verdict is as high as the drawing's height over 34, between 13 and 40 pixels; the
+  // window's height less what it grew by for the bar bounds the drawing's from above, and does not
+  // change as the bar comes and goes.
+  const int verdict =
+      static_cast<int>(std::ceil(std::clamp((height() - playbackRoom_) / 34.0, 13.0, 40.0)));
+  return std::max(verdict, platform::qt::Zoom::Program().Scaled(13));
+}
+
+void PictureWindow::sizeTexts() {
+  Playback->SetSentenceHeight(SentenceHeight());
+  // On the full screen the bar's buttons are read from the back of the room too.
+  Playback->SetButtonTextHeight(
+      isFullScreen() ? std::max(platform::qt::Zoom::Program().Scaled(11), height() / 50) : 0);
 }
 
 void PictureWindow::playbackOffered(bool shown) {
   if (!shown) {
-    resize(width(), std::max(height() - playbackRoom_, minimumHeight()));
-    playbackRoom_ = 0;
+    // Given up before the resize, which sizes the texts for the window without the bar.
+    const int room = std::exchange(playbackRoom_, 0);
+    resize(width(), std::max(height() - room, minimumHeight()));
     return;
   }
   playbackRoom_ = Playback->sizeHint().height() + layout()->spacing();

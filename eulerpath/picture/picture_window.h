@@ -53,6 +53,18 @@ class PictureWindow : public QWidget {
   // "Скрывать ответ до проверки", checkable, off at first: the canvas holds the verdict back
   // until the matrix as it stands was checked.
   QAction* HideAnswerAction = nullptr;
+  // «Во весь экран» (F11), checkable: the drawing, its texts and the playback bar fill the
+  // screen, the texts as large as the screen's height makes them; F11 or Escape brings the window
+  // back as it was.
+  QAction* FullScreenAction = nullptr;
+
+  // The pixel height of the step sentence: that of the verdict's text at least (which the
+  // drawing's height sets), and never below the window's own text at the zoom's step.
+  int SentenceHeight() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void setupWindow();
@@ -62,6 +74,9 @@ class PictureWindow : public QWidget {
   void playbackOffered(bool shown);
   void copyPicture();
   void savePicture();
+  void setFullScreen(bool on);
+  // Sizes the playback's texts for the window's height.
+  void sizeTexts();
 
   platform::qt::Dispatcher& dispatcher_;
   // Where the next save dialog opens, and with which type: the last choice, for this run only.

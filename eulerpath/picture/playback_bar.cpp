@@ -95,6 +95,27 @@ void PlaybackBar::setupControls() {
   dispatcher_.Bind(&timer_, &QTimer::timeout, this, [this] { tick(); });
 }
 
+void PlaybackBar::SetSentenceHeight(int pixels) {
+  QFont font = StepLabel->font();
+  font.setPixelSize(pixels);
+  StepLabel->setFont(font);
+  StepLabel->setFixedHeight(2 * QFontMetrics(font).lineSpacing());
+}
+
+void PlaybackBar::SetButtonTextHeight(int pixels) {
+  for (QPushButton* b : {PlayButton, FirstButton, BackButton, ForwardButton, LastButton}) {
+    if (pixels <= 0) {
+      b->setFont(QFont());  // nothing of its own: the window's again
+      continue;
+    }
+    QFont font = b->font();
+    font.setPixelSize(pixels);
+    b->setFont(font);
+  }
+  PlayButton->setMinimumWidth(0);
+  PlayButton->setMinimumWidth(PlayButton->sizeHint().width());
+}
+
 void PlaybackBar::setupKeys() {
   const auto key = [this](Qt::Key k, void (PlaybackBar::*verb)()) {
     auto* shortcut = new QShortcut(QKeySequence(k), &canvas_);

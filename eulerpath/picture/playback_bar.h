@@ -59,6 +59,11 @@ class PlaybackBar : public QWidget, private InputState::Observer {
   const PlaybackFrame& Frame() const { return frame_; }
 
   QLabel* StepLabel = nullptr;  // the step's sentence
+
+  // The sentence's characters `pixels` high, in two lines of them.
+  void SetSentenceHeight(int pixels);
+  // The buttons' characters `pixels` high; 0: the window's font, as the zoom sets it.
+  void SetButtonTextHeight(int pixels);
   QPushButton* FirstButton = nullptr;
   QPushButton* BackButton = nullptr;
   QPushButton* ForwardButton = nullptr;

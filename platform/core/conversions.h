@@ -8,14 +8,22 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 
-// Base of every error an event handler may raise on purpose. what() is the UTF-8 message shown to
-// the user (before the error box adds its full stop, see ErrorBoxText).
+// Base of every error an event handler may raise on purpose. Message() is the UTF-8 message shown
+// to the user (before the error box adds its full stop, see ErrorBoxText), whole with its length:
+// a typed or pasted NUL byte stays in it, where what() stops at the first one.
 class Error : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit Error(std::string message) : std::runtime_error(message), message_(std::move(message)) {}
+  explicit Error(const char* message) : Error(std::string(message)) {}
+
+  const std::string& Message() const { return message_; }
+
+ private:
+  std::string message_;
 };
 
 class ConversionError : public Error {

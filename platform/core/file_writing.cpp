@@ -122,10 +122,31 @@ std::string WriteFailureReason(int error) {
       return "диск доступен только для чтения";
     case EISDIR:
       return "это папка";
+    case ENXIO:
+    case ENODEV:
+      return "это канал или устройство, которое сейчас ничего не принимает";
+    case ELOOP:
+      return "ссылки в пути указывают друг на друга по кругу";
+    case EAGAIN:
+    case EBUSY:
+    case ETXTBSY:
+      return "файл занят другой программой";
+    case EPIPE:
+      return "программа, читавшая канал, закрыла его";
+    case EMFILE:
+    case ENFILE:
+      return "открыто слишком много файлов";
+    case ENOMEM:
+      return "не хватает памяти";
+    case EIO:
+      return "ошибка ввода-вывода: диск или носитель неисправен или отключён";
+    case EINVAL:
+      return "файловая система не принимает такое имя";
     case 0:
       return "ошибка записи";
     default:
-      return std::string("ошибка записи (") + std::strerror(error) + ")";
+      // The system's own wording follows the locale; the number means the same everywhere.
+      return "ошибка записи (код ошибки системы " + std::to_string(error) + ")";
   }
 }
 

@@ -18,7 +18,8 @@ namespace platform {
 int WriteFileReplacing(const std::string& path, std::string_view bytes);
 
 // Why a file could not be written, for the errno value `error`: one Russian wording for each cause
-// a user can act on, and for any other "ошибка записи" with the system's own reason.
+// a user can act on, and for any other "ошибка записи" with the system's number for it; never the
+// system's own text, which follows the locale (English where none is set).
 std::string WriteFailureReason(int error);
 
 }  // namespace platform

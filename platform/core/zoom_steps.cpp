@@ -29,4 +29,16 @@ bool FitsAt(int percent, const std::vector<ZoomNeed>& needs) {
   });
 }
 
+int StepDownFor(int percent, const std::vector<ZoomNeed>& needs) {
+  const int down = StepDown(percent);
+  if (down >= 100 || down == percent) return down;
+  return FitsAt(percent, needs) ? percent : down;
+}
+
+int LargestFitting(int percent, const std::vector<ZoomNeed>& needs) {
+  int step = percent;
+  while (!FitsAt(step, needs) && StepDown(step) != step) step = StepDown(step);
+  return step;
+}
+
 }  // namespace platform

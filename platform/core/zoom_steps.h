@@ -9,8 +9,9 @@
 
 namespace platform {
 
-// In percent, smallest first; 100 is the designed size.
-inline constexpr int kZoomSteps[] = {100, 125, 150, 200, 250, 300};
+// In percent, smallest first; 100 is the designed size. The steps below it are for screens too
+// small for the designed windows (see StepDownFor).
+inline constexpr int kZoomSteps[] = {75, 90, 100, 125, 150, 200, 250, 300};
 
 // `designed` pixels at `percent`, rounded to the nearest pixel, halves away from zero.
 int Zoomed(int designed, int percent);
@@ -31,5 +32,14 @@ struct ZoomNeed {
 
 // Whether every window of `needs` fits its room at `percent`.
 bool FitsAt(int percent, const std::vector<ZoomNeed>& needs);
+
+// Where «Мельче» goes from `percent`: the step before it, but below 100 % only while the windows
+// of `needs` do not fit at `percent` (a screen too small for them); `percent` itself where there
+// is no such step.
+int StepDownFor(int percent, const std::vector<ZoomNeed>& needs);
+
+// The largest step up to `percent` at which every window of `needs` fits; the smallest step where
+// none does.
+int LargestFitting(int percent, const std::vector<ZoomNeed>& needs);
 
 }  // namespace platform

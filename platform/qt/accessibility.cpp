@@ -94,9 +94,28 @@ class AccessibleComboBox : public QAccessibleWidget {
   }
 };
 
+// A plain widget: a window where it is one, else a part of its window as Qt reports it (whose
+// role for a plain widget is "client", which screen readers hear as a filler).
+class AccessiblePlainWidget : public QAccessibleWidget {
+ public:
+  explicit AccessiblePlainWidget(QWidget* widget) : QAccessibleWidget(widget) {}
+
+  QAccessible::Role role() const override {
+    const Qt::WindowType type = widget()->windowType();
+    const bool window = widget()->isWindow() && type != Qt::Popup && type != Qt::ToolTip;
+    return window ? QAccessible::Window : QAccessibleWidget::role();
+  }
+};
+
 QAccessibleInterface* CreateInterface(const QString& className, QObject* object) {
   if (className == QLatin1String("QComboBox")) {
     if (auto* box = qobject_cast<QComboBox*>(object)) return new AccessibleComboBox(box);
+  }
+  // Asked for each class from the object's own up to QObject: a window class of the program
+  // derived straight from QWidget arrives here as "QWidget"; a dialog or a main window was
+  // answered at its own class.
+  if (className == QLatin1String("QWidget") && object && object->isWidgetType()) {
+    return new AccessiblePlainWidget(static_cast<QWidget*>(object));
   }
   return nullptr;
 }

@@ -19,6 +19,7 @@
 
 #include "platform/core/app_text.h"
 #include "platform/qt/accessibility.h"
+#include "platform/qt/desktop_habits.h"
 
 namespace platform::qt {
 
@@ -137,6 +138,7 @@ void PrepareApplication(QApplication& app, const QString& style) {
   RegisterProgramFonts();
   QApplication::setFont(ProgramFont(11));
   InstallAccessibility();
+  ShiftF10OpensContextMenus(app);
 }
 
 }  // namespace platform::qt

@@ -28,8 +28,9 @@ QFont ProgramFont(int pixelHeight);
 
 // Qt's `style` for every window, the program fonts, Tahoma 11 for what the windows do not set
 // themselves (menus, boxes), Qt's own texts (context menus, standard buttons) in Russian, whatever
-// the user's locale, where Qt's translations are installed, and combo boxes named for screen
-// readers by their accessible names (accessibility.h).
+// the user's locale, where Qt's translations are installed, combo boxes named for screen
+// readers by their accessible names and every window announced as one (accessibility.h), and
+// Shift+F10 as the menu key (desktop_habits.h).
 void PrepareApplication(QApplication& app, const QString& style);
 
 }  // namespace platform::qt

@@ -4,7 +4,9 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -13,6 +15,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 namespace platform::qt {
 
@@ -72,7 +75,68 @@ class FocusedWheel : public QObject {
   int pending_ = 0;  // angle not yet turned into a step
 };
 
+// Shift+F10, pressed anywhere in the application, as the menu key.
+class ShiftF10AsMenuKey : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.key() != Qt::Key_F10 || (key.modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier)
+      return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (!widget->isEnabled()) return false;
+    // Where Qt puts the menu key's request: the text cursor or the current item, as the widget
+    // reports it for input methods.
+    const QPoint at = widget->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at),
+                              key.modifiers());
+    QCoreApplication::sendEvent(widget, &request);
+    return true;
+  }
+};
+
+// Passes the window's shortcuts for its keys before the edit field of a combo box. The box hands
+// its edit field the shortcut check and the key presses by direct calls, so this watches the box.
+class WindowKeysFirst : public QObject {
+ public:
+  WindowKeysFirst(QList<QKeySequence::StandardKey> keys, QObject* parent)
+      : QObject(parent), keys_(std::move(keys)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+      return false;
+    auto& key = static_cast<QKeyEvent&>(*event);
+    for (const QKeySequence::StandardKey standard : keys_) {
+      if (!key.matches(standard)) continue;
+      // Not taken as the field's own: the window's shortcut comes next. A press that still
+      // arrives found no enabled shortcut and means nothing here.
+      key.ignore();
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  QList<QKeySequence::StandardKey> keys_;
+};
+
 }  // namespace
+
+void ShiftF10OpensContextMenus(QApplication& app) {
+  static const char* const kName = "platform_shift_f10";
+  if (app.findChild<QObject*>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly)) return;
+  auto* filter = new ShiftF10AsMenuKey(&app);
+  filter->setObjectName(QString::fromLatin1(kName));
+  app.installEventFilter(filter);
+}
+
+void WindowKeysOverEditField(QComboBox& box, const QList<QKeySequence::StandardKey>& keys) {
+  box.installEventFilter(new WindowKeysFirst(keys, &box));
+}
 
 void EnterPressesFocusedButton(QWidget& window) {
   auto* filter = new EnterPressesButton(&window);
@@ -144,6 +208,8 @@ void ContextMenuOfActions(QWidget& widget, const char* menuName,
                      if (!menu->actions().isEmpty()) menu->addSeparator();
                      menu->addActions(widget.actions());
                      menu->setObjectName(name);
+                     // An item may say why it is disabled.
+                     menu->setToolTipsVisible(true);
                      menu->setAttribute(Qt::WA_DeleteOnClose);
                      ForgetAccessibleItemsWith(*menu);
                      menu->popup(origin->mapToGlobal(at));

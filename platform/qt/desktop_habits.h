@@ -5,9 +5,12 @@
 // usual signals, which the windows bind through the dispatcher.
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QPoint>
 #include <functional>
 
+class QApplication;
 class QComboBox;
 class QMenu;
 class QWidget;
@@ -38,5 +41,15 @@ void ShowWithoutActivating(QWidget& window);
 // select all, say) at the point clicked, and the actions follow them.
 void ContextMenuOfActions(QWidget& widget, const char* menuName,
                           std::function<QMenu*(QPoint)> standard = {});
+
+// Shift+F10 opens the context menu wherever the menu key does, in every window of `app`: the
+// widget with the focus gets the keyboard's context menu request, at the place the menu key puts
+// it. Call once the QApplication exists; safe to call more than once.
+void ShiftF10OpensContextMenus(QApplication& app);
+
+// The keys `keys` (undo, redo, paste, copy) act on the window while the focus is in the editable
+// `box`, through the window's shortcuts for them: the box's edit field, which takes them as its
+// own shortcuts, never sees them, also where the window has no enabled shortcut for one.
+void WindowKeysOverEditField(QComboBox& box, const QList<QKeySequence::StandardKey>& keys);
 
 }  // namespace platform::qt

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/app_text.h"
+#include "platform/core/conversions.h"
 
 namespace platform::qt {
 
@@ -34,6 +35,8 @@ class EventScope {
 std::string Describe(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
+  } catch (const Error& e) {
+    return ErrorBoxText(e.Message());
   } catch (const std::exception& e) {
     return ErrorBoxText(e.what());
   } catch (...) {

@@ -1,6 +1,8 @@
 // The key-press event of a control: typed characters go to its handler, which may discard them.
 #include "platform/qt/key_press.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -15,8 +17,10 @@ namespace {
 
 class KeyPressFilter : public QObject {
  public:
-  KeyPressFilter(Dispatcher& dispatcher, KeyPressHandler handler, QObject* parent)
-      : QObject(parent), dispatcher_(dispatcher), handler_(std::move(handler)) {}
+  // `inList`: the open list of a combo box, whose own keys (Return, Escape) are no typing.
+  KeyPressFilter(Dispatcher& dispatcher, KeyPressHandler handler, QObject* parent,
+                 bool inList = false)
+      : QObject(parent), dispatcher_(dispatcher), handler_(std::move(handler)), inList_(inList) {}
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
@@ -49,6 +53,7 @@ class KeyPressFilter : public QObject {
     }
     const QList<uint> characters = event.text().toUcs4();
     if (characters.isEmpty()) return false;
+    if (inList_ && !QChar::isPrint(characters.front())) return false;
     return discarded(characters.front());
   }
 
@@ -62,11 +67,17 @@ class KeyPressFilter : public QObject {
 
   Dispatcher& dispatcher_;
   KeyPressHandler handler_;
+  bool inList_;
 };
 
 }  // namespace
 
 void BindKeyPress(Dispatcher& dispatcher, QWidget& control, KeyPressHandler handler) {
+  // Typed into the open list, a character would pick the first item it begins: it is typed into
+  // the box all the same.
+  if (auto* box = qobject_cast<QComboBox*>(&control)) {
+    box->view()->installEventFilter(new KeyPressFilter(dispatcher, handler, box->view(), true));
+  }
   control.installEventFilter(new KeyPressFilter(dispatcher, std::move(handler), &control));
   control.setAttribute(Qt::WA_InputMethodEnabled, false);
 }

@@ -107,11 +107,9 @@ QString ShortenedInQuote(const QString& text, Span quoted, const QFont& font, in
 }
 
 // `text` as a box on `area` shows it: empty where the box can wrap it itself between words into
-// at most `kMostLines` lines of at most half the area's width (500 pixels at most). Else, where
-// the text quotes something (a count typed or pasted), the quoted part shortened in its middle so
-// that the start of the message and its end, the reason, stay in view; else its first lines,
-// broken at that width between words or, inside a word too long for a line, anywhere, the last one
-// ending in an ellipsis.
+// at most `kMostLines` lines of at most half the area's width (500 pixels at most). Else shortened
+// in its middle so that the start of the message and its end, the reason, stay in view: in its
+// quoted part where it quotes something (a count typed or pasted, a file name), else anywhere.
 QString ShortenedForDisplay(const QString& text, const QFont& font, const QRect& area) {
   const QFontMetrics metrics(font);
   const int width = std::max(100, std::min(area.width() / 2, 500));
@@ -128,12 +126,7 @@ QString ShortenedForDisplay(const QString& text, const QFont& font, const QRect&
     const QString shortened = ShortenedInQuote(text, *quoted, font, width, mostLines);
     if (!shortened.isEmpty()) return shortened;
   }
-  Wrapped shown = Wrap(start, font, width, mostLines, QTextOption::WrapAtWordBoundaryOrAnywhere);
-  if (shown.more || cut) {
-    QString& last = shown.lines.last();
-    last = metrics.elidedText(last + QStringLiteral("…"), Qt::ElideRight, width);
-  }
-  return shown.lines.join(QLatin1Char('\n'));
+  return ShortenedInQuote(text, Span{0, text.size()}, font, width, mostLines);
 }
 
 // Shows `shown` in place of the box's text, which stays the box's text as a property.

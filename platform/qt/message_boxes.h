@@ -1,8 +1,8 @@
 // The boxes of a running program: modal Qt message boxes captioned with the application title,
 // each in the middle of the screen of the window the user works in. A text too long for a box
-// on that screen is shown shortened: a quoted part (the text of a bad count) in its middle, so
-// that the message's start and its end stay in view, else after its first lines, which end in an
-// ellipsis. The box's text stays the whole message.
+// on that screen is shown shortened in its middle, so that the message's start and its end (the
+// reason) stay in view: in its quoted part (the text of a bad count) where it has one. The box's
+// text stays the whole message.
 #pragma once
 
 #include <QString>

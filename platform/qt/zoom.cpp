@@ -104,6 +104,9 @@ class ZoomFollower : public QObject {
     }
     if (fixed_) {
       client_->setFixedSize(Zoomed(designedClient_, percent));
+    } else if (window_.isFullScreen()) {
+      // The screen's size; it takes the step when it leaves the full screen.
+      window_.setMinimumSize(Zoomed(designedMinimum_, percent));
     } else {
       // Resized by the user, or by its placing, since: that size is the one to zoom.
       if (window_.size() != lastSet_) designedSize_ = window_.size() * (100.0 / percent_);
@@ -138,6 +141,8 @@ class ZoomFollower : public QObject {
       Zoom& zoom = Zoom::Program();
       // Controls made since were made at their designed places.
       if (capture() && zoom.Percent() != 100) Apply(zoom.Percent());
+      // A screen too small for the windows at this step: the largest step that fits.
+      zoom.FitScreens();
       zoom.UpdateActions();
     }
     return false;
@@ -222,21 +227,52 @@ int Zoom::Scaled(int designed) const { return platform::Zoomed(designed, percent
 
 QFont Zoom::Scaled(const QFont& designed) const { return Zoomed(designed, percent_); }
 
-bool Zoom::CanZoomIn() const {
-  const int next = StepUp(percent_);
-  if (next == percent_) return false;
+std::vector<ZoomNeed> Zoom::needs() const {
   std::vector<ZoomNeed> needs;
   for (const QPointer<ZoomFollower>& follower : followers_) {
     if (follower) needs.push_back(follower->Need());
   }
-  return FitsAt(next, needs);
+  return needs;
 }
+
+bool Zoom::CanZoomIn() const {
+  const int next = StepUp(percent_);
+  return next != percent_ && FitsAt(next, needs());
+}
+
+QString Zoom::WhyNotZoomIn() const {
+  const int next = StepUp(percent_);
+  if (next == percent_) return QStringLiteral("Крупнее нельзя: это самый крупный размер");
+  for (const QPointer<ZoomFollower>& follower : followers_) {
+    if (!follower || FitsAt(next, {follower->Need()})) continue;
+    return QStringLiteral("Крупнее нельзя: окно «%1» не поместится на экране")
+        .arg(follower->window().windowTitle());
+  }
+  return {};
+}
+
+bool Zoom::CanZoomOut() const { return StepDownFor(percent_, needs()) != percent_; }
 
 void Zoom::ZoomIn() {
   if (CanZoomIn()) setPercent(StepUp(percent_));
 }
 
-void Zoom::ZoomOut() { setPercent(StepDown(percent_)); }
+void Zoom::ZoomOut() { setPercent(StepDownFor(percent_, needs())); }
+
+void Zoom::FitScreens() {
+  if (fitting_) return;
+  fitting_ = true;
+  const std::vector<ZoomNeed> all = needs();
+  if (!FitsAt(percent_, all)) {
+    setPercent(LargestFitting(percent_, all));
+    // Not a trip the user made: the windows are placed anew at this step.
+    places_.clear();
+    placesAt_.reset();
+  }
+  fitting_ = false;
+}
+
+bool Zoom::GaveBackPlace(const QWidget& window) const { return givenBack_.contains(&window); }
 
 void Zoom::Reset() { setPercent(100); }
 
@@ -259,24 +295,58 @@ void Zoom::Track(QAction* in, QAction* out, QAction* reset) {
 
 void Zoom::setPercent(int percent) {
   if (percent == percent_) return;
+  followers_.removeAll(nullptr);
+  givenBack_.clear();
   if (percent_ == 100) designedAppFont_ = QApplication::font();
+  places_.removeIf([](const Place& place) { return !place.window; });
+  if (places_.isEmpty()) placesAt_.reset();  // the windows of that trip are gone
+  if (!placesAt_) {
+    // Where each window stands at the step the trip starts from, to be given back there.
+    places_.clear();
+    placesAt_ = percent_;
+    for (const QPointer<ZoomFollower>& follower : followers_) {
+      QWidget& window = follower->window();
+      if (window.isVisible() && !window.isFullScreen())
+        places_.append({&window, window.frameGeometry().topLeft(), window.size()});
+    }
+  }
   percent_ = percent;
   // What takes the application's font: the boxes, the menus, the tooltips.
   QApplication::setFont(percent == 100 ? designedAppFont_ : Zoomed(designedAppFont_, percent));
-  followers_.removeAll(nullptr);
   for (const QPointer<ZoomFollower>& follower : followers_) follower->Apply(percent);
-  for (const QPointer<ZoomFollower>& follower : followers_) KeepOnScreen(follower->window());
+  for (const QPointer<ZoomFollower>& follower : followers_) {
+    if (!follower->window().isFullScreen()) KeepOnScreen(follower->window());
+  }
+  if (placesAt_ == percent) giveBackPlaces();
   UpdateActions();
   emit Changed(percent);
+}
+
+void Zoom::giveBackPlaces() {
+  for (const Place& place : places_) {
+    if (!place.window || place.window->isFullScreen()) continue;
+    QWidget& window = *place.window;
+    if (window.minimumSize() != window.maximumSize())
+      window.resize(place.size.expandedTo(window.minimumSize()));
+    PlaceFrameAt(window, place.frame.x(), place.frame.y());
+    givenBack_.append(&window);
+  }
+  places_.clear();
+  placesAt_.reset();
 }
 
 void Zoom::UpdateActions() {
   actions_.removeIf([](const Tracked& tracked) { return !tracked.in; });
   if (actions_.isEmpty()) return;
   const bool in = CanZoomIn();
+  const QString why = in ? QString() : WhyNotZoomIn();
+  const bool out = CanZoomOut();
   for (const Tracked& tracked : actions_) {
     tracked.in->setEnabled(in);
-    if (tracked.out) tracked.out->setEnabled(percent_ != 100);
+    // Said where the action stands, in its menu and to a screen reader.
+    tracked.in->setToolTip(why);
+    tracked.in->setStatusTip(why);
+    if (tracked.out) tracked.out->setEnabled(out);
     if (tracked.reset) tracked.reset->setEnabled(percent_ != 100);
   }
 }

@@ -19,6 +19,11 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "platform/core/zoom_steps.h"
 
 class QAction;
 class QWidget;
@@ -47,15 +52,29 @@ class Zoom : public QObject {
 
   // Whether the next step exists and every window would fit its screen there.
   bool CanZoomIn() const;
-  // One step up where CanZoomIn, one step down, and back to 100 %; nothing where there is no step.
+  // Why not, where not: the window that would not fit, by its title, or that there is no larger
+  // step; empty where it can.
+  QString WhyNotZoomIn() const;
+  // Whether there is a step down: to 100 % from above it, and below 100 % only while the windows
+  // do not fit their screens at the step they are at.
+  bool CanZoomOut() const;
+  // One step up where CanZoomIn, one step down where CanZoomOut, and back to 100 %; nothing where
+  // there is no step. Back at the step a trip of the user's started from, every window that was on
+  // screen there is given back its place and, where it may be resized, its size.
   void ZoomIn();
   void ZoomOut();
   void Reset();
+  // Where the windows do not fit their screens at this step (a screen smaller than they were
+  // designed for), the largest step at which they do. Run as each window comes on screen.
+  void FitScreens();
+  // Whether the last step gave `window` back its place (the program need not place it anew).
+  bool GaveBackPlace(const QWidget& window) const;
 
   // Makes `window` follow the zoom (see FollowZoom).
   void Follow(QWidget& window);
-  // Keeps the enabled flags of `in`, `out` and `reset` in step: «Крупнее» while CanZoomIn,
-  // «Мельче» and «Обычный размер» above 100 %.
+  // Keeps the enabled flags of `in`, `out` and `reset` in step: «Крупнее» while CanZoomIn, with
+  // WhyNotZoomIn as its tooltip otherwise, «Мельче» while CanZoomOut, «Обычный размер» away from
+  // 100 %.
   void Track(QAction* in, QAction* out, QAction* reset);
   // Sets those flags again: a window came on screen, or the screens changed.
   void UpdateActions();
@@ -67,9 +86,22 @@ class Zoom : public QObject {
  private:
   explicit Zoom(QObject* parent);
   void setPercent(int percent);
+  std::vector<ZoomNeed> needs() const;
+  void giveBackPlaces();
 
   int percent_ = 100;
-  QFont designedAppFont_;  // the application's font at 100 %, kept while zoomed
+  bool fitting_ = false;  // in FitScreens
+  // The windows on screen at the step the trip started from (`placesAt_`): their frames' places and
+  // client sizes.
+  struct Place {
+    QPointer<QWidget> window;
+    QPoint frame;
+    QSize size;
+  };
+  QList<Place> places_;
+  std::optional<int> placesAt_;
+  QList<const QWidget*> givenBack_;  // by the last step
+  QFont designedAppFont_;            // the application's font at 100 %, kept while zoomed
   QList<QPointer<ZoomFollower>> followers_;
   struct Tracked {
     QPointer<QAction> in, out, reset;

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 #include "platform/core/conversions.h"
 #include "tests/support/recording_boxes.h"
@@ -49,6 +50,14 @@ void DispatcherTest::raisedErrorsAreShownWithTheirBoxText_data() {
   QTest::newRow("standard library error")
       << Handler([] { throw std::out_of_range("vector"); }) << "vector.";
   QTest::newRow("not an exception class") << Handler([] { throw 42; }) << "Неизвестная ошибка.";
+  // A NUL byte typed or pasted stays in the message, and so does all that follows it.
+  using namespace std::string_literals;
+  QTest::newRow("count typed with a NUL byte")
+      << Handler([] { platform::StrToInt("1\0 2"s); })
+      << QString::fromStdString("''1\0 2'' is not a valid integer value."s);
+  QTest::newRow("pasted line with a NUL byte")
+      << Handler([] { throw platform::Error("Строка 2: «0\0x» — не матрица смежности"s); })
+      << QString::fromStdString("Строка 2: «0\0x» — не матрица смежности."s);
 }
 
 void DispatcherTest::raisedErrorsAreShownWithTheirBoxText() {

@@ -47,18 +47,31 @@ INSTANTIATE_TEST_SUITE_P(
                       Reason{"FileOnThePath", ENOTDIR, "такой папки нет"},
                       Reason{"ReadOnlyDisk", EROFS, "диск доступен только для чтения"},
                       Reason{"NameOfAFolder", EISDIR, "это папка"},
+                      Reason{"PipeWithoutReader", ENXIO,
+                             "это канал или устройство, которое сейчас ничего не принимает"},
+                      Reason{"LinksInACircle", ELOOP,
+                             "ссылки в пути указывают друг на друга по кругу"},
+                      Reason{"DiskFailing", EIO,
+                             "ошибка ввода-вывода: диск или носитель неисправен или отключён"},
+                      Reason{"TooManyOpenFiles", EMFILE, "открыто слишком много файлов"},
+                      Reason{"NoWordingOfItsOwn", ENOLINK, "ошибка записи (код ошибки системы 67)"},
                       Reason{"NoErrorGiven", 0, "ошибка записи"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(WriteFailureReason, AnyOtherCauseNamesTheSystemsReason) {
-  for (int error : {EIO, ENXIO, EMFILE}) {
-    EXPECT_EQ(WriteFailureReason(error),
-              std::string("ошибка записи (") + std::strerror(error) + ")");
+// Whatever the locale: no reason borrows the system's text, which is English under "C".
+TEST(WriteFailureReason, EveryCauseIsWordedInRussian) {
+  for (int error = 0; error < 134; ++error) {
+    const std::string reason = WriteFailureReason(error);
+    EXPECT_TRUE(reason.starts_with("\xD0") || reason.starts_with("\xD1"))
+        << error << ": " << reason;
+    for (const char c : reason) {
+      EXPECT_FALSE((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) << error << ": " << reason;
+    }
   }
 }
 
 // A folder of its own for each test, holding a file "граф.png" ("old"), a file "файл", a folder
-// "папка" and a pipe "труба".
+// "папка", a pipe "труба" and two links "петля.png" and "круг.png" pointing at each other.
 class WriteFileReplacingTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -69,6 +82,8 @@ class WriteFileReplacingTest : public ::testing::Test {
     write(folder_ / "файл", "");
     fs::create_directory(folder_ / "папка");
     ASSERT_EQ(::mkfifo((folder_ / "труба").c_str(), 0600), 0);
+    fs::create_symlink("круг.png", folder_ / "петля.png");
+    fs::create_symlink("петля.png", folder_ / "круг.png");
   }
   void TearDown() override { fs::remove_all(folder_); }
 
@@ -86,7 +101,9 @@ class WriteFileReplacingTest : public ::testing::Test {
     }
     return found;
   }
-  std::set<std::string> namesBefore() const { return {"граф.png", "файл", "папка", "труба"}; }
+  std::set<std::string> namesBefore() const {
+    return {"граф.png", "файл", "папка", "труба", "петля.png", "круг.png"};
+  }
 
   fs::path folder_;
 };
@@ -151,7 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // A device is written into, as it is: here one that is always full.
                       Failure{"FullDevice", "/dev/full", ENOSPC},
                       // No one reads the pipe: refused at once, not waited on.
-                      Failure{"PipeWithoutReader", "труба", ENXIO}),
+                      Failure{"PipeWithoutReader", "труба", ENXIO},
+                      // Two links pointing at each other.
+                      Failure{"LinksInACircle", "петля.png", ELOOP}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WriteFileReplacingTest, AFailedWriteLeavesTheFileThatWasThere) {

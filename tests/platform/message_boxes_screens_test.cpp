@@ -87,8 +87,8 @@ void MessageBoxesOnScreensTest::boxOpensOnTheScreenOfTheActiveWindow() {
 void MessageBoxesOnScreensTest::anyTextLeavesTheBoxOnTheScreen_data() {
   QTest::addColumn<QString>("text");
   // What the box shows: "as it is" (the box wraps it itself), "whole" (in lines broken inside a
-  // word too long for one), "start…" (its first lines), "start…end" (shortened in its quoted
-  // part, so that the reason at its end stays in view).
+  // word too long for one), "start…end" (shortened in its quoted part, so that the reason at its
+  // end stays in view), "start…end anywhere" (shortened in its middle, having no quoted part).
   QTest::addColumn<QString>("shown");
 
   const QString reason = QStringLiteral("'' is not a valid integer value.");
@@ -108,8 +108,13 @@ void MessageBoxesOnScreensTest::anyTextLeavesTheBoxOnTheScreen_data() {
              .arg(QString(2000, QChar(0x0436)))
       << "start…end";
   QTest::newRow("100,000 characters in words")
-      << QStringLiteral("слово ").repeated(100000 / 6) << "start…";
-  QTest::newRow("a thousand lines") << QStringLiteral("строка\n").repeated(1000) << "start…";
+      << QStringLiteral("слово ").repeated(100000 / 6) << "start…end anywhere";
+  QTest::newRow("a thousand lines")
+      << QStringLiteral("строка\n").repeated(1000) << "start…end anywhere";
+  QTest::newRow("a long text with its reason at the end")
+      << QStringLiteral("Строка 1: вершина ") + QString(5000, QLatin1Char('9')) +
+             QStringLiteral(": вершин может быть от 1 до 10")
+      << "start…end anywhere";
 }
 
 void MessageBoxesOnScreensTest::anyTextLeavesTheBoxOnTheScreen() {
@@ -130,9 +135,6 @@ void MessageBoxesOnScreensTest::anyTextLeavesTheBoxOnTheScreen() {
     const QString whole = read(text);
     if (shown == "whole") {
       QCOMPARE(seen, whole);
-    } else if (shown == "start…") {
-      QVERIFY(seen.endsWith(QStringLiteral("…")));
-      QVERIFY(whole.startsWith(seen.chopped(1)));
     } else {
       const qsizetype cut = seen.indexOf(QStringLiteral("…"));
       QVERIFY2(cut > 0, qPrintable(label->text()));
@@ -142,6 +144,7 @@ void MessageBoxesOnScreensTest::anyTextLeavesTheBoxOnTheScreen() {
       QVERIFY(whole.endsWith(end));
       // The quotation's own marks and a good part of it on either side; the message's end whole.
       QVERIFY(start.size() > 20 && end.size() > 20);
+      if (shown == "start…end anywhere") return;
       const QString closing = read(text.mid(text.lastIndexOf(QRegularExpression("''|»"))));
       QVERIFY2(end.endsWith(closing) && end.size() > closing.size(), qPrintable(label->text()));
     }

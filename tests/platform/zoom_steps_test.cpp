@@ -43,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ZoomedPixels,
                          CaseName<RoundCase>);
 
 TEST(ZoomSteps, GoUpAndDownOneStepAndStopAtTheEnds) {
-  const std::vector<int> up{125, 150, 200, 250, 300, 300};
-  const std::vector<int> down{100, 100, 125, 150, 200, 250};
+  const std::vector<int> up{90, 100, 125, 150, 200, 250, 300, 300};
+  const std::vector<int> down{75, 75, 90, 100, 125, 150, 200, 250};
   std::vector<int> gotUp;
   std::vector<int> gotDown;
   for (int step : kZoomSteps) {
@@ -85,12 +85,44 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"TableOn1024x768", {{kTable, kOpenbox, {1024, 768}}}, 200},
                       FitCase{"TableOn1920x1080", {{kTable, kOpenbox, {1920, 1080}}}, 300},
                       FitCase{"ExactlyTheRoom", {{{100, 100}, {}, {150, 150}}}, 150},
-                      FitCase{"TooWideAlready", {{{800, 100}, {}, {640, 480}}}, 0},
+                      FitCase{"TooWideAtEveryStep", {{{900, 100}, {}, {640, 480}}}, 0},
+                      FitCase{"InputWindowOn640x480", {{kInput, kOpenbox, {640, 480}}}, 75},
+                      FitCase{"InputWindowOn800x600", {{kInput, kOpenbox, {800, 600}}}, 100},
                       FitCase{"TheSmallestScreenDecides",
                               {{kTable, kOpenbox, {1920, 1080}}, {kInput, kOpenbox, {1024, 768}}},
                               125},
                       FitCase{"NoWindows", {}, 300}),
     CaseName<FitCase>);
+
+struct DownCase {
+  const char* name;
+  std::vector<ZoomNeed> needs;
+  int from;
+  int stepDown;        // StepDownFor
+  int largestFitting;  // LargestFitting
+};
+
+class BelowTheDesignedSize : public ::testing::TestWithParam<DownCase> {};
+
+// Below 100 % only where the screen needs it, and no further than to the step that fits.
+TEST_P(BelowTheDesignedSize, OnlyWhereTheScreenNeedsIt) {
+  const DownCase& c = GetParam();
+  EXPECT_EQ(StepDownFor(c.from, c.needs), c.stepDown);
+  EXPECT_EQ(LargestFitting(c.from, c.needs), c.largestFitting);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BelowTheDesignedSize,
+    ::testing::Values(
+        DownCase{"RoomyScreenStopsAt100", {{kInput, kOpenbox, {1920, 1080}}}, 100, 100, 100},
+        DownCase{"RoomyScreenStepsDownTo100", {{kInput, kOpenbox, {1920, 1080}}}, 125, 100, 125},
+        DownCase{"TooHighAt125StepsTo100", {{kInput, kOpenbox, {1024, 768}}}, 150, 125, 125},
+        DownCase{"SmallScreenGoesBelow100", {{kInput, kOpenbox, {640, 480}}}, 100, 90, 75},
+        DownCase{"SmallScreenGoesOnTo75", {{kInput, kOpenbox, {640, 480}}}, 90, 75, 75},
+        DownCase{"FittingAt75StaysThere", {{kInput, kOpenbox, {640, 480}}}, 75, 75, 75},
+        DownCase{"NothingFitsTheSmallestStep", {{{900, 100}, {}, {640, 480}}}, 100, 90, 75},
+        DownCase{"FitsAt90", {{kInput, kOpenbox, {800, 540}}}, 100, 90, 90}),
+    CaseName<DownCase>);
 
 }  // namespace
 

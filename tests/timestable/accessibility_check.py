@@ -110,6 +110,10 @@ def check():
         (t for t in texts(help_window) if "3\u00a0×\u00a04\u00a0=\u00a04\u00a0×\u00a03" in t),
         None))
     print("help:", text.split("\n")[0])
+    # Both windows are announced as windows: frames, not fillers.
+    for named, caption in ((window, "Таблица умножения"), (help_window, "Помощь")):
+        expect(named.getRoleName() == "frame",
+               f"the window {caption!r} has the role {named.getRoleName()!r}")
     keys("Escape")
     wait_for("the help window to close",
              lambda: not help_window.getState().contains(pyatspi.STATE_SHOWING))

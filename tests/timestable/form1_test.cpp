@@ -76,6 +76,8 @@ class Form1Test : public QObject {
   void helpTellsTheTeacherHowTheTableWorks();
   void aboutBoxNamesTheProgramAndItsVersion_data();
   void aboutBoxNamesTheProgramAndItsVersion();
+  void everyWindowIsAFrameWithAMenuOnShiftF10_data();
+  void everyWindowIsAFrameWithAMenuOnShiftF10();
 
  private:
   void showAndActivate();
@@ -564,6 +566,45 @@ void Form1Test::aboutBoxNamesTheProgramAndItsVersion() {
   QTRY_VERIFY(!box);  // closed and deleted
   QCOMPARE(shown(), blanked);
   QVERIFY(!help());
+}
+
+void Form1Test::everyWindowIsAFrameWithAMenuOnShiftF10_data() {
+  QTest::addColumn<QString>("window");  // "table" or "help"
+  QTest::addColumn<QString>("menu");    // its object name; "standard" for Qt's own
+  QTest::newRow("the table") << "table"
+                             << "GridMenu";
+  QTest::newRow("the help") << "help"
+                            << "standard";
+}
+
+void Form1Test::everyWindowIsAFrameWithAMenuOnShiftF10() {
+  QFETCH(QString, window);
+  QFETCH(QString, menu);
+  showAndActivate();
+  QWidget* focus = grid_;
+  if (window == "help") {
+    QTest::keyClick(grid_, Qt::Key_F1);
+    QTRY_VERIFY(help() && help()->isVisible());
+    help()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(help()));
+    focus = help()->Text;
+  }
+  // A screen reader announces it as a window, by its title.
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(focus->window());
+  QVERIFY(iface);
+  QCOMPARE(iface->role(), QAccessible::Window);
+  QCOMPARE(iface->text(QAccessible::Name), focus->window()->windowTitle());
+
+  focus->setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), focus);
+  QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
+  QMenu* opened = nullptr;
+  QTRY_VERIFY((opened = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+  if (menu != "standard") QCOMPARE(opened->objectName(), menu);
+  QVERIFY(!opened->actions().isEmpty());
+  opened->close();
+  QTRY_VERIFY(!QApplication::activePopupWidget());
+  if (help()) help()->close();
 }
 
 GROUPED_TEST_MAIN(Form1Test);

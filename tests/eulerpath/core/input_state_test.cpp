@@ -102,14 +102,74 @@ TEST(InputState, TheAnswerFitsFromTheSolveUntilTheMatrixChanges) {
   EXPECT_EQ(view.notices.back(), kMatrix | kSolve | kFit | kHistory);
   EXPECT_EQ(w.controls.answer(), (std::vector<std::string>{"1-3", "3-2", "2-1"}));
 
-  // Only the change that drops the fit says so; a solve again writes the lines anew.
-  w.controls.grid.SelectCell(3, 1);
+  // Only a change of the fit says so: another cell keeps it dropped, and the matrix clicked
+  // back to the solved one has it again.
+  w.controls.grid.SelectCell(2, 1);
   EXPECT_EQ(view.notices.back(), kMatrix | kHistory);
+  w.controls.grid.SelectCell(2, 1);
+  EXPECT_EQ(view.notices.back(), kMatrix | kHistory);
+  w.controls.grid.SelectCell(3, 1);
+  EXPECT_EQ(view.notices.back(), kMatrix | kFit | kHistory);
+  EXPECT_TRUE(w.controls.state.AnswerFitsMatrix());
+  // A solve again writes the lines anew.
   w.ops.Button2Click();
   w.ops.Button3Click();
   w.ops.Button3Click();
   EXPECT_EQ(view.notices.back(), kAnswer);
   EXPECT_TRUE(w.controls.state.AnswerFitsMatrix());
+}
+
+// The answer fits while the count and the matrix are those it was written for, however they came
+// back to them.
+TEST(InputState, TheAnswerFitsWhereverTheMatrixIsTheSolvedOneAgain) {
+  const struct {
+    const char* name;
+    std::function<void(InputWindow&)> change;
+    bool fits;
+  } cases[] = {
+      {"nothing", [](InputWindow&) {}, true},
+      {"a cell clicked", [](InputWindow& w) { w.controls.grid.SelectCell(2, 1); }, false},
+      {"a cell clicked twice",
+       [](InputWindow& w) {
+         w.controls.grid.SelectCell(2, 1);
+         w.controls.grid.SelectCell(2, 1);
+       },
+       true},
+      {"undo, then redo",
+       [](InputWindow& w) {
+         w.Undo();
+         w.Redo();
+       },
+       true},
+      {"undo", [](InputWindow& w) { w.Undo(); }, false},
+      {"a count change and back",
+       [](InputWindow& w) {
+         w.controls.count = "4";
+         w.ops.ComboBox1Change();
+         w.Undo();
+       },
+       true},
+      {"the same count picked again, which wipes the matrix",
+       [](InputWindow& w) { w.ops.ComboBox1Change(); }, false},
+      {"the same graph entered anew",
+       [](InputWindow& w) {
+         w.controls.count = "4";
+         w.ops.ComboBox1Change();
+         w.Enter(3, "1-2 2-3 1-3");
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputWindow w;
+    w.Enter(3, "1-2 2-3 1-3");
+    w.ops.Button2Click();
+    w.ops.Button3Click();
+    ASSERT_TRUE(w.controls.state.AnswerFitsMatrix());
+    c.change(w);
+    EXPECT_EQ(w.controls.state.AnswerFitsMatrix(), c.fits);
+    EXPECT_EQ(w.controls.answer(), (std::vector<std::string>{"1-3", "3-2", "2-1"}));
+  }
 }
 
 TEST(InputState, AMoveOfTheCurrentCellIsNoChange) {

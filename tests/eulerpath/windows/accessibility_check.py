@@ -5,7 +5,7 @@ announced as an alert with its text; a screen reader's "set text" on the count's
 resizes the grid, with no key pressed; the count is stepped to 3 with the arrow keys; every matrix
 cell reports its row and column vertex numbers as headers; a triangle is entered with the arrow
 keys; the verdict box is announced as an alert with its text; the answer list is named and holds
-the edges; F2 opens the picture of the graph, whose drawing reads the verdict, its reason and the
+the edges; every window is a frame to a screen reader; F2 opens the picture of the graph, whose drawing reads the verdict, its reason and the
 walk, and holds each vertex as a child named with its degree and placed where it is drawn; Ctrl+S
 opens the save dialog, where a name set in the name field and "Сохранить" pressed save the picture
 as the type picked says; the picture leaves with the input window, is offered unavailable in the
@@ -133,6 +133,15 @@ def check():
     expect("теореме" in drawing.description and "Эйлеров цикл: 1 → 2 → 3 → 1" in drawing.description,
            f"the picture's drawing is described as {drawing.description!r}")
     print("picture of the graph:", drawing.description.replace("\n", " / "))
+
+    # Every window is announced as one: a frame (or a dialog), none a filler.
+    for window, caption in ((main, MAIN_CAPTION), (form2, INPUT_CAPTION), (form4, "Ответ"),
+                            (form5, "Рисунок графа")):
+        expect(window.getRoleName() == "frame",
+               f"the window {caption!r} has the role {window.getRoleName()!r}")
+    roles = sorted({window.getRoleName() for window in children(app)})
+    expect(set(roles) <= {"frame", "dialog", "alert"}, f"the windows have the roles {roles}")
+    print("window roles:", roles)
 
     vertices = wait_for("the three vertices in the drawing",
                         lambda: children(drawing) if drawing.childCount == 3 else None)

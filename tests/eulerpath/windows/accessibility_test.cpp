@@ -3,11 +3,19 @@
 // the picture and of the exit question, and the vertex numbers each matrix cell reports as its row
 // and column headers. The end-to-end run through AT-SPI is accessibility_check.py.
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBrowser>
 #include <memory>
 
+#include "eulerpath/graph_dialog.h"
+#include "eulerpath/picture/graph_canvas.h"
+#include "eulerpath/picture/picture_window.h"
+#include "platform/qt/help_window.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/heard_cell.h"
 #include "tests/support/program_test.h"
@@ -25,7 +33,138 @@ class AccessibilityTest : public ProgramTest {
   void everyControlIsNamedFromItsLabel_data();
   void everyControlIsNamedFromItsLabel();
   void matrixCellsReportTheirVertexNumbersAsHeaders();
+  void everyWindowIsAWindowOrADialog_data();
+  void everyWindowIsAWindowOrADialog();
+  void shiftF10OpensTheContextMenu_data();
+  void shiftF10OpensTheContextMenu();
+
+ private:
+  // Every window of the program on screen: the four, the picture, the help and «Ввести граф…».
+  void openEveryWindow();
+  // The window of `name`: an object name of the four, "PictureWindow", "HelpWindow" or
+  // "GraphDialog".
+  QWidget* windowNamed(const QString& name);
 };
+
+void AccessibilityTest::openEveryWindow() {
+  program_->openInputWindow();
+  program_->solveGraph(3, QStringLiteral("1-2 2-3 1-3"));
+  program_->forms.ShowPicture();
+  program_->forms.ShowHelp();
+  program_->form3.show();
+  for (const char* name : {"PictureWindow", "HelpWindow", "Form3", "Form4"}) {
+    QWidget* window = windowNamed(QString::fromLatin1(name));
+    QVERIFY2(window && QTest::qWaitForWindowExposed(window), name);
+  }
+}
+
+QWidget* AccessibilityTest::windowNamed(const QString& name) {
+  if (name == "PictureWindow") return &picture();
+  if (name == "HelpWindow") return program_->forms.Help();
+  if (name == "GraphDialog") {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (auto* dialog = qobject_cast<GraphDialog*>(window)) return dialog;
+    }
+    return nullptr;
+  }
+  return &program_->window(name);
+}
+
+void AccessibilityTest::everyWindowIsAWindowOrADialog_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<int>("role");  // a frame or a dialog to a screen reader
+  QTest::newRow("main window") << "Form1" << int(QAccessible::Window);
+  QTest::newRow("input window") << "Form2" << int(QAccessible::Window);
+  QTest::newRow("exit question") << "Form3" << int(QAccessible::Window);
+  QTest::newRow("answer window") << "Form4" << int(QAccessible::Window);
+  QTest::newRow("picture") << "PictureWindow" << int(QAccessible::Window);
+  QTest::newRow("help") << "HelpWindow" << int(QAccessible::Window);
+  QTest::newRow("a graph typed") << "GraphDialog" << int(QAccessible::Dialog);
+}
+
+void AccessibilityTest::everyWindowIsAWindowOrADialog() {
+  QFETCH(QString, window);
+  QFETCH(int, role);
+  openEveryWindow();
+  if (window == "GraphDialog") {
+    program_->form2.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&program_->form2));
+    program_->form2.findChild<QAction*>(QStringLiteral("EnterGraphAction"))->trigger();
+  }
+  QWidget* widget = windowNamed(window);
+  QVERIFY(widget && widget->isWindow());
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+  QVERIFY(iface);
+  QCOMPARE(int(iface->role()), role);
+  QVERIFY(!iface->text(QAccessible::Name).isEmpty());  // announced by its title
+  // Its controls stay what they were: no part of a window passes for one.
+  for (QWidget* child : widget->findChildren<QWidget*>()) {
+    if (child->isWindow()) continue;
+    QAccessibleInterface* part = QAccessible::queryAccessibleInterface(child);
+    QVERIFY2(!part || part->role() != QAccessible::Window, qPrintable(child->objectName()));
+  }
+  if (window == "GraphDialog") widget->close();
+}
+
+void AccessibilityTest::shiftF10OpensTheContextMenu_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("control");  // that has the focus, by object name
+  QTest::addColumn<QString>("menu");     // the menu's object name; "standard" for Qt's own
+  QTest::newRow("the grid") << "Form2"
+                            << "StringGrid1"
+                            << "GridMenu";
+  QTest::newRow("the answer list") << "Form4"
+                                   << "Memo1"
+                                   << "AnswerMenu";
+  QTest::newRow("the picture") << "PictureWindow"
+                               << "Canvas"
+                               << "PictureMenu";
+  QTest::newRow("the help text") << "HelpWindow"
+                                 << ""
+                                 << "standard";
+  QTest::newRow("the typed graph") << "GraphDialog"
+                                   << "GraphText"
+                                   << "standard";
+}
+
+void AccessibilityTest::shiftF10OpensTheContextMenu() {
+  QFETCH(QString, window);
+  QFETCH(QString, control);
+  QFETCH(QString, menu);
+  openEveryWindow();
+  if (window == "GraphDialog") {
+    program_->form2.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&program_->form2));
+    program_->form2.findChild<QAction*>(QStringLiteral("EnterGraphAction"))->trigger();
+  }
+  QWidget* widget = windowNamed(window);
+  QVERIFY(widget);
+  widget->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(widget));
+  QWidget* focus = control.isEmpty() ? static_cast<QWidget*>(widget->findChild<QTextBrowser*>())
+                                     : widget->findChild<QWidget*>(control);
+  QVERIFY(focus);
+  focus->setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), focus);
+
+  QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
+  QMenu* opened = nullptr;
+  QTRY_VERIFY((opened = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+  if (menu != "standard") QCOMPARE(opened->objectName(), menu);
+  QVERIFY(!opened->actions().isEmpty());
+  // Over the control that asked for it.
+  QVERIFY2(focus->window()->frameGeometry().intersects(opened->geometry()),
+           qPrintable(opened->objectName()));
+  opened->close();
+  // F10 alone and Ctrl+Shift+F10 open none.
+  for (const Qt::KeyboardModifiers modifiers :
+       {Qt::KeyboardModifiers(), Qt::ControlModifier | Qt::ShiftModifier}) {
+    QTest::keyClick(focus, Qt::Key_F10, modifiers);
+    QTest::qWait(20);
+    QVERIFY(!QApplication::activePopupWidget());
+  }
+  if (window == "GraphDialog") widget->close();
+}
 
 void AccessibilityTest::everyControlIsNamedFromItsLabel_data() {
   QTest::addColumn<QString>("form");

@@ -163,7 +163,8 @@ void GraphEntryTest::theContextMenusOfferEveryWay() {
   QTRY_VERIFY((drawing = menu(*picture().Canvas, "PictureMenu")) && drawing->isVisible());
   QCOMPARE(Items(*drawing),
            QStringList({QStringLiteral("Копировать рисунок"), QStringLiteral("Сохранить рисунок…"),
-                        QStringLiteral("Скрывать ответ до проверки"), QStringLiteral("Отменить"),
+                        QStringLiteral("Скрывать ответ до проверки"),
+                        QStringLiteral("Во весь экран"), QStringLiteral("Отменить"),
                         QStringLiteral("Повторить")}) +
                added + zoom);
   drawing->close();
@@ -323,8 +324,23 @@ void GraphEntryTest::refusesWhatIsNoGraph_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("box");
 
+  const QString both = QStringLiteral(
+      ": матрицу смежности пишут строками из 0 и 1, например 011, а список рёбер — парами "
+      "номеров вершин через дефис, например 1-2, 2-3.");
   QTest::newRow("neither") << "1-2\nпривет"
-                           << "Строка 2: «привет» — не матрица смежности и не список рёбер.";
+                           << "Строка 2: «привет» — не матрица смежности и не список рёбер" + both;
+  QTest::newRow("a number alone") << "5"
+                                  << "Строка 1: «5» — не матрица смежности и не список рёбер" +
+                                         both;
+  // Everything after a NUL byte reaches the box too.
+  QTest::newRow("a NUL byte") << QStringLiteral("1-2\n0.\0x")
+                              << QStringLiteral(
+                                     "Строка 2: «0.\0x» — не матрица смежности и не "
+                                     "список рёбер") +
+                                     both;
+  QTest::newRow("a vertex of 500 digits") << "1-" + QString(500, QLatin1Char('9'))
+                                          << "Строка 1: вершина «" + QString(30, QLatin1Char('9')) +
+                                                 "…»: вершин может быть от 1 до 10.";
   QTest::newRow("not symmetric")
       << "0 1 0\n0 0 1\n0 1 0"
       << "Строка 2: матрица не симметрична: в строке 2, столбце 1 стоит 0, а в строке 1, столбце "
@@ -338,7 +354,7 @@ void GraphEntryTest::refusesWhatIsNoGraph_data() {
       << "Строка 2: петля 3-3: ребро не может соединять вершину с самой собой.";
   QTest::newRow("eleven vertices in an edge list")
       << "1-2, 2-11"
-      << "Строка 1: вершина 11: вершин может быть от 1 до 10.";
+      << "Строка 1: вершина «11»: вершин может быть от 1 до 10.";
   QTest::newRow("eleven vertices in a matrix")
       << QString("00000000000\n").repeated(11)
       << "Строка 1: в матрице 11 столбцов, а вершин может быть от 1 до 10.";

@@ -41,6 +41,8 @@ class InputWindowTest : public ProgramTest {
   void countBoxActions();
   void badCountTextChangesNothing_data();
   void badCountTextChangesNothing();
+  void graphKeysActFromTheCountBox_data();
+  void graphKeysActFromTheCountBox();
 
  private:
 };
@@ -177,8 +179,19 @@ void InputWindowTest::countBoxActions_data() {
   QTest::newRow("backspace, enter and escape are dropped")
       << QStringList{"key End", "key Backspace", "key Return", "key Escape"} << "2" << none << 3
       << 0;
-  QTest::newRow("ctrl+v is a character too")
-      << QStringList{"clipboard 5", "key Ctrl+V"} << "2" << none << 3 << 0;
+  // Ctrl+V pastes a graph wherever the focus is in the window: this clipboard holds none.
+  QTest::newRow("ctrl+v pastes no count")
+      << QStringList{"clipboard 5", "key Ctrl+V"} << "2"
+      << QStringList{"error: Строка 1: «5» — не матрица смежности и не список рёбер: матрицу "
+                     "смежности пишут строками из 0 и 1, например 011, а список рёбер — парами "
+                     "номеров вершин через дефис, например 1-2, 2-3."}
+      << 3 << 0;
+  QTest::newRow("a digit typed into the open list picks nothing")
+      << QStringList{"list-type 5"} << "2" << none << 3 << 0;
+  QTest::newRow("a digit typed into the open list, then Return picks the count shown")
+      << QStringList{"list-type 5", "list-key Return"} << "2" << none << 3 << 1;
+  QTest::newRow("down in the open list, then Return picks the next count")
+      << QStringList{"list-type 7", "list-key Down", "list-key Return"} << "3" << none << 4 << 1;
   QTest::newRow("input method text is dropped") << QStringList{"ime 9"} << "2" << none << 3 << 0;
   QTest::newRow("picking the count already shown")
       << QStringList{"pick 2"} << "2" << none << 3 << 1;
@@ -259,6 +272,15 @@ void InputWindowTest::countBoxActions() {
       user::OpenList(box);
       QTest::keyClick(box.view(), Qt::Key_Escape);
       QTRY_VERIFY(!box.view()->isVisible());
+    } else if (verb == "list-type") {
+      // Typed into the list, which stays open until Escape, unless the next step closes it.
+      user::OpenList(box);
+      QTest::keyClicks(box.view(), argument);
+      QVERIFY(box.view()->isVisible());
+      QCOMPARE(box.view()->currentIndex().data().toString(), box.currentText());
+    } else if (verb == "list-key") {
+      const QKeySequence key(argument);
+      QTest::keyClick(box.view(), key[0].key(), key[0].keyboardModifiers());
     } else if (verb == "focus") {
       input().findChild<QWidget*>(argument)->setFocus();
     } else if (verb == "cell") {
@@ -312,6 +334,68 @@ void InputWindowTest::countBoxActions() {
   QCOMPARE(input().Button3->isEnabled(), resets == 0);
   if (resets == 0) QCOMPARE(MatrixText(grid), QStringLiteral("01/10"));
   if (resets > 0) QVERIFY(!MatrixText(grid).contains('1'));
+  if (box.view()->isVisible()) {
+    QTest::keyClick(box.view(), Qt::Key_Escape);
+    QTRY_VERIFY(!box.view()->isVisible());
+  }
+}
+
+void InputWindowTest::graphKeysActFromTheCountBox_data() {
+  // Keys pressed in the count box: "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+V", "Ctrl+C".
+  QTest::addColumn<QStringList>("keys");
+  QTest::addColumn<QString>("clipboard");  // before the keys
+  QTest::addColumn<QString>("shown");      // the count and the matrix after them
+  QTest::addColumn<QString>("copied");     // the clipboard after them
+
+  // Every row: the edge 1-2 on 2 vertices, then 3 picked from the list, which leaves the focus in
+  // the count box.
+  QTest::newRow("undo") << QStringList{"Ctrl+Z"} << ""
+                        << "2: 01/10"
+                        << "";
+  QTest::newRow("undo twice") << QStringList{"Ctrl+Z", "Ctrl+Z"} << ""
+                              << "2: 00/00"
+                              << "";
+  QTest::newRow("undo, redo by Ctrl+Shift+Z") << QStringList{"Ctrl+Z", "Ctrl+Shift+Z"} << ""
+                                              << "3: 000/000/000"
+                                              << "";
+  QTest::newRow("undo, redo by Ctrl+Y") << QStringList{"Ctrl+Z", "Ctrl+Y"} << ""
+                                        << "3: 000/000/000"
+                                        << "";
+  QTest::newRow("nothing to redo") << QStringList{"Ctrl+Y", "Ctrl+Shift+Z"} << ""
+                                   << "3: 000/000/000"
+                                   << "";
+  QTest::newRow("paste a graph") << QStringList{"Ctrl+V"} << "1-2, 2-3, 3-4"
+                                 << "4: 0100/1010/0101/0010"
+                                 << "1-2, 2-3, 3-4";
+  QTest::newRow("paste, then undo") << QStringList{"Ctrl+V", "Ctrl+Z"} << "1-2, 2-3"
+                                    << "3: 000/000/000"
+                                    << "1-2, 2-3";
+  QTest::newRow("undo, then copy the graph") << QStringList{"Ctrl+Z", "Ctrl+C"} << ""
+                                             << "2: 01/10"
+                                             << "0\t1\n1\t0\n";
+}
+
+void InputWindowTest::graphKeysActFromTheCountBox() {
+  QFETCH(QStringList, keys);
+  QFETCH(QString, clipboard);
+  QFETCH(QString, shown);
+  QFETCH(QString, copied);
+
+  program_->enterGraph(2, {{2, 1}});
+  QComboBox& box = *input().ComboBox1;
+  user::PickCount(box, 3);
+  QVERIFY(QTest::qWaitForWindowActive(&input()));
+  QCOMPARE(QApplication::focusWidget(), &box);
+  QApplication::clipboard()->setText(clipboard);
+  for (const QString& key : keys) {
+    const QKeySequence sequence(key);
+    QTest::keyClick(&box, sequence[0].key(), sequence[0].keyboardModifiers());
+    QCOMPARE(QApplication::focusWidget(), &box);
+  }
+  const QString count = box.currentText();
+  QCOMPARE(count + QStringLiteral(": ") + MatrixText(*input().StringGrid1), shown);
+  QCOMPARE(QApplication::clipboard()->text(), copied);
+  QCOMPARE(program_->takeBoxes(), QStringList());
 }
 
 void InputWindowTest::badCountTextChangesNothing_data() {

@@ -15,6 +15,7 @@
 #include "eulerpath/help.h"
 #include "eulerpath/picture/picture_window.h"
 #include "platform/qt/string_grid_view.h"
+#include "platform/qt/zoom.h"
 #include "tests/support/program_under_test.h"
 #include "tests/support/test_group.h"
 
@@ -120,7 +121,15 @@ void PlacementTest::resizableWindowsOpenWithinTheScreen() {
                  qPrintable(window->objectName() + ": frame " + Describe(window->frameGeometry()) +
                             " on " + Describe(area)));
   }
-  QCOMPARE(input.size(), QSize(345, 568));
+  // Its designed size, at a step below 100 % only on a screen too small for it (zoom.h).
+  const int percent = platform::qt::Zoom::Program().Percent();
+  QCOMPARE(input.size(), platform::qt::Zoomed(QSize(345, 568), percent));
+  if (percent < 100) {
+    const QSize border = input.frameGeometry().size() - input.size();
+    const QSize designed = QSize(345, 568) + border;
+    const QSize room = input.screen()->availableGeometry().size();
+    QVERIFY(designed.width() > room.width() || designed.height() > room.height());
+  }
 }
 
 GROUPED_TEST_MAIN(PlacementTest);

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QWindow>
+#include <cmath>
 #include <memory>
 
 #include "eulerpath/help.h"
@@ -96,8 +98,15 @@ class ZoomTest : public ProgramTest {
   void answerAndPictureStayBesideTheInputWindow_data();
   void answerAndPictureStayBesideTheInputWindow();
   void helpAboutBoxAndMenusFollowTheZoom();
+  void aRoundTripGivesBackEveryPlaceAndSize_data();
+  void aRoundTripGivesBackEveryPlaceAndSize();
+  void theStepSentenceIsAsLargeAsTheVerdictAndGrowsWithTheZoom();
+  void fullScreenShowsThePictureToTheClass_data();
+  void fullScreenShowsThePictureToTheClass();
 
  private:
+  // The triangle solved, its picture opened by F2 and active, the playback offered.
+  PictureWindow& openSolvedPicture();
   // The main window on `monitor`, the input window opened there (and active).
   void openOn(const QString& monitor);
   // Zooms with Ctrl+plus in the active window until `percent`.
@@ -295,6 +304,10 @@ void ZoomTest::stepsStopAtTheLastOneThatFitsTheMonitor() {
   auto* reset = program_->form2.findChild<QAction*>(QStringLiteral("ZoomResetAction"));
   QVERIFY(in && out && reset);
   QCOMPARE(in->isEnabled(), canZoomIn);
+  // Disabled, it says why: the input window, the highest, would not fit.
+  QCOMPARE(in->toolTip(), canZoomIn ? in->text()
+                                    : QStringLiteral("Крупнее нельзя: окно «Нахождение эйлерова "
+                                                     "пути в графе» не поместится на экране"));
   QCOMPARE(out->isEnabled(), percent > 100);
   QCOMPARE(reset->isEnabled(), percent > 100);
   // Every window fits its monitor at the step reached, the hidden ones too.
@@ -496,5 +509,209 @@ void ZoomTest::helpAboutBoxAndMenusFollowTheZoom() {
   about->close();
 }
 
+void ZoomTest::aRoundTripGivesBackEveryPlaceAndSize_data() {
+  QTest::addColumn<QString>("monitor");
+  QTest::addColumn<QString>("keys");  // as PressZoomKeys takes them
+  for (const char* monitor : {"1024x768", "1280x1024", "1366x768", "1920x1080", "2560x1440"}) {
+    QTest::addRow("%s: up, normal size", monitor) << monitor << "+0";
+    QTest::addRow("%s: up, down", monitor) << monitor << "+-";
+    QTest::addRow("%s: as far up as it goes, normal size", monitor) << monitor << "++++++0";
+  }
+  QTest::newRow("1920x1080: up twice, down twice") << "1920x1080"
+                                                   << "++--";
+}
+
+// The input window, the answer beside it and the picture, placed as the program places them,
+// stand where they stood and as large as they were after a trip up and back.
+void ZoomTest::aRoundTripGivesBackEveryPlaceAndSize() {
+  QFETCH(QString, monitor);
+  QFETCH(QString, keys);
+  openOn(monitor);
+  TForm2& input = program_->form2;
+  program_->solveGraph(3, QStringLiteral("1-2 2-3 1-3"));
+  input.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&input));
+  QTest::keyClick(&input, Qt::Key_F2);
+  PictureWindow& picture = program_->forms.Picture();
+  QTRY_VERIFY(picture.isVisible());
+  QVERIFY(QTest::qWaitForWindowExposed(&picture));
+  input.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&input));
+  const QList<QWidget*> windows{&input, &program_->form4, &picture};
+  QList<QRect> before;
+  QTest::qWait(50);  // every placing done
+  for (const QWidget* window : windows) before << window->frameGeometry();
+
+  PressZoomKeys(input, keys);
+  QCOMPARE(Zoom::Program().Percent(), 100);
+  for (int i = 0; i < windows.size(); ++i) {
+    QTRY_COMPARE(windows[i]->frameGeometry(), before[i]);
+  }
+}
+
+PictureWindow& ZoomTest::openSolvedPicture() {
+  TForm2& input = program_->form2;
+  program_->solveGraph(3, QStringLiteral("1-2 2-3 1-3"));
+  input.activateWindow();
+  [&] { QVERIFY(QTest::qWaitForWindowActive(&input)); }();
+  QTest::keyClick(&input, Qt::Key_F2);
+  PictureWindow& picture = program_->forms.Picture();
+  [&] {
+    QTRY_VERIFY(picture.isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&picture));
+    QTRY_VERIFY(picture.Playback->isVisible());
+  }();
+  return picture;
+}
+
+void ZoomTest::theStepSentenceIsAsLargeAsTheVerdictAndGrowsWithTheZoom() {
+  openOn(QStringLiteral("2560x1440"));
+  PictureWindow& picture = openSolvedPicture();
+  QVERIFY(!QTest::currentTestFailed());
+  picture.Playback->First();
+  QVERIFY(!picture.Playback->StepLabel->text().isEmpty());
+  int before = 0;
+  for (const int percent : {100, 125, 150, 200, 250}) {
+    zoomTo(percent);
+    QCoreApplication::processEvents();
+    const QFont font = picture.Playback->StepLabel->font();
+    const int verdict = static_cast<int>(std::lround(picture.Canvas->VerdictTextHeight()));
+    const QString at = QStringLiteral("%1 %: sentence %2 px, verdict %3 px")
+                           .arg(percent)
+                           .arg(font.pixelSize())
+                           .arg(verdict);
+    QVERIFY2(font.pixelSize() >= verdict, qPrintable(at));
+    QVERIFY2(font.pixelSize() >= Zoomed(13, percent), qPrintable(at));
+    QVERIFY2(font.pixelSize() > before, qPrintable(at));
+    // Two whole lines of it.
+    QVERIFY2(picture.Playback->StepLabel->height() >= 2 * QFontMetrics(font).lineSpacing(),
+             qPrintable(at));
+    before = font.pixelSize();
+  }
+}
+
+void ZoomTest::fullScreenShowsThePictureToTheClass_data() {
+  QTest::addColumn<QString>("back");  // the key that leaves the full screen
+  QTest::newRow("F11, then F11") << "F11";
+  QTest::newRow("F11, then Escape") << "Escape";
+  QTest::newRow("from the menu, then F11") << "menu";
+}
+
+void ZoomTest::fullScreenShowsThePictureToTheClass() {
+  QFETCH(QString, back);
+  openOn(QStringLiteral("1920x1080"));
+  PictureWindow& picture = openSolvedPicture();
+  QVERIFY(!QTest::currentTestFailed());
+  const QRect normal = picture.frameGeometry();
+  const int sentence = picture.Playback->StepLabel->font().pixelSize();
+  const int button = QFontInfo(picture.Playback->PlayButton->font()).pixelSize();
+  QAction* full = picture.FullScreenAction;
+  QVERIFY(full && picture.Canvas->actions().contains(full));  // in the picture's menu
+  QCOMPARE(full->text(), QStringLiteral("Во весь экран"));
+
+  if (back == "menu") {
+    full->trigger();
+  } else {
+    QTest::keyClick(picture.Canvas, Qt::Key_F11);
+  }
+  QTRY_VERIFY(picture.isFullScreen());
+  QVERIFY(full->isChecked());
+  const QRect screen = Monitor(QStringLiteral("1920x1080"))->geometry();
+  QTRY_COMPARE(picture.geometry(), screen);
+  // The drawing and the bar below it fill the screen; the texts are read from the back row.
+  QCOMPARE(picture.Canvas->width(), screen.width());
+  QVERIFY(picture.Playback->isVisible());
+  QCOMPARE(picture.Playback->geometry().bottom(), picture.height() - 1);
+  QCOMPARE(picture.Canvas->height() + picture.Playback->height() + picture.layout()->spacing(),
+           screen.height());
+  const int large = picture.Playback->StepLabel->font().pixelSize();
+  QVERIFY2(large >= picture.Canvas->height() / 34, qPrintable(QString::number(large)));
+  QVERIFY(large > sentence);
+  QVERIFY(large >= std::lround(picture.Canvas->VerdictTextHeight()));
+  QVERIFY(QFontInfo(picture.Playback->PlayButton->font()).pixelSize() > button);
+  // The playback's keys still step.
+  picture.Canvas->setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), picture.Canvas);
+  QTest::keyClick(picture.Canvas, Qt::Key_Home);
+  const QString step = picture.Playback->StepLabel->text();
+  QTest::keyClick(picture.Canvas, Qt::Key_Right);
+  QVERIFY2(picture.Playback->StepLabel->text() != step, qPrintable(step));
+
+  QTest::keyClick(picture.Canvas, back == "Escape" ? Qt::Key_Escape : Qt::Key_F11);
+  QTRY_VERIFY(!picture.isFullScreen());
+  QVERIFY(!full->isChecked());
+  QTRY_COMPARE(picture.frameGeometry(), normal);
+  QCOMPARE(picture.Playback->StepLabel->font().pixelSize(), sentence);
+  QCOMPARE(QFontInfo(picture.Playback->PlayButton->font()).pixelSize(), button);
+  // Escape means nothing out of the full screen.
+  QTest::keyClick(picture.Canvas, Qt::Key_Escape);
+  QVERIFY(picture.isVisible() && !picture.isFullScreen());
+}
+
+// The desktop of one screen of 640 by 480 pixels, too small for the input window as designed.
+class SmallScreenZoomTest : public ProgramTest {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() {
+    Zoom::Program().Reset();
+    ProgramTest::cleanup();
+  }
+  void theWindowsOpenAtTheLargestStepThatFits();
+  void aRoundTripGivesBackEveryPlaceAndSize();
+};
+
+void SmallScreenZoomTest::theWindowsOpenAtTheLargestStepThatFits() {
+  program_->openInputWindow();
+  TForm2& input = program_->form2;
+  QVERIFY(QTest::qWaitForWindowActive(&input));
+  QCOMPARE(Zoom::Program().Percent(), 75);
+  QCOMPARE(input.size(), Zoomed(QSize(345, 568), 75));
+  const QRect area = input.screen()->availableGeometry();
+  QTRY_VERIFY2(area.contains(input.frameGeometry()), qPrintable(FrameText(input)));
+  // Every button within reach.
+  for (const QPushButton* button : input.findChildren<QPushButton*>()) {
+    QVERIFY2(area.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())),
+             qPrintable(button->objectName()));
+  }
+  auto* in = input.findChild<QAction*>(QStringLiteral("ZoomInAction"));
+  auto* out = input.findChild<QAction*>(QStringLiteral("ZoomOutAction"));
+  auto* reset = input.findChild<QAction*>(QStringLiteral("ZoomResetAction"));
+  QVERIFY(in && out && reset);
+  QVERIFY(!in->isEnabled());
+  QCOMPARE(in->toolTip(), QStringLiteral("Крупнее нельзя: окно «Нахождение эйлерова пути в "
+                                         "графе» не поместится на экране"));
+  QVERIFY(!out->isEnabled());  // the smallest step
+  QVERIFY(reset->isEnabled());
+  // The designed size at the user's word, and back down step by step as the screen needs.
+  PressZoomKeys(input, "0");
+  QCOMPARE(Zoom::Program().Percent(), 100);
+  QVERIFY(out->isEnabled());
+  PressZoomKeys(input, "-");
+  QCOMPARE(Zoom::Program().Percent(), 90);
+  PressZoomKeys(input, "-");
+  QCOMPARE(Zoom::Program().Percent(), 75);
+}
+
+void SmallScreenZoomTest::aRoundTripGivesBackEveryPlaceAndSize() {
+  program_->openInputWindow();
+  TForm2& input = program_->form2;
+  program_->solveGraph(3, QStringLiteral("1-2 2-3 1-3"));
+  input.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&input));
+  QCOMPARE(Zoom::Program().Percent(), 75);
+  const QList<QWidget*> windows{&input, &program_->form4};
+  QList<QRect> before;
+  QTest::qWait(50);  // every placing done
+  for (const QWidget* window : windows) before << window->frameGeometry();
+
+  PressZoomKeys(input, "0--");
+  QCOMPARE(Zoom::Program().Percent(), 75);
+  for (int i = 0; i < windows.size(); ++i) {
+    QTRY_COMPARE(windows[i]->frameGeometry(), before[i]);
+  }
+}
+
+GROUPED_TEST_MAIN(SmallScreenZoomTest);
 GROUPED_TEST_MAIN(ZoomTest);
 #include "zoom_test.moc"
