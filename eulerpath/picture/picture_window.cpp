@@ -33,6 +33,13 @@ PictureWindow::PictureWindow(platform::qt::Dispatcher& dispatcher, InputState& s
   if (!Playback->isHidden()) playbackOffered(true);
   dispatcher_.Bind(Playback, &PlaybackBar::Offered, this,
                    [this](bool shown) { playbackOffered(shown); });
+  Trace = new TraceBar(dispatcher, state, *Canvas, this);
+  layout()->addWidget(Trace);
+  // The window grows by the bar's first row, so that the drawing keeps its size.
+  resize(width(), height() + Trace->sizeHint().height());
+  // One mode at a time: the playback waits while the student walks.
+  dispatcher_.Bind(Trace, &TraceBar::RunningChanged, this,
+                   [this](bool running) { Playback->SetSuspended(running); });
   setupActions();
 }
 
@@ -62,6 +69,16 @@ void PictureWindow::setupActions() {
   HideAnswerAction->setObjectName(QStringLiteral("HideAnswerAction"));
   HideAnswerAction->setCheckable(true);
   Canvas->addAction(HideAnswerAction);
+  TraceAction = new QAction(QStringLiteral("Пройти самому"), this);
+  TraceAction->setObjectName(QStringLiteral("TraceAction"));
+  Canvas->addAction(TraceAction);
+  dispatcher_.Bind(TraceAction, &QAction::triggered, this, [this] {
+    if (Trace->Running()) {
+      Trace->End();
+    } else {
+      Trace->Start();
+    }
+  });
   auto* pace = new QAction(this);
   pace->setSeparator(true);
   for (QAction* action : {pace, Playback->SlowerAction, Playback->FasterAction})

@@ -17,6 +17,7 @@
 #include "eulerpath/picture/graph_canvas.h"
 #include "eulerpath/picture/picture_file.h"
 #include "eulerpath/picture/playback_bar.h"
+#include "eulerpath/picture/trace_bar.h"
 
 class QAction;
 
@@ -47,7 +48,10 @@ class PictureWindow : public QWidget {
 
   GraphCanvas* Canvas = nullptr;
   PlaybackBar* Playback = nullptr;  // hidden while there is no walk to play
-  QAction* CopyAction = nullptr;    // Ctrl+C: the picture to the clipboard as an image
+  TraceBar* Trace = nullptr;        // «Пройти самому»
+  // «Пройти самому» in the drawing's context menu: starts the student's walk, or ends it.
+  QAction* TraceAction = nullptr;
+  QAction* CopyAction = nullptr;  // Ctrl+C: the picture to the clipboard as an image
   QAction* SaveAction = nullptr;  // Ctrl+S: "Сохранить рисунок…", the save dialog
   // "Скрывать ответ до проверки", checkable, off at first: the canvas holds the verdict back
   // until the matrix as it stands was checked.

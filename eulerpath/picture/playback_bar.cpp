@@ -100,7 +100,7 @@ void PlaybackBar::setupKeys() {
     auto* shortcut = new QShortcut(QKeySequence(k), &canvas_);
     shortcut->setContext(Qt::WidgetShortcut);
     dispatcher_.Bind(shortcut, &QShortcut::activated, this, [this, verb] {
-      if (HasWalk()) (this->*verb)();
+      if (HasWalk() && !suspended_) (this->*verb)();
     });
   };
   key(Qt::Key_Home, &PlaybackBar::First);
@@ -127,6 +127,12 @@ void PlaybackBar::InputChanged(InputState::Changes changes) {
   // The search's first step leaves the start, or finishes it where it has no edge.
   start_ = walk ? steps.front().from : 0;
   showStep(total_, false);
+}
+
+void PlaybackBar::SetSuspended(bool suspended) {
+  if (suspended_ == suspended) return;
+  suspended_ = suspended;
+  GoTo(total_);  // the finished walk, as without a playback
 }
 
 void PlaybackBar::First() { GoTo(0); }
@@ -188,9 +194,10 @@ void PlaybackBar::showStep(int step, bool played) {
 }
 
 void PlaybackBar::updateInterface() {
-  if (isHidden() == HasWalk()) {
-    setVisible(HasWalk());
-    emit Offered(HasWalk());
+  const bool offered = HasWalk() && !suspended_;
+  if (isHidden() == offered) {
+    setVisible(offered);
+    emit Offered(offered);
   }
   const bool atStart = frame_.step <= 0;
   const bool atEnd = frame_.step >= total_;

@@ -15,6 +15,7 @@ namespace {
 const QColor kPath(0xe6, 0x7e, 0x22);           // the calls still open
 const QColor kOpenRing(0xe6, 0x7e, 0x22, 110);  // a vertex of an open call
 const QColor kCurrentRing(0xd3, 0x54, 0x00);    // the vertex the search stands at
+const QColor kWarning(0xc0, 0x39, 0x2b, 150);   // a bridge the student took
 
 QPointF ToQt(Point p) { return {p.x, p.y}; }
 
@@ -85,6 +86,25 @@ void DrawPlayback(QPainter& painter, const PictureLayout& layout,
   if (valid(frame.current)) {
     painter.setBrush(kCurrentRing);
     painter.drawEllipse(ToQt(layout.centres[frame.current]), r * 1.5, r * 1.5);
+  }
+  painter.restore();
+}
+
+void DrawModeMarks(QPainter& painter, const PictureLayout& layout,
+                   const std::vector<std::pair<int, int>>& edges, const ModeMarks& marks,
+                   double edgeWidth) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(kWarning, edgeWidth * 3, Qt::SolidLine, Qt::RoundCap));
+  for (const auto& [u, v] : marks.warned) {
+    if (const auto route = RouteOf(layout, edges, u, v)) DrawRoute(painter, *route);
+  }
+  const int v = marks.ringed;
+  if (v >= 1 && static_cast<std::size_t>(v) < layout.centres.size()) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kCurrentRing);
+    painter.drawEllipse(ToQt(layout.centres[v]), layout.radius * 1.5, layout.radius * 1.5);
   }
   painter.restore();
 }
