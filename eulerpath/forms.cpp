@@ -14,6 +14,7 @@
 #include "eulerpath/Unit2.h"
 #include "eulerpath/Unit3.h"
 #include "eulerpath/Unit4.h"
+#include "eulerpath/answer_dialog.h"
 #include "eulerpath/help.h"
 #include "eulerpath/picture/picture_window.h"
 #include "platform/qt/deferred_setup.h"
@@ -83,6 +84,7 @@ PictureWindow& Forms::Picture() {
     AddHistoryActions(*picture_, *picture_->Canvas);
     tellPictureOfAnswer(form4_->isVisible());
     // Ctrl+C copies the picture there.
+    picture_->SetGraphEntry([this](const Graph& graph) { graphs_.EnterGraph(graph); });
     AddGraphActions(*picture_, *picture_->Canvas, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     platform::qt::AddZoomActions(dispatcher_, *picture_, picture_->Canvas);
     dispatcher_.Bind(new QShortcut(QKeySequence(Qt::Key_F1), picture_.get()), &QShortcut::activated,
@@ -163,6 +165,37 @@ void Forms::AddHistoryActions(QWidget& window, QWidget& menuOwner) {
 
 void Forms::AddGraphActions(QWidget& window, QWidget& menuOwner, const QKeySequence& copyShortcut) {
   graphs_.AddTo(window, menuOwner, copyShortcut);
+  AddPracticeActions(window, menuOwner);
+}
+
+void Forms::AddPracticeActions(QWidget& window, QWidget& menuOwner) {
+  const bool picture = picture_ && &window == picture_.get();
+  const auto add = [&](const QString& text, const char* name) {
+    auto* action = new QAction(text, &window);
+    action->setObjectName(QString::fromLatin1(name));
+    menuOwner.addAction(action);
+    return action;
+  };
+  auto* line = new QAction(&window);
+  line->setSeparator(true);
+  menuOwner.addAction(line);
+  if (!picture) {
+    // The picture has its own, beside the walk's bar.
+    QAction* trace = add(QStringLiteral("Пройти самому"), "TraceAction");
+    dispatcher_.Bind(trace, &QAction::triggered, &window, [this] {
+      ShowPicture();
+      if (picture_ && picture_->isVisible() && !picture_->Trace->Running())
+        picture_->Trace->Start();
+    });
+  }
+  QAction* check = add(QStringLiteral("Проверить свой ответ…"), "CheckAnswerAction");
+  dispatcher_.Bind(check, &QAction::triggered, &window,
+                   [this, &window] { (new AnswerDialog(dispatcher_, state_, window))->show(); });
+  QAction* riddle = add(QStringLiteral("Случайный граф → загадка"), "RiddleAction");
+  dispatcher_.Bind(riddle, &QAction::triggered, &window, [this] {
+    ShowPicture();
+    if (picture_ && picture_->isVisible()) picture_->Riddle->Next();
+  });
 }
 
 void Forms::InputChanged(InputState::Changes changes) {

@@ -88,6 +88,9 @@ class Forms : private InputState::Observer {
   // goes in through the input window as the user would enter it, as one undo step.
   void AddGraphActions(QWidget& window, QWidget& menuOwner, const QKeySequence& copyShortcut);
   GraphActions& Graphs() { return graphs_; }
+  // «Пройти самому» (for the input window: the picture has its own), «Проверить свой ответ…» and
+  // «Случайный граф → загадка», added to the context menu of `menuOwner` after a line.
+  void AddPracticeActions(QWidget& window, QWidget& menuOwner);
 
  private:
   void InputChanged(InputState::Changes changes) override;

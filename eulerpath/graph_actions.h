@@ -52,10 +52,10 @@ class GraphActions {
   void Copy();
   // Opens «Ввести граф» over `window`, filled with the graph as an edge list.
   void OpenDialog(QWidget& window);
-
- private:
+  // Enters `graph` through the input window, as one undo step.
   void EnterGraph(const Graph& graph);
 
+ private:
   platform::qt::Dispatcher& dispatcher_;
   InputState& state_;
   Enter enter_;

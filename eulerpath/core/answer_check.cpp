@@ -90,6 +90,12 @@ AnswerCheck Fault(int line, const std::string& why, std::vector<int> walk = {},
   return check;
 }
 
+AnswerCheck TextFault(int line, const std::string& why) {
+  AnswerCheck check = Fault(line, why);
+  check.textError = true;
+  return check;
+}
+
 // "2 или 5".
 std::string OddStarts(const Explanation& e) {
   return std::to_string(e.odd.front()) + " или " + std::to_string(e.odd.back());
@@ -166,8 +172,8 @@ AnswerCheck CheckEdges(const Graph& graph, const Explanation& e, const std::vect
     const int a = dash == std::string::npos ? -1 : Number(item.text.substr(0, dash));
     const int b = dash == std::string::npos ? -1 : Number(item.text.substr(dash + 1));
     if (a < 0 || b < 0)
-      return Fault(item.line,
-                   Quote(item.text) + " — не ребро: ребро пишется «a-b», например «1-2»");
+      return TextFault(item.line,
+                       Quote(item.text) + " — не ребро: ребро пишется «a-b», например «1-2»");
     edges.emplace_back(a, b);
   }
   std::vector<int> walk, lines;
@@ -203,7 +209,7 @@ AnswerCheck CheckWalk(const Graph& graph, const Explanation& e, const std::vecto
   std::vector<std::string> labels;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const int v = Number(items[i].text);
-    if (v < 0) return Fault(items[i].line, Quote(items[i].text) + " — не номер вершины");
+    if (v < 0) return TextFault(items[i].line, Quote(items[i].text) + " — не номер вершины");
     walk.push_back(v);
     lines.push_back(items[i].line);
     labels.push_back(i == 0 ? std::string() : ", шаг " + std::to_string(i));
@@ -233,7 +239,7 @@ AnswerCheck CheckAnswer(const Graph& graph, std::string_view text) {
     }
   }
   const std::vector<Item> items = Split(lines);
-  if (items.empty()) return Fault(0, kEmpty);
+  if (items.empty()) return TextFault(0, kEmpty);
   const Explanation e = Explain(graph);
   if (e.verdict == Verdict::kNotEulerian)
     return Fault(0, std::string(kNotEulerianMessage) + ", у него нет эйлерова пути. " + e.reason);

@@ -20,6 +20,9 @@ namespace eulerpath {
 
 struct AnswerCheck {
   bool right = false;
+  // Whether the text itself is no answer (a word that is no edge or vertex, nothing at all), as
+  // opposed to an answer that is wrong: the error box tells of it, as of a pasted graph.
+  bool textError = false;
   // Whether it is the program's own walk, read either way (the answer list reads it backwards).
   bool sameAsProgram = false;
   // The first wrong line, counted from 1 with blank lines; 0 when right or when no one line is

@@ -92,6 +92,7 @@ struct ModeMarks {
   std::vector<std::pair<int, int>> faded;   // edges drawn faded: those walked, u < v
   std::vector<std::pair<int, int>> warned;  // edges drawn in the warning colour: bridges taken
   int ringed = 0;                           // the vertex ringed: where the walk stands; 0 none
+  std::vector<int> chosen;                  // vertices picked, lightly ringed: named odd
   bool degreesHidden = false;               // the degree labels left out, as in a riddle
   std::string walkLine;                     // in place of the walk's line, when not empty
 };

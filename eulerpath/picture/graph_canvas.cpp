@@ -115,6 +115,13 @@ void GraphCanvas::SetMode(CanvasMode* mode) {
 
 void GraphCanvas::ShowMode(std::optional<ModeMarks> marks, std::vector<int> walk,
                            const QString& sentence) {
+  // The hint on drawing edges says what a drag does without a mode: it waits while one runs.
+  if (marks && !scene_.modeMarks()) {
+    hintBeforeMode_ = scene_.hint();
+    scene_.SetHint(false);
+  } else if (!marks && scene_.modeMarks()) {
+    scene_.SetHint(hintBeforeMode_);
+  }
   modeSentence_ = marks ? sentence : QString();
   scene_.SetWalk(marks ? std::move(walk) : WalkOf(state_));
   scene_.SetModeMarks(std::move(marks));

@@ -167,6 +167,7 @@ class GraphCanvas : public QWidget, private InputState::Observer {
 
   CanvasMode* mode_ = nullptr;
   QString modeSentence_;
+  bool hintBeforeMode_ = false;  // whether the hint showed when the mode began
 };
 
 }  // namespace eulerpath

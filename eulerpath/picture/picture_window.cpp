@@ -37,9 +37,22 @@ PictureWindow::PictureWindow(platform::qt::Dispatcher& dispatcher, InputState& s
   layout()->addWidget(Trace);
   // The window grows by the bar's first row, so that the drawing keeps its size.
   resize(width(), height() + Trace->sizeHint().height());
-  // One mode at a time: the playback waits while the student walks.
-  dispatcher_.Bind(Trace, &TraceBar::RunningChanged, this,
-                   [this](bool running) { Playback->SetSuspended(running); });
+  Riddle = new RiddlePanel(
+      dispatcher, state, *Canvas,
+      [this](const Graph& graph) {
+        if (enterGraph_) enterGraph_(graph);
+      },
+      this);
+  layout()->addWidget(Riddle);
+  // One mode at a time: starting one ends the other, and the playback waits while one runs.
+  dispatcher_.Bind(Trace, &TraceBar::RunningChanged, this, [this](bool running) {
+    if (running) Riddle->End();
+    modeChanged();
+  });
+  dispatcher_.Bind(Riddle, &RiddlePanel::RunningChanged, this, [this](bool running) {
+    if (running) Trace->End();
+    modeChanged();
+  });
   setupActions();
 }
 
@@ -107,6 +120,11 @@ void PictureWindow::playbackOffered(bool shown) {
     playbackRoom_ = std::clamp(room, 0, playbackRoom_);
   }
   resize(width(), height() + playbackRoom_);
+}
+
+void PictureWindow::modeChanged() {
+  Playback->SetSuspended(Trace->Running() || Riddle->Running());
+  Trace->setVisible(!Riddle->Running());
 }
 
 void PictureWindow::SetEarlierAnswerShown(bool shown) { Canvas->SetEarlierAnswerShown(shown); }

@@ -100,6 +100,12 @@ void DrawModeMarks(QPainter& painter, const PictureLayout& layout,
   for (const auto& [u, v] : marks.warned) {
     if (const auto route = RouteOf(layout, edges, u, v)) DrawRoute(painter, *route);
   }
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kOpenRing);
+  for (int c : marks.chosen) {
+    if (c >= 1 && static_cast<std::size_t>(c) < layout.centres.size())
+      painter.drawEllipse(ToQt(layout.centres[c]), layout.radius * 1.5, layout.radius * 1.5);
+  }
   const int v = marks.ringed;
   if (v >= 1 && static_cast<std::size_t>(v) < layout.centres.size()) {
     painter.setPen(Qt::NoPen);

@@ -118,6 +118,7 @@ TEST(CheckAnswer, AWrongAnswerNamesItsFirstWrongLineAndWhy) {
     const Solved s(c.graph);
     const AnswerCheck check = CheckAnswer(s.graph, c.text);
     EXPECT_FALSE(check.right);
+    EXPECT_FALSE(check.textError);
     EXPECT_EQ(check.line, c.line);
     EXPECT_EQ(check.message, c.message);
   }
@@ -144,6 +145,7 @@ TEST(CheckAnswer, TextThatIsNoAnswerGetsAPastedGraphsKindOfMessage) {
     const Solved s(c.graph);
     const AnswerCheck check = CheckAnswer(s.graph, c.text);
     EXPECT_FALSE(check.right);
+    EXPECT_TRUE(check.textError);
     EXPECT_EQ(check.line, c.line);
     EXPECT_EQ(check.message, c.message);
   }

@@ -150,20 +150,24 @@ void GraphEntryTest::theContextMenusOfferEveryWay() {
   user::ClickCell(*input().StringGrid1, 1, 1, Qt::RightButton);
   QMenu* grid = nullptr;
   QTRY_VERIFY((grid = menu(input(), "GridMenu")) && grid->isVisible());
+  const QStringList practice{QStringLiteral("Проверить свой ответ…"),
+                             QStringLiteral("Случайный граф → загадка")};
   QCOMPARE(Items(*grid), QStringList({QStringLiteral("Рисунок графа"), QStringLiteral("Отменить"),
                                       QStringLiteral("Повторить")}) +
-                             added + zoom);
+                             added + QStringList{QStringLiteral("Пройти самому")} + practice +
+                             zoom);
   grid->close();
 
   openPicture();
   user::ClickAt(*picture().Canvas, {5, 5}, Qt::RightButton);
   QMenu* drawing = nullptr;
   QTRY_VERIFY((drawing = menu(*picture().Canvas, "PictureMenu")) && drawing->isVisible());
-  QCOMPARE(Items(*drawing),
-           QStringList({QStringLiteral("Копировать рисунок"), QStringLiteral("Сохранить рисунок…"),
-                        QStringLiteral("Скрывать ответ до проверки"), QStringLiteral("Отменить"),
-                        QStringLiteral("Повторить")}) +
-               added + zoom);
+  QCOMPARE(
+      Items(*drawing),
+      QStringList({QStringLiteral("Копировать рисунок"), QStringLiteral("Сохранить рисунок…"),
+                   QStringLiteral("Скрывать ответ до проверки"), QStringLiteral("Пройти самому"),
+                   QStringLiteral("Отменить"), QStringLiteral("Повторить")}) +
+          added + practice + zoom);
   drawing->close();
 
   // The same submenus in both, the examples with their descriptions as tips.

@@ -6,9 +6,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
+#include "eulerpath/answer_dialog.h"
+#include "eulerpath/core/graph_text.h"
+#include "eulerpath/core/picture_scene.h"
 #include "eulerpath/picture/picture_window.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/grid_text.h"
@@ -37,6 +43,8 @@ class PracticeTest : public ProgramTest {
   void aBridgeIsMarkedAndTheStuckWalkGoesBackToIt();
   void aGraphWithoutAWalkDoesNotStart();
   void aChangeOfTheMatrixOrEscapeEndsTheWalk();
+  void anAnswerIsCheckedWithoutChangingTheGraph();
+  void riddlesAreGradedWithDegreesHiddenUntilAnswered();
 
  private:
   TraceBar& bar() { return *picture().Trace; }
@@ -174,6 +182,108 @@ void PracticeTest::aChangeOfTheMatrixOrEscapeEndsTheWalk() {
                      ((canvas().VertexCentre(1) + canvas().VertexCentre(3)) / 2).toPoint(),
                      canvas().VertexCentre(3).toPoint()});
   QVERIFY(program_->forms.State().Matrix().Cells(3, 1) == "1");
+}
+
+void PracticeTest::anAnswerIsCheckedWithoutChangingTheGraph() {
+  program_->solveGraph(5, QStringLiteral("1-2 1-5 2-3 3-4 4-5 2-5"));
+  const std::string matrix = testing_support::MatrixText(program_->forms.State().Matrix());
+  const bool solve = program_->forms.State().Solve();
+  auto* action = input().findChild<QAction*>(QStringLiteral("CheckAnswerAction"));
+  QVERIFY(action);
+  action->trigger();
+  auto* dialog = qobject_cast<AnswerDialog*>(QApplication::activeModalWidget());
+  QVERIFY(dialog);
+  const struct {
+    const char* text;
+    const char* result;  // its start; nullptr for an error box
+    int selected;        // the line selected, 0 for none
+  } cases[] = {
+      {"2-1\n1-5\n5-2\n2-3\n3-4\n4-5",
+       "Верно: эйлеров путь из 6 рёбер. Ответ отличается от ответа программы", 0},
+      {"5-1\n1-2\n2-4", "Строка 3: вершины 2 и 4 не соединены ребром", 3},
+      {"5 → 1 → 2 → 5 → 4 → 3 → 2", "Верно: эйлеров путь из 6 рёбер", 0},
+      {"1-x", nullptr, 0},
+  };
+  for (const auto& c : cases) {
+    dialog->Text->setPlainText(QString::fromUtf8(c.text));
+    user::Click(*dialog->CheckButton);
+    const QStringList boxes = program_->takeBoxes();
+    if (c.result == nullptr) {
+      QCOMPARE(boxes,
+               QStringList{QStringLiteral(
+                   "error: Строка 1: «1-x» — не ребро: ребро пишется «a-b», например «1-2».")});
+      QVERIFY(dialog->Result->text().isEmpty());
+      continue;
+    }
+    QVERIFY(boxes.isEmpty());
+    QVERIFY2(dialog->Result->text().startsWith(QString::fromUtf8(c.result)),
+             qPrintable(dialog->Result->text()));
+    QCOMPARE(dialog->Result->accessibleName(), dialog->Result->text());
+    if (c.selected > 0) {
+      QCOMPARE(dialog->Text->textCursor().blockNumber(), c.selected - 1);
+      QCOMPARE(dialog->Text->textCursor().selectedText(), QStringLiteral("2-4"));
+    }
+  }
+  QCOMPARE(testing_support::MatrixText(program_->forms.State().Matrix()), matrix);
+  QCOMPARE(program_->forms.State().Solve(), solve);
+  dialog->close();
+}
+
+void PracticeTest::riddlesAreGradedWithDegreesHiddenUntilAnswered() {
+  program_->forms.ShowPicture();
+  picture_ = &picture();
+  QVERIFY(QTest::qWaitForWindowExposed(picture_));
+  RiddlePanel& riddle = *picture().Riddle;
+  const auto graph = [](const char* edges) { return ParseGraph(edges).graph; };
+  riddle.Pose(graph("1-2, 1-5, 2-3, 3-4, 4-5, 2-5"));  // the house: a path, 2 and 5 odd
+  QVERIFY(riddle.isVisible());
+  QVERIFY(!picture().Trace->isVisible());
+  QCOMPARE(GraphOfGrid(program_->forms.State().Matrix()).edges.size(), 6u);
+  // Hidden: the degrees in the drawing and in the vertices' names, the verdict.
+  QVERIFY(canvas().ShownModeMarks()->degreesHidden);
+  for (int v = 1; v <= 5; ++v)
+    QCOMPARE(canvas().VertexName(v), QStringLiteral("Вершина %1").arg(v));
+  QCOMPARE(canvas().VerdictText(), QString::fromUtf8(kAnswerHiddenText));
+  // Answered wrong: 2 clicked, 4 typed in the drawing, a path from 1.
+  user::ClickAt(canvas(), canvas().VertexCentre(2).toPoint());
+  canvas().setFocus();
+  QTest::keyClick(&canvas(), Qt::Key_4);
+  QCOMPARE(riddle.OddVertices->text(), QStringLiteral("2 4"));
+  QCOMPARE(canvas().ShownModeMarks()->chosen, (std::vector<int>{2, 4}));
+  user::Click(*riddle.PathButton);
+  riddle.StartVertex->setText(QStringLiteral("1"));
+  user::Click(*riddle.CheckButton);
+  QVERIFY(riddle.Answered());
+  const QStringList grades = riddle.Result->text().split(QLatin1Char('\n'));
+  QCOMPARE(grades.mid(0, 2), (QStringList{QStringLiteral("Вершина 4 чётная: степень 2"),
+                                          QStringLiteral("Вершина 5 нечётная: степень 3")}));
+  QVERIFY(grades[2].startsWith(QStringLiteral("Верно: у графа есть эйлеров путь")));
+  QCOMPARE(
+      grades[3],
+      QStringLiteral("Неверно: эйлеров путь начинается в вершине с нечётной степенью: 2 или 5"));
+  QCOMPARE(riddle.ScoreLabel->text(), QStringLiteral("Загадок решено верно: 0 из 1"));
+  // Then the verdict as without a riddle, and the degrees.
+  QCOMPARE(canvas().VerdictText(), QStringLiteral("Граф является Эйлеровым по 2 теореме"));
+  QCOMPARE(canvas().VertexName(4), QStringLiteral("Вершина 4, степень 2, чётная"));
+  QVERIFY(Description(canvas()).startsWith(riddle.Result->text()));
+
+  // K5 answered right.
+  riddle.Pose(graph("1-2, 1-3, 1-4, 1-5, 2-3, 2-4, 2-5, 3-4, 3-5, 4-5"));
+  QVERIFY(riddle.OddVertices->text().isEmpty());
+  QVERIFY(!riddle.PathButton->isChecked());
+  user::Click(*riddle.CircuitButton);
+  user::Click(*riddle.CheckButton);
+  QCOMPARE(riddle.ScoreLabel->text(), QStringLiteral("Загадок решено верно: 1 из 2"));
+
+  // A riddle left for another graph counts as not solved, and ends.
+  riddle.Pose(graph("1-2, 1-3, 1-4"));
+  riddle.OddVertices->setText(QStringLiteral("1 2 3 4"));
+  user::ClickCell(*input().StringGrid1, 3, 2);
+  QVERIFY(!riddle.Running());
+  QVERIFY(!riddle.isVisible());
+  QCOMPARE(riddle.Score().Text(), "Загадок решено верно: 1 из 3");
+  QVERIFY(!canvas().ShownModeMarks());
+  QCOMPARE(canvas().VertexName(1), QStringLiteral("Вершина 1, степень 3, нечётная"));
 }
 
 GROUPED_TEST_MAIN(PracticeTest);
