@@ -8,6 +8,7 @@
 #include <QTextBlock>
 
 #include "eulerpath/forms.h"
+#include "eulerpath/picture/palette.h"
 #include "platform/qt/application.h"
 #include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
@@ -47,7 +48,7 @@ void TForm4::setupMemo() {
   Memo1->setReadOnly(true);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  PictureAction = forms_.AddPictureAction(*this);
+  PictureAction = forms_.Actions().AddPictureAction(*this);
   // The list's own menu (copy, select all) with the picture below.
   Memo1->addAction(PictureAction);
   platform::qt::ContextMenuOfActions(
@@ -83,7 +84,7 @@ void TForm4::ShowPlayedLine(int line) {
   }
   QTextEdit::ExtraSelection played;
   played.cursor = QTextCursor(block);
-  played.format.setBackground(QColor(0xf7, 0xc9, 0x5c));
+  played.format.setBackground(palette::kOdd);  // as the odd vertices in the picture
   played.format.setProperty(QTextFormat::FullWidthSelection, true);
   Memo1->setExtraSelections({played});
   // The caret on the line: the list shows it, and a screen reader reads it.

@@ -11,7 +11,8 @@ std::string Number(int v) { return std::to_string(v); }
 
 }  // namespace
 
-PlaybackFrame FrameAt(const std::vector<SearchStep>& steps, int start, int step) {
+PlaybackFrame FrameAt(const std::vector<SearchStep>& steps, int step) {
+  const int start = steps.empty() ? 0 : steps.front().from;
   PlaybackFrame frame;
   frame.total = static_cast<int>(steps.size());
   frame.step = std::clamp(step, 0, frame.total);

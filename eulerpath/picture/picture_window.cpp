@@ -82,16 +82,6 @@ void PictureWindow::setupActions() {
   HideAnswerAction->setObjectName(QStringLiteral("HideAnswerAction"));
   HideAnswerAction->setCheckable(true);
   Canvas->addAction(HideAnswerAction);
-  TraceAction = new QAction(QStringLiteral("Пройти самому"), this);
-  TraceAction->setObjectName(QStringLiteral("TraceAction"));
-  Canvas->addAction(TraceAction);
-  dispatcher_.Bind(TraceAction, &QAction::triggered, this, [this] {
-    if (Trace->Running()) {
-      Trace->End();
-    } else {
-      Trace->Start();
-    }
-  });
   auto* pace = new QAction(this);
   pace->setSeparator(true);
   for (QAction* action : {pace, Playback->SlowerAction, Playback->FasterAction})

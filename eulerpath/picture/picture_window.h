@@ -54,9 +54,7 @@ class PictureWindow : public QWidget {
   PlaybackBar* Playback = nullptr;  // hidden while there is no walk to play
   TraceBar* Trace = nullptr;        // «Пройти самому»
   RiddlePanel* Riddle = nullptr;    // «Загадка», hidden while none runs
-  // «Пройти самому» in the drawing's context menu: starts the student's walk, or ends it.
-  QAction* TraceAction = nullptr;
-  QAction* CopyAction = nullptr;  // Ctrl+C: the picture to the clipboard as an image
+  QAction* CopyAction = nullptr;    // Ctrl+C: the picture to the clipboard as an image
   QAction* SaveAction = nullptr;  // Ctrl+S: "Сохранить рисунок…", the save dialog
   // "Скрывать ответ до проверки", checkable, off at first: the canvas holds the verdict back
   // until the matrix as it stands was checked.

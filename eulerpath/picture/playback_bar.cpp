@@ -124,8 +124,6 @@ void PlaybackBar::InputChanged(InputState::Changes changes) {
   const std::vector<SearchStep>& steps = state_.SearchSteps();
   const bool walk = state_.AnswerFitsMatrix() && !steps.empty();
   total_ = walk ? static_cast<int>(steps.size()) : 0;
-  // The search's first step leaves the start, or finishes it where it has no edge.
-  start_ = walk ? steps.front().from : 0;
   showStep(total_, false);
 }
 
@@ -185,7 +183,7 @@ void PlaybackBar::hideEvent(QHideEvent* event) {
 void PlaybackBar::showStep(int step, bool played) {
   const int line = played_ ? frame_.appended : -1;
   played_ = played && HasWalk();
-  frame_ = HasWalk() ? FrameAt(state_.SearchSteps(), start_, step) : PlaybackFrame{};
+  frame_ = HasWalk() ? FrameAt(state_.SearchSteps(), step) : PlaybackFrame{};
   // The end is the finished walk, drawn as it is without a playback.
   canvas_.SetPlaybackFrame(played_ && frame_.step < total_ ? std::optional(frame_) : std::nullopt);
   const int appended = played_ ? frame_.appended : -1;

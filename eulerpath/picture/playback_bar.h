@@ -97,7 +97,6 @@ class PlaybackBar : public QWidget, private InputState::Observer {
   QTimer timer_;
   int pace_ = 0;  // an index into the paces
   int total_ = 0;
-  int start_ = 0;
   bool played_ = false;
   bool suspended_ = false;
   PlaybackFrame frame_;

@@ -8,16 +8,16 @@
 #include <algorithm>
 #include <optional>
 
+#include "eulerpath/picture/palette.h"
+#include "eulerpath/qt_conversions.h"
+
 namespace eulerpath {
 
 namespace {
 
-const QColor kPath(0xe6, 0x7e, 0x22);           // the calls still open
-const QColor kOpenRing(0xe6, 0x7e, 0x22, 110);  // a vertex of an open call
-const QColor kCurrentRing(0xd3, 0x54, 0x00);    // the vertex the search stands at
-const QColor kWarning(0xc0, 0x39, 0x2b, 150);   // a bridge the student took
+using namespace palette;
 
-QPointF ToQt(Point p) { return {p.x, p.y}; }
+const QColor kWarning(0xc0, 0x39, 0x2b, 150);  // a bridge the student took
 
 // The route of the edge a-b, running from a to b; none where the drawing has no such edge.
 std::optional<EdgeRoute> RouteOf(const PictureLayout& layout,

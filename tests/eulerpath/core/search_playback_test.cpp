@@ -22,7 +22,7 @@ struct BowTie : ::testing::Test {
     w.ops.Button2Click();
     w.ops.Button3Click();
   }
-  PlaybackFrame At(int step) { return FrameAt(w.controls.state.SearchSteps(), w.ops.start, step); }
+  PlaybackFrame At(int step) { return FrameAt(w.controls.state.SearchSteps(), step); }
   InputWindow w;
 };
 

@@ -92,9 +92,6 @@ class GraphEntryTest : public ProgramTest {
     return input().ComboBox1->currentText() + QStringLiteral(": ") +
            MatrixText(*input().StringGrid1);
   }
-  QAction* action(QWidget& window, const char* name) {
-    return window.findChild<QAction*>(QString::fromLatin1(name));
-  }
   QMenu* menu(QWidget& window, const char* name) {
     return window.findChild<QMenu*>(QString::fromLatin1(name));
   }
@@ -151,23 +148,22 @@ void GraphEntryTest::theContextMenusOfferEveryWay() {
   QMenu* grid = nullptr;
   QTRY_VERIFY((grid = menu(input(), "GridMenu")) && grid->isVisible());
   const QStringList practice{QStringLiteral("Проверить свой ответ…"),
+                             QStringLiteral("Пройти самому"),
                              QStringLiteral("Случайный граф → загадка")};
   QCOMPARE(Items(*grid), QStringList({QStringLiteral("Рисунок графа"), QStringLiteral("Отменить"),
                                       QStringLiteral("Повторить")}) +
-                             added + QStringList{QStringLiteral("Пройти самому")} + practice +
-                             zoom);
+                             added + practice + zoom);
   grid->close();
 
   openPicture();
   user::ClickAt(*picture().Canvas, {5, 5}, Qt::RightButton);
   QMenu* drawing = nullptr;
   QTRY_VERIFY((drawing = menu(*picture().Canvas, "PictureMenu")) && drawing->isVisible());
-  QCOMPARE(
-      Items(*drawing),
-      QStringList({QStringLiteral("Копировать рисунок"), QStringLiteral("Сохранить рисунок…"),
-                   QStringLiteral("Скрывать ответ до проверки"), QStringLiteral("Пройти самому"),
-                   QStringLiteral("Отменить"), QStringLiteral("Повторить")}) +
-          added + practice + zoom);
+  QCOMPARE(Items(*drawing),
+           QStringList({QStringLiteral("Копировать рисунок"), QStringLiteral("Сохранить рисунок…"),
+                        QStringLiteral("Скрывать ответ до проверки"), QStringLiteral("Отменить"),
+                        QStringLiteral("Повторить")}) +
+               added + practice + zoom);
   drawing->close();
 
   // The same submenus in both, the examples with their descriptions as tips.

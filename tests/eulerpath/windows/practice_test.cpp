@@ -48,6 +48,10 @@ class PracticeTest : public ProgramTest {
 
  private:
   TraceBar& bar() { return *picture().Trace; }
+  QAction& traceAction() {
+    return *picture().findChild<QAction*>(QStringLiteral("TraceAction"),
+                                          Qt::FindDirectChildrenOnly);
+  }
   GraphCanvas& canvas() { return *picture().Canvas; }
   // The graph of `edges` on `count` vertices entered and solved, the picture open with the walk
   // started and the drawing focused.
@@ -150,7 +154,7 @@ void PracticeTest::aGraphWithoutAWalkDoesNotStart() {
   program_->enterGraph(4, {{2, 1}, {3, 1}, {4, 1}});  // a star: four odd degrees
   program_->forms.ShowPicture();
   QVERIFY(QTest::qWaitForWindowExposed(&picture()));
-  picture().TraceAction->trigger();
+  traceAction().trigger();
   QVERIFY(!picture().Trace->Running());
   const QStringList boxes = program_->takeBoxes();
   QCOMPARE(boxes.size(), 1);
@@ -169,7 +173,7 @@ void PracticeTest::aChangeOfTheMatrixOrEscapeEndsTheWalk() {
   QVERIFY(picture().Playback->isVisible());                   // the playback back
   QCOMPARE(canvas().Walk(), (std::vector<int>{1, 2, 3, 1}));  // the program's own walk again
 
-  picture().TraceAction->trigger();
+  traceAction().trigger();
   QVERIFY(bar().Running());
   type(2);
   user::ClickCell(*input().StringGrid1, 3, 1);  // the edge 1-3 goes
