@@ -147,6 +147,7 @@ void TraceBar::updateInterface() {
   WrongButton->setText(QStringLiteral("Вернуться к шагу %1").arg(wrong));
   if (!running) {
     StepLabel->clear();
+    StepLabel->setAccessibleName(QString());
     return;
   }
   BackButton->setEnabled(!trace_->Walk().empty());
