@@ -30,13 +30,12 @@ PictureWindow::PictureWindow(platform::qt::Dispatcher& dispatcher, InputState& s
   Canvas->setFocusPolicy(Qt::StrongFocus);
   Playback = new PlaybackBar(dispatcher, state, *Canvas, this);
   layout()->addWidget(Playback);
-  if (!Playback->isHidden()) playbackOffered(true);
-  dispatcher_.Bind(Playback, &PlaybackBar::Offered, this,
-                   [this](bool shown) { playbackOffered(shown); });
+  dispatcher_.Bind(Playback, &PlaybackBar::Offered, this, [this](bool shown) {
+    playbackOffered(shown);
+    if (Trace) modeChanged();
+  });
   Trace = new TraceBar(dispatcher, state, *Canvas, this);
   layout()->addWidget(Trace);
-  // The window grows by the bar's first row, so that the drawing keeps its size.
-  resize(width(), height() + Trace->sizeHint().height());
   Riddle = new RiddlePanel(
       dispatcher, state, *Canvas,
       [this](const Graph& graph) {
@@ -44,6 +43,8 @@ PictureWindow::PictureWindow(platform::qt::Dispatcher& dispatcher, InputState& s
       },
       this);
   layout()->addWidget(Riddle);
+  modeChanged();
+  if (!Playback->isHidden()) playbackOffered(true);
   // One mode at a time: starting one ends the other, and the playback waits while one runs.
   dispatcher_.Bind(Trace, &TraceBar::RunningChanged, this, [this](bool running) {
     if (running) Riddle->End();
@@ -103,7 +104,9 @@ void PictureWindow::playbackOffered(bool shown) {
     playbackRoom_ = 0;
     return;
   }
-  playbackRoom_ = Playback->sizeHint().height() + layout()->spacing();
+  // The playback's bar and «Пройти самому» beside it come together.
+  playbackRoom_ = Playback->sizeHint().height() + layout()->spacing() +
+                  (Trace ? Trace->sizeHint().height() + layout()->spacing() : 0);
   if (isVisible() && screen()) {
     // No lower than the screen's bottom: there the drawing gives up the room.
     const int room = screen()->availableGeometry().bottom() - frameGeometry().bottom();
@@ -114,7 +117,9 @@ void PictureWindow::playbackOffered(bool shown) {
 
 void PictureWindow::modeChanged() {
   Playback->SetSuspended(Trace->Running() || Riddle->Running());
-  Trace->setVisible(!Riddle->Running());
+  // «Пройти самому» stands beside the playback's buttons while they show (the context menus offer
+  // it always), and its bar stays while the walk runs.
+  Trace->setVisible(!Riddle->Running() && (Trace->Running() || Playback->HasWalk()));
 }
 
 void PictureWindow::SetEarlierAnswerShown(bool shown) { Canvas->SetEarlierAnswerShown(shown); }
