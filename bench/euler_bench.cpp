@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/dense_graphs.h"
+#include "eulerpath/core/walk_trace.h"
 #include "tests/support/fake_input_controls.h"
 
 namespace {
@@ -48,6 +49,25 @@ void BM_CheckAndSolve(benchmark::State& state) {
   state.counters["lines"] = static_cast<double>(w.controls.answer().size());
 }
 BENCHMARK(BM_CheckAndSolve)->Arg(0)->Arg(1);
+
+// The bridge test of one step of the student's walk (WalkTrace): the edges the step would cut off.
+// Over the complete graph on 10 vertices, 45 edges, where no edge is a bridge; and over two
+// complete graphs on 5 vertices joined by the bridge 5-6, 21 edges, where it is one.
+void BM_BridgeTest(benchmark::State& state) {
+  eulerpath::EdgeSet edges(10);
+  const bool complete = state.range(0) == 0;
+  for (int a = 1; a <= 10; ++a)
+    for (int b = a + 1; b <= 10; ++b)
+      if (complete || (b <= 5) || (a >= 6) || (a == 5 && b == 6)) edges.Add(a, b);
+  std::size_t cut = 0;
+  for (auto _ : state) {
+    cut = edges.CutOffBy(5, 6).size();
+    benchmark::DoNotOptimize(cut);
+  }
+  state.counters["edges"] = edges.Count();
+  state.counters["cut"] = static_cast<double>(cut);
+}
+BENCHMARK(BM_BridgeTest)->Arg(0)->Arg(1);
 
 }  // namespace
 

@@ -59,6 +59,7 @@ Forms::Forms(platform::qt::Dispatcher& dispatcher)
       actions_(dispatcher, state_, entry_, [this] { ShowPicture(); }),
       form3_(std::make_unique<TForm3>(*this, dispatcher)),
       form4_(std::make_unique<TForm4>(*this, dispatcher, state_)) {
+  actions_.SetPractice([this] { StartTrace(); }, [this] { StartRiddle(); });
   // F1 shows the help from every window; in the main window it is the shortcut of "Помощь".
   QWidget* const others[] = {form2_.get(), form3_.get(), form4_.get()};
   for (QWidget* window : others) {
@@ -83,6 +84,7 @@ PictureWindow& Forms::Picture() {
                      [this](int line) { form4_->ShowPlayedLine(line); });
     tellPictureOfAnswer(form4_->isVisible());
     // Ctrl+C copies the picture there.
+    picture_->SetGraphEntry([this](const Graph& graph) { entry_.Enter(graph); });
     actions_.AddTo(*picture_, *picture_->Canvas, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     dispatcher_.Bind(new QShortcut(QKeySequence(Qt::Key_F1), picture_.get()), &QShortcut::activated,
                      picture_.get(), [this] { ShowHelp(); });
@@ -144,6 +146,21 @@ void Forms::ShowPicture() {
   if (!picture.isVisible()) placePicture(form4_->isVisible());
   platform::qt::ShowAndRaise(picture);
   picture.activateWindow();
+}
+
+void Forms::StartTrace() {
+  ShowPicture();
+  if (!picture_ || !picture_->isVisible()) return;
+  if (picture_->Trace->Running()) {
+    picture_->Trace->End();
+  } else {
+    picture_->Trace->Start();
+  }
+}
+
+void Forms::StartRiddle() {
+  ShowPicture();
+  if (picture_ && picture_->isVisible()) picture_->Riddle->Next();
 }
 
 void Forms::InputChanged(InputState::Changes changes) {

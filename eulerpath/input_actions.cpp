@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "eulerpath/answer_dialog.h"
 #include "eulerpath/core/graph_text.h"
 #include "eulerpath/files/graph_files.h"
 #include "eulerpath/graph_dialog.h"
@@ -166,7 +167,8 @@ void InputActions::AddTo(QWidget& window, QWidget& menuOwner, const QKeySequence
   AddLine(window, menuOwner);
   addFiles(window, menuOwner, set);
   AddLine(window, menuOwner);
-  // Here: practice with the graph, «Проверить свой ответ…», «Пройти самому», a riddle.
+  addPractice(window, menuOwner, set);
+  AddLine(window, menuOwner);
   addWorksheet(window, menuOwner, set);
   AddLine(window, menuOwner);
   platform::qt::AddZoomActions(dispatcher_, window, &menuOwner);
@@ -291,6 +293,27 @@ void InputActions::SetInputShown(bool shown) {
 
 void InputActions::InputChanged(InputState::Changes) { updateInterface(); }
 
+void InputActions::SetPractice(std::function<void()> trace, std::function<void()> riddle) {
+  trace_ = std::move(trace);
+  riddle_ = std::move(riddle);
+}
+
+void InputActions::addPractice(QWidget& window, QWidget& menuOwner, Set& set) {
+  set.check = AddAction(window, menuOwner, QStringLiteral("Проверить свой ответ…"),
+                        "CheckAnswerAction", {});
+  dispatcher_.Bind(set.check.data(), &QAction::triggered, &window,
+                   [this, &window] { (new AnswerDialog(dispatcher_, state_, window))->show(); });
+  set.trace = AddAction(window, menuOwner, QStringLiteral("Пройти самому"), "TraceAction", {});
+  dispatcher_.Bind(set.trace.data(), &QAction::triggered, &window, [this] {
+    if (trace_) trace_();
+  });
+  set.riddle =
+      AddAction(window, menuOwner, QStringLiteral("Случайный граф → загадка"), "RiddleAction", {});
+  dispatcher_.Bind(set.riddle.data(), &QAction::triggered, &window, [this] {
+    if (riddle_) riddle_();
+  });
+}
+
 void InputActions::updateInterface() {
   // A drag in the picture edits the matrix, which only the input window on screen may show.
   for (QAction* action : pictureActions_) Enable(action, inputShown_);
@@ -304,6 +327,11 @@ void InputActions::updateInterface() {
     for (QAction* action : {set.type.data(), set.paste.data(), set.copy.data(), set.open.data(),
                             set.save.data(), set.worksheet.data()})
       Enable(action, true);
+    // An answer is checked against any graph; the walk and the riddle are the picture's, which
+    // opens only while the input window is on screen.
+    Enable(set.check, true);
+    Enable(set.trace, inputShown_);
+    Enable(set.riddle, inputShown_);
   }
 }
 

@@ -53,12 +53,17 @@ class InputActions : private InputState::Observer {
   // in this order: «Отменить» (Ctrl+Z), «Повторить» (Ctrl+Y, Ctrl+Shift+Z); after a line
   // «Примеры» and «Случайный граф» (submenus), «Ввести граф…» (Ctrl+E), «Вставить граф» (Ctrl+V),
   // «Копировать граф как текст» (`copyShortcut`); after a line «Открыть граф…» (Ctrl+O) and
-  // «Сохранить граф…» (Ctrl+S); after a line «Лист заданий…»; after a line the zoom's three. A
+  // «Сохранить граф…» (Ctrl+S); after a line «Проверить свой ответ…», «Пройти самому» and
+  // «Случайный граф → загадка»; after a line «Лист заданий…»; after a line the zoom's three. A
   // file dropped on `menuOwner` is opened.
   void AddTo(QWidget& window, QWidget& menuOwner, const QKeySequence& copyShortcut);
 
   // Whether the input window is on screen: the picture opens only then.
   void SetInputShown(bool shown);
+
+  // What «Пройти самому» and «Случайный граф → загадка» do: the picture's walk and riddle, which
+  // the picture's owner starts.
+  void SetPractice(std::function<void()> trace, std::function<void()> riddle);
 
   // The clipboard's text entered as GraphEntry::EnterText enters it.
   void Paste();
@@ -99,6 +104,9 @@ class InputActions : private InputState::Observer {
     QPointer<QAction> open;
     QPointer<QAction> save;
     QPointer<QAction> worksheet;
+    QPointer<QAction> check;
+    QPointer<QAction> trace;
+    QPointer<QAction> riddle;
   };
 
   void InputChanged(InputState::Changes changes) override;
@@ -108,11 +116,14 @@ class InputActions : private InputState::Observer {
   void addWorksheet(QWidget& window, QWidget& menuOwner, Set& set);
   // A local file dragged onto `target` is offered to be dropped, and opened when it is.
   void acceptDrops(QWidget& target);
+  void addPractice(QWidget& window, QWidget& menuOwner, Set& set);
 
   platform::qt::Dispatcher& dispatcher_;
   InputState& state_;
   GraphEntry& entry_;
   std::function<void()> showPicture_;
+  std::function<void()> trace_;
+  std::function<void()> riddle_;
   bool inputShown_ = false;
   std::vector<QPointer<QAction>> pictureActions_;
   std::vector<Set> sets_;

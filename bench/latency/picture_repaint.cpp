@@ -10,6 +10,7 @@
 //   picture_repaint [-median N] [Qt Test options]     (offscreen unless a platform is chosen)
 #include <QApplication>
 #include <QComboBox>
+#include <QLayout>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -32,6 +33,7 @@ class PictureRepaint : public QObject {
   void redrawAfterAChange();
   void layOutAndRedrawAfterANewWalk();
   void playbackStep();
+  void tracedStep();
 
  private:
   eulerpath::PictureWindow& picture() { return program_->forms.Picture(); }
@@ -88,6 +90,30 @@ void PictureRepaint::playbackStep() {
   }
   QVERIFY(picture().Canvas->ShownPlaybackFrame());
   bar.Last();
+}
+
+void PictureRepaint::tracedStep() {
+  // A step of the student's own walk along the program's walk: checked, marked and drawn, the
+  // sentence written below; after the last, back to the first step's end.
+  const std::vector<int> walk = picture().Canvas->Walk();
+  eulerpath::TraceBar& bar = *picture().Trace;
+  bar.Start();
+  // The drawing at full-screen size again, with the walk's bar below it.
+  picture().layout()->activate();
+  picture().resize(1920, 1080 + picture().height() - picture().Canvas->height());
+  QTRY_COMPARE(picture().Canvas->size(), QSize(1920, 1080));
+  bar.Choose(walk[0]);
+  std::size_t next = 1;
+  QBENCHMARK {
+    if (next == walk.size()) {
+      bar.TakeBack();
+      next = walk.size() - 1;
+    }
+    bar.Choose(walk[next++]);
+    picture().Canvas->repaint();
+  }
+  QVERIFY(bar.Trace()->Steps() > 0);
+  bar.End();
 }
 
 int main(int argc, char** argv) {

@@ -51,11 +51,35 @@ void PictureScene::SetHint(bool shown) {
   Retext();
 }
 
+void PictureScene::SetModeMarks(std::optional<ModeMarks> marks) {
+  modeMarks_ = std::move(marks);
+  Retext();
+}
+
+int PictureScene::EdgeAt(Point point, double reach) const {
+  // Each route sampled finely enough for a vertex's width: a press near the line finds it.
+  int nearest = -1;
+  double best = reach * reach;
+  for (std::size_t i = 0; i < layout_.routes.size(); ++i) {
+    for (int k = 1; k < 32; ++k) {
+      const Point p = layout_.routes[i].At(k / 32.0);
+      const double d = (p.x - point.x) * (p.x - point.x) + (p.y - point.y) * (p.y - point.y);
+      if (d < best) {
+        best = d;
+        nearest = static_cast<int>(i);
+      }
+    }
+  }
+  return nearest;
+}
+
 void PictureScene::Retext() {
   auto text = [&](Paragraph p) -> std::string& { return texts_[static_cast<int>(p)]; };
   text(Paragraph::kVerdict) = answerHidden_ ? kAnswerHiddenText : explanation_.message;
   text(Paragraph::kReason) = answerHidden_ ? kReasonHidden : explanation_.reason;
-  text(Paragraph::kWalk) = walk_.empty() ? std::string() : WalkText(walk_);
+  text(Paragraph::kWalk) = modeMarks_ && !modeMarks_->walkLine.empty() ? modeMarks_->walkLine
+                           : walk_.empty()                             ? std::string()
+                                                                       : WalkText(walk_);
   text(Paragraph::kEarlierAnswer) = earlierAnswer_ ? kEarlierAnswer : "";
   text(Paragraph::kHint) = hint_ ? kHint : "";
 }

@@ -87,6 +87,16 @@ struct PictureGeometry {
   int TextParagraphs() const { return screen ? 4 : 3; }
 };
 
+// What a mode of the picture (the student's own walk, a riddle) marks over the graph.
+struct ModeMarks {
+  std::vector<std::pair<int, int>> faded;   // edges drawn faded: those walked, u < v
+  std::vector<std::pair<int, int>> warned;  // edges drawn in the warning colour: bridges taken
+  int ringed = 0;                           // the vertex ringed: where the walk stands; 0 none
+  std::vector<int> chosen;                  // vertices picked, lightly ringed: named odd
+  bool degreesHidden = false;               // the degree labels left out, as in a riddle
+  std::string walkLine;                     // in place of the walk's line, when not empty
+};
+
 class PictureScene {
  public:
   PictureScene();
@@ -104,6 +114,9 @@ class PictureScene {
   // A step of the search played back, drawn in place of the finished walk's markers; none for the
   // picture as it stands. Needs no new layout.
   void SetPlayback(std::optional<PlaybackFrame> frame) { playback_ = std::move(frame); }
+  // What a mode marks; none while no mode runs. The walk's step markers are the mode's through
+  // SetWalk.
+  void SetModeMarks(std::optional<ModeMarks> marks);
 
   // Places everything in `width` by `height`, on screen or in a copy. Call after any of the
   // setters above.
@@ -118,6 +131,8 @@ class PictureScene {
   bool earlierAnswer() const { return earlierAnswer_; }
   bool hint() const { return hint_; }
   const std::optional<PlaybackFrame>& playback() const { return playback_; }
+  const std::optional<ModeMarks>& modeMarks() const { return modeMarks_; }
+  bool DegreesShown() const { return !modeMarks_ || !modeMarks_->degreesHidden; }
   // The text of `p`, "" where it is not shown.
   const std::string& Text(Paragraph p) const { return texts_[static_cast<int>(p)]; }
   const PictureGeometry& geometry() const { return geometry_; }
@@ -132,6 +147,8 @@ class PictureScene {
   Point VertexCentre(int v) const;
   // The vertex a press at `point` takes hold of, 0 for none; the last drawn lies on top.
   int VertexAt(Point point) const;
+  // The edge (an index into graph().edges) within `reach` of `point`, the nearest; -1 for none.
+  int EdgeAt(Point point, double reach) const;
   // Where vertex v would stand if dropped at `at`.
   Point DropSpotOf(int v, Point at) const;
 
@@ -149,6 +166,7 @@ class PictureScene {
   bool earlierAnswer_ = false;
   bool hint_ = true;
   std::optional<PlaybackFrame> playback_;
+  std::optional<ModeMarks> modeMarks_;
   std::array<std::string, kParagraphs> texts_;
   std::map<int, Spot> moved_;  // vertices the user placed, in circle units
   int movedFor_ = 0;           // the vertex count the moves belong to

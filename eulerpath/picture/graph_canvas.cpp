@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -74,7 +75,8 @@ void GraphCanvas::resizeEvent(QResizeEvent* event) {
 }
 
 void GraphCanvas::InputChanged(InputState::Changes changes) {
-  if (changes & (InputState::kAnswer | InputState::kFit)) scene_.SetWalk(WalkOf(state_));
+  if ((changes & (InputState::kAnswer | InputState::kFit)) && !scene_.modeMarks())
+    scene_.SetWalk(WalkOf(state_));
   if (!(changes &
         (InputState::kMatrix | InputState::kAnswer | InputState::kFit | InputState::kChecked)))
     return;
@@ -104,8 +106,53 @@ void GraphCanvas::SetPlaybackFrame(std::optional<PlaybackFrame> frame) {
   Redraw();
 }
 
+void GraphCanvas::SetMode(CanvasMode* mode) {
+  mode_ = mode;
+  cancelDrag();
+}
+
+void GraphCanvas::ShowMode(std::optional<ModeMarks> marks, std::vector<int> walk,
+                           const QString& sentence) {
+  // The hint on drawing edges says what a drag does without a mode: it waits while one runs.
+  if (marks && !scene_.modeMarks()) {
+    hintBeforeMode_ = scene_.hint();
+    scene_.SetHint(false);
+  } else if (!marks && scene_.modeMarks()) {
+    scene_.SetHint(hintBeforeMode_);
+  }
+  modeSentence_ = marks ? sentence : QString();
+  scene_.SetWalk(marks ? std::move(walk) : WalkOf(state_));
+  scene_.SetModeMarks(std::move(marks));
+  scene_.SetAnswerHidden(AnswerHidden());
+  painter_.ForgetParagraphs();  // laid out for the old texts
+  layOut();
+  tellAccessibility();
+  Redraw();
+}
+
+bool GraphCanvas::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && mode_ != nullptr) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (mode_->TakesKey(key->key(), key->modifiers())) {
+      event->accept();
+      return true;
+    }
+  }
+  return QWidget::event(event);
+}
+
+void GraphCanvas::keyPressEvent(QKeyEvent* event) {
+  if (mode_ != nullptr) {
+    bool taken = false;
+    dispatcher_.Run([&] { taken = mode_->KeyPressed(event->key(), event->modifiers()); });
+    if (taken) return event->accept();
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void GraphCanvas::tellAccessibility() {
   QString description = ReasonText();
+  if (!modeSentence_.isEmpty()) description = modeSentence_ + QLatin1Char('\n') + description;
   if (const auto& frame = scene_.playback())
     description = QString::fromStdString(frame->text) + QLatin1Char('\n') + description;
   for (const QString& line : {WalkLine(), EarlierAnswerLine()}) {
@@ -144,8 +191,10 @@ QRectF GraphCanvas::VertexDisc(int v) const {
 
 QString GraphCanvas::VertexName(int v) const {
   const Graph& graph = scene_.graph();
-  return v >= 1 && v <= graph.n ? QString::fromStdString(eulerpath::VertexName(v, graph.degree[v]))
-                                : QString();
+  if (v < 1 || v > graph.n) return QString();
+  // A riddle asks for the degrees: the name leaves them out until it is answered.
+  if (!scene_.DegreesShown()) return QStringLiteral("Вершина %1").arg(v);
+  return QString::fromStdString(eulerpath::VertexName(v, graph.degree[v]));
 }
 
 int GraphCanvas::VertexAt(QPointF point) const { return scene_.VertexAt(FromQt(point)); }
@@ -189,6 +238,7 @@ GestureOverlay GraphCanvas::gesture() const {
   const int target = VertexAt(dragAt_);
   if (target == dragFrom_) return gesture;
   gesture.ringed = target;
+  if (mode_ != nullptr && target != 0) return gesture;  // a step of the mode, not a new edge
   gesture.from = dragFrom_;
   gesture.to = target;
   if (target != 0) {
@@ -233,7 +283,27 @@ void GraphCanvas::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void GraphCanvas::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || dragFrom_ == 0) return;
+  if (event->button() != Qt::LeftButton) return;
+  if (mode_ != nullptr && !(dragFrom_ != 0 && dragging_ && VertexAt(event->position()) == 0)) {
+    // The mode's: a vertex released on is picked (a click, or a drag from the vertex before, as a
+    // pencil goes), else an edge clicked near; a drag edits nothing.
+    const int from = dragFrom_;
+    const bool dragged = dragging_;
+    dragFrom_ = 0;
+    dragging_ = false;
+    update();
+    const int to = VertexAt(event->position());
+    const double reach = std::max(6.0, scene_.geometry().vertex * 0.6);
+    const int edge = to == 0 && !dragged ? scene_.EdgeAt(FromQt(event->position()), reach) : -1;
+    if (to != 0 && !(dragged && to == from)) {
+      dispatcher_.Run([&] { mode_->VertexPicked(to); });
+    } else if (edge >= 0) {
+      const auto [a, b] = scene_.graph().edges[static_cast<std::size_t>(edge)];
+      dispatcher_.Run([&] { mode_->EdgePicked(a, b); });
+    }
+    return;
+  }
+  if (dragFrom_ == 0) return;
   const int from = dragFrom_;
   const bool dragged = dragging_;
   dragFrom_ = 0;

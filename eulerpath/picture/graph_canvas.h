@@ -9,6 +9,10 @@
 // edge appears or goes); a drag from a vertex that ends anywhere else moves that vertex there, and
 // only moves it. While the drag goes on, the drawing shows which of the two the release will do.
 // Any change of the matrix ends a drag in progress without effect.
+//
+// While a mode of the picture runs (CanvasMode: the student's own walk, a riddle), the gestures
+// and keys in the drawing are the mode's: a press and release on a vertex or near an edge picks
+// it, and a drag edits nothing (one ending on empty paper still moves its vertex).
 #pragma once
 
 #include <QImage>
@@ -31,6 +35,20 @@ class Dispatcher;
 }  // namespace platform::qt
 
 namespace eulerpath {
+
+// A mode of the picture as the drawing sees it: what the user picks in it.
+class CanvasMode {
+ public:
+  virtual ~CanvasMode() = default;
+  // A vertex clicked, or a drag ended on it.
+  virtual void VertexPicked(int v) = 0;
+  // An edge clicked, a-b as the graph has it (a < b).
+  virtual void EdgePicked(int a, int b) = 0;
+  // A key pressed in the drawing; true when the mode took it.
+  virtual bool KeyPressed(int key, Qt::KeyboardModifiers modifiers) = 0;
+  // Whether the mode takes `key` before any shortcut of the window (Ctrl+Z while walking).
+  virtual bool TakesKey(int key, Qt::KeyboardModifiers modifiers) const = 0;
+};
 
 class GraphCanvas : public QWidget, private InputState::Observer {
   Q_OBJECT
@@ -82,7 +100,10 @@ class GraphCanvas : public QWidget, private InputState::Observer {
   // first.
   void SetAnswerHiddenUntilChecked(bool hide);
   // Held back now.
-  bool AnswerHidden() const { return hideUntilChecked_ && !state_.Checked(); }
+  bool AnswerHidden() const {
+    return (hideUntilChecked_ && !state_.Checked()) ||
+           (scene_.modeMarks() && scene_.modeMarks()->degreesHidden);
+  }
 
   // A step of the search played back, drawn over the graph (playback_drawing.h) in place of the
   // finished walk's markers, its sentence first in the accessible description; none for the
@@ -93,6 +114,17 @@ class GraphCanvas : public QWidget, private InputState::Observer {
   // Forgets the drawing kept for repaints, so that the next paint draws everything again.
   void Redraw();
 
+  // The mode the gestures and keys go to, none (nullptr) for editing the graph. The mode must
+  // outlive its time here.
+  void SetMode(CanvasMode* mode);
+  CanvasMode* Mode() const { return mode_; }
+  // What the mode shows: its marks, the walk numbered on the edges, and its sentence, the start of
+  // the drawing's accessible description. None: the picture as it stands.
+  void ShowMode(std::optional<ModeMarks> marks, std::vector<int> walk = {},
+                const QString& sentence = QString());
+  QString ModeSentence() const { return modeSentence_; }
+  const std::optional<ModeMarks>& ShownModeMarks() const { return scene_.modeMarks(); }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -100,6 +132,8 @@ class GraphCanvas : public QWidget, private InputState::Observer {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void InputChanged(InputState::Changes changes) override;
@@ -132,6 +166,10 @@ class GraphCanvas : public QWidget, private InputState::Observer {
   QPointF pressedAt_;
   QPointF dragAt_;
   int hovered_ = 0;
+
+  CanvasMode* mode_ = nullptr;
+  QString modeSentence_;
+  bool hintBeforeMode_ = false;  // whether the hint showed when the mode began
 };
 
 }  // namespace eulerpath

@@ -75,6 +75,10 @@ void PicturePainter::Paint(QPainter& painter, const PictureScene& scene, Backdro
     DrawPlayback(painter, scene.layout(), scene.graph().edges, *scene.playback(),
                  std::max(2.0, scene.geometry().vertex / 6));
   }
+  if (const auto& marks = scene.modeMarks()) {
+    DrawModeMarks(painter, scene.layout(), scene.graph().edges, *marks,
+                  std::max(2.0, scene.geometry().vertex / 6));
+  }
   drawVertices(painter, scene);
   if (!scene.playback()) drawWalk(painter, scene);
   drawTexts(painter, scene);
@@ -116,11 +120,13 @@ void PicturePainter::drawEdges(QPainter& painter, const PictureScene& scene) {
   const double width = std::max(2.0, scene.geometry().vertex / 6);
   // While the search is played back, the edges it has walked are drawn faded, nearly paper.
   std::vector<char> walked((graph.n + 1) * (graph.n + 1), 0);
-  if (const auto& frame = scene.playback()) {
-    for (const auto& [u, v] : frame->consumed) {
+  const auto fade = [&](const std::vector<std::pair<int, int>>& edges) {
+    for (const auto& [u, v] : edges) {
       if (u >= 1 && v >= 1 && u <= graph.n && v <= graph.n) walked[u * (graph.n + 1) + v] = 1;
     }
-  }
+  };
+  if (const auto& frame = scene.playback()) fade(frame->consumed);
+  if (const auto& marks = scene.modeMarks()) fade(marks->faded);
   painter.setBrush(Qt::NoBrush);
   // The straight edges of one colour in one call, the faded ones first so that the others lie on
   // top where they cross; a bent edge as a path of its own.
@@ -248,7 +254,7 @@ void PicturePainter::drawVertices(QPainter& painter, const PictureScene& scene) 
     painter.setPen(deg == 0 ? kIsolated : kInk);
     painter.setFont(number);
     drawLabel(painter, centre, QString::number(v));
-    if (!degrees_) continue;
+    if (!degrees_ || !scene.DegreesShown()) continue;
     painter.setPen(odd ? kStroke : (deg == 0 ? kIsolated : kInk));
     painter.setFont(degree);
     drawLabel(painter, ToQt(layout.degreeLabels[v]).center(), ToQt(PictureScene::DegreeLabel(deg)));

@@ -37,9 +37,30 @@ PictureWindow::PictureWindow(platform::qt::Dispatcher& dispatcher, InputState& s
   Playback = new PlaybackBar(dispatcher, state, *Canvas, this);
   layout()->addWidget(Playback);
   sizeTexts();  // before the bar's room is taken
+  dispatcher_.Bind(Playback, &PlaybackBar::Offered, this, [this](bool shown) {
+    playbackOffered(shown);
+    if (Trace) modeChanged();
+  });
+  Trace = new TraceBar(dispatcher, state, *Canvas, this);
+  layout()->addWidget(Trace);
+  Riddle = new RiddlePanel(
+      dispatcher, state, *Canvas,
+      [this](const Graph& graph) {
+        if (enterGraph_) enterGraph_(graph);
+      },
+      this);
+  layout()->addWidget(Riddle);
+  modeChanged();
   if (!Playback->isHidden()) playbackOffered(true);
-  dispatcher_.Bind(Playback, &PlaybackBar::Offered, this,
-                   [this](bool shown) { playbackOffered(shown); });
+  // One mode at a time: starting one ends the other, and the playback waits while one runs.
+  dispatcher_.Bind(Trace, &TraceBar::RunningChanged, this, [this](bool running) {
+    if (running) Riddle->End();
+    modeChanged();
+  });
+  dispatcher_.Bind(Riddle, &RiddlePanel::RunningChanged, this, [this](bool running) {
+    if (running) Trace->End();
+    modeChanged();
+  });
   setupActions();
 }
 
@@ -146,13 +167,22 @@ void PictureWindow::playbackOffered(bool shown) {
     resize(width(), std::max(height() - room, minimumHeight()));
     return;
   }
-  playbackRoom_ = Playback->sizeHint().height() + layout()->spacing();
+  // The playback's bar and «Пройти самому» beside it come together.
+  playbackRoom_ = Playback->sizeHint().height() + layout()->spacing() +
+                  (Trace ? Trace->sizeHint().height() + layout()->spacing() : 0);
   if (isVisible() && screen()) {
     // No lower than the screen's bottom: there the drawing gives up the room.
     const int room = screen()->availableGeometry().bottom() - frameGeometry().bottom();
     playbackRoom_ = std::clamp(room, 0, playbackRoom_);
   }
   resize(width(), height() + playbackRoom_);
+}
+
+void PictureWindow::modeChanged() {
+  Playback->SetSuspended(Trace->Running() || Riddle->Running());
+  // «Пройти самому» stands beside the playback's buttons while they show (the context menus offer
+  // it always), and its bar stays while the walk runs.
+  Trace->setVisible(!Riddle->Running() && (Trace->Running() || Playback->HasWalk()));
 }
 
 void PictureWindow::SetEarlierAnswerShown(bool shown) { Canvas->SetEarlierAnswerShown(shown); }

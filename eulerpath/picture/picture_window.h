@@ -17,6 +17,8 @@
 #include "eulerpath/picture/graph_canvas.h"
 #include "eulerpath/picture/picture_file.h"
 #include "eulerpath/picture/playback_bar.h"
+#include "eulerpath/picture/riddle_panel.h"
+#include "eulerpath/picture/trace_bar.h"
 
 class QAction;
 
@@ -28,6 +30,9 @@ class PictureWindow : public QWidget {
  public:
   // Shows `state` (what the input window holds) from now on.
   PictureWindow(platform::qt::Dispatcher& dispatcher, InputState& state);
+
+  // How a riddle enters its graph in the input window: as one undo step, as any whole graph.
+  void SetGraphEntry(RiddlePanel::Enter enter) { enterGraph_ = std::move(enter); }
 
   // Whether the answer window is on screen with a list of an earlier graph: the picture says so.
   void SetEarlierAnswerShown(bool shown);
@@ -47,6 +52,8 @@ class PictureWindow : public QWidget {
 
   GraphCanvas* Canvas = nullptr;
   PlaybackBar* Playback = nullptr;  // hidden while there is no walk to play
+  TraceBar* Trace = nullptr;        // «Пройти самому»
+  RiddlePanel* Riddle = nullptr;    // «Загадка», hidden while none runs
   QAction* CopyAction = nullptr;    // Ctrl+C: the picture to the clipboard as an image
   // Ctrl+Shift+S: "Сохранить рисунок…", the save dialog (Ctrl+S saves the graph, as everywhere)
   QAction* SaveAction = nullptr;
@@ -83,6 +90,9 @@ class PictureWindow : public QWidget {
   QString saveFolder_;
   PictureType saveType_ = PictureType::kPng;
   int playbackRoom_ = 0;  // what the window grew by for the playback bar
+  RiddlePanel::Enter enterGraph_;
+  // A mode of the picture started or ended: at most one runs, and the playback waits meanwhile.
+  void modeChanged();
 };
 
 }  // namespace eulerpath

@@ -121,7 +121,7 @@ void PlaybackBar::setupKeys() {
     auto* shortcut = new QShortcut(QKeySequence(k), &canvas_);
     shortcut->setContext(Qt::WidgetShortcut);
     dispatcher_.Bind(shortcut, &QShortcut::activated, this, [this, verb] {
-      if (HasWalk()) (this->*verb)();
+      if (HasWalk() && !suspended_) (this->*verb)();
     });
   };
   key(Qt::Key_Home, &PlaybackBar::First);
@@ -146,6 +146,12 @@ void PlaybackBar::InputChanged(InputState::Changes changes) {
   const bool walk = state_.AnswerFitsMatrix() && !steps.empty();
   total_ = walk ? static_cast<int>(steps.size()) : 0;
   showStep(total_, false);
+}
+
+void PlaybackBar::SetSuspended(bool suspended) {
+  if (suspended_ == suspended) return;
+  suspended_ = suspended;
+  GoTo(total_);  // the finished walk, as without a playback
 }
 
 void PlaybackBar::First() { GoTo(0); }
@@ -207,9 +213,10 @@ void PlaybackBar::showStep(int step, bool played) {
 }
 
 void PlaybackBar::updateInterface() {
-  if (isHidden() == HasWalk()) {
-    setVisible(HasWalk());
-    emit Offered(HasWalk());
+  const bool offered = HasWalk() && !suspended_;
+  if (isHidden() == offered) {
+    setVisible(offered);
+    emit Offered(offered);
   }
   const bool atStart = frame_.step <= 0;
   const bool atEnd = frame_.step >= total_;

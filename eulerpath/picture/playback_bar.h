@@ -51,6 +51,9 @@ class PlaybackBar : public QWidget, private InputState::Observer {
   void Slower();
   void Faster();
 
+  // While another mode of the picture runs, the bar is hidden and its keys do nothing.
+  void SetSuspended(bool suspended);
+
   bool HasWalk() const { return total_ > 0; }
   int Step() const { return frame_.step; }
   int Total() const { return total_; }
@@ -100,6 +103,7 @@ class PlaybackBar : public QWidget, private InputState::Observer {
   int pace_ = 0;  // an index into the paces
   int total_ = 0;
   bool played_ = false;
+  bool suspended_ = false;
   PlaybackFrame frame_;
 };
 

@@ -17,6 +17,8 @@ namespace {
 
 using namespace palette;
 
+const QColor kWarning(0xc0, 0x39, 0x2b, 150);  // a bridge the student took
+
 // The route of the edge a-b, running from a to b; none where the drawing has no such edge.
 std::optional<EdgeRoute> RouteOf(const PictureLayout& layout,
                                  const std::vector<std::pair<int, int>>& edges, int a, int b) {
@@ -84,6 +86,31 @@ void DrawPlayback(QPainter& painter, const PictureLayout& layout,
   if (valid(frame.current)) {
     painter.setBrush(kCurrentRing);
     painter.drawEllipse(ToQt(layout.centres[frame.current]), r * 1.5, r * 1.5);
+  }
+  painter.restore();
+}
+
+void DrawModeMarks(QPainter& painter, const PictureLayout& layout,
+                   const std::vector<std::pair<int, int>>& edges, const ModeMarks& marks,
+                   double edgeWidth) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(kWarning, edgeWidth * 3, Qt::SolidLine, Qt::RoundCap));
+  for (const auto& [u, v] : marks.warned) {
+    if (const auto route = RouteOf(layout, edges, u, v)) DrawRoute(painter, *route);
+  }
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kOpenRing);
+  for (int c : marks.chosen) {
+    if (c >= 1 && static_cast<std::size_t>(c) < layout.centres.size())
+      painter.drawEllipse(ToQt(layout.centres[c]), layout.radius * 1.5, layout.radius * 1.5);
+  }
+  const int v = marks.ringed;
+  if (v >= 1 && static_cast<std::size_t>(v) < layout.centres.size()) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kCurrentRing);
+    painter.drawEllipse(ToQt(layout.centres[v]), layout.radius * 1.5, layout.radius * 1.5);
   }
   painter.restore();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "eulerpath/core/picture_layout.h"
+#include "eulerpath/core/picture_scene.h"
 #include "eulerpath/core/search_playback.h"
 
 class QPainter;
@@ -22,5 +23,11 @@ namespace eulerpath {
 void DrawPlayback(QPainter& painter, const PictureLayout& layout,
                   const std::vector<std::pair<int, int>>& edges, const PlaybackFrame& frame,
                   double edgeWidth);
+
+// Draws what a mode marks (picture_scene.h): the edges it warns of in a wide red band, the vertex
+// it stands at ringed. Faded edges are the painter's.
+void DrawModeMarks(QPainter& painter, const PictureLayout& layout,
+                   const std::vector<std::pair<int, int>>& edges, const ModeMarks& marks,
+                   double edgeWidth);
 
 }  // namespace eulerpath

@@ -88,7 +88,7 @@ def press(node):
 
 KEYS = {"Down": 0xFF54, "Right": 0xFF53, "Home": 0xFF50, "Delete": 0xFFFF, "Tab": 0xFF09,
         "F1": 0xFFBE, "F2": 0xFFBF, "Escape": 0xFF1B, "Menu": 0xFF67, "Return": 0xFF0D, "s": 0x73,
-        "0": 0x30}
+        **{str(digit): 0x30 + digit for digit in range(10)}}
 CONTROL_MASK = 1 << 2
 SHIFT_MASK = 1 << 0
 

@@ -152,9 +152,12 @@ void GraphEntryTest::theContextMenusOfferEveryWay() {
   user::ClickCell(*input().StringGrid1, 1, 1, Qt::RightButton);
   QMenu* grid = nullptr;
   QTRY_VERIFY((grid = menu(input(), "GridMenu")) && grid->isVisible());
+  const QStringList practice{QStringLiteral("Проверить свой ответ…"),
+                             QStringLiteral("Пройти самому"),
+                             QStringLiteral("Случайный граф → загадка")};
   QCOMPARE(Items(*grid), QStringList({QStringLiteral("Рисунок графа"), QStringLiteral("Отменить"),
                                       QStringLiteral("Повторить")}) +
-                             added + zoom);
+                             added + practice + zoom);
   grid->close();
 
   openPicture();
@@ -166,7 +169,7 @@ void GraphEntryTest::theContextMenusOfferEveryWay() {
                         QStringLiteral("Скрывать ответ до проверки"),
                         QStringLiteral("Во весь экран"), QStringLiteral("Отменить"),
                         QStringLiteral("Повторить")}) +
-               added + zoom);
+               added + practice + zoom);
   drawing->close();
 
   // The same submenus in both, the examples with their descriptions as tips.

@@ -1,0 +1,177 @@
+// A homework answer checked against the graph: right answers in both forms, the program's own and
+// others, wrong ones with the first wrong line and why, and text that is no answer at all.
+#include "eulerpath/core/answer_check.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "eulerpath/core/graph_text.h"
+#include "eulerpath/core/random_graph.h"
+#include "tests/support/fake_input_controls.h"
+
+namespace eulerpath::testing {
+namespace {
+
+constexpr char kHouse[] = "1-2 1-5 2-3 3-4 4-5 2-5";  // path: 2 and 5 odd
+constexpr char kK5[] = "1-2 1-3 1-4 1-5 2-3 2-4 2-5 3-4 3-5 4-5";
+constexpr char kBowTie[] = "1-2 2-3 1-3 3-4 4-5 3-5";
+
+struct Solved {
+  explicit Solved(const char* edges) {
+    std::string text(edges);
+    for (char& c : text)
+      if (c == ' ') c = '\n';
+    graph = ParseGraph(text).graph;
+    w.Enter(graph.n, edges);
+    w.ops.Button2Click();
+    w.ops.Button3Click();
+  }
+  // The answer list as the answer window shows it, one line an edge.
+  std::string Lines() const {
+    std::string text;
+    for (const std::string& line : w.controls.answer()) text += line + "\n";
+    return text;
+  }
+  Graph graph;
+  InputWindow w;
+};
+
+TEST(CheckAnswer, TheProgramsOwnAnswerIsRightInEitherForm) {
+  for (const char* edges : {kHouse, kK5, kBowTie, "1-2 2-3 3-4"}) {
+    SCOPED_TRACE(edges);
+    const Solved s(edges);
+    const std::vector<int> walk = WalkOfAnswer(s.w.controls.state.AnswerEdges());
+    std::string arrows, spaced;
+    for (int v : walk) {
+      arrows += (arrows.empty() ? "" : " → ") + std::to_string(v);
+      spaced += (spaced.empty() ? "" : " ") + std::to_string(v);
+    }
+    for (const std::string& text : {s.Lines(), arrows, spaced}) {
+      SCOPED_TRACE(text);
+      const AnswerCheck check = CheckAnswer(s.graph, text);
+      EXPECT_TRUE(check.right) << check.message;
+      EXPECT_TRUE(check.sameAsProgram);
+      EXPECT_EQ(check.line, 0);
+      EXPECT_EQ(check.message.substr(0, 10), "Верно");
+      EXPECT_NE(check.message.find(", как у программы"), std::string::npos);
+    }
+    EXPECT_EQ(ProgramWalk(s.graph), walk);
+  }
+}
+
+TEST(CheckAnswer, AnotherWalkOfAllEdgesIsRightTooAndSaidToDiffer) {
+  const struct {
+    const char* name;
+    const char* graph;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"house, lines", kHouse, "2-1\n1-5\n5-2\n2-3\n3-4\n4-5",
+       "Верно: эйлеров путь из 6 рёбер. Ответ отличается от ответа программы, но тоже верен: "
+       "подходит любой путь по всем рёбрам, по одному разу"},
+      {"house, edges turned and spaced, CRLF", kHouse, "1 - 2\r\n5-1\r\n\r\n2–5\r\n3-2\n4-3\n5-4",
+       nullptr},
+      {"K5, arrows", kK5, "1 -> 2 -> 3 -> 4 -> 5 -> 1 -> 3 -> 5 -> 2 -> 4 -> 1", nullptr},
+      {"bow tie, from 3", kBowTie, "3, 4, 5, 3, 2, 1, 3", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Solved s(c.graph);
+    const AnswerCheck check = CheckAnswer(s.graph, c.text);
+    EXPECT_TRUE(check.right) << check.message;
+    EXPECT_FALSE(check.sameAsProgram);
+    if (c.message != nullptr) {
+      EXPECT_EQ(check.message, c.message);
+    }
+  }
+}
+
+TEST(CheckAnswer, AWrongAnswerNamesItsFirstWrongLineAndWhy) {
+  const struct {
+    const char* name;
+    const char* graph;
+    const char* text;
+    int line;
+    const char* message;
+  } cases[] = {
+      {"an edge not in the graph", kHouse, "5-1\n1-2\n2-4", 3,
+       "Строка 3: вершины 2 и 4 не соединены ребром"},
+      {"an edge twice", kHouse, "2-1\n1-5\n5-2\n2-1", 4, "Строка 4: ребро 2-1 уже было в строке 1"},
+      {"a line not joined to the one before", kHouse, "2-1\n\n3-4", 3,
+       "Строка 3: ребро 3-4 не продолжает путь: строка 1 кончается в вершине 1"},
+      {"a path started at an even vertex", kHouse, "1-2\n2-3", 1,
+       "Строка 1: эйлеров путь начинается в вершине с нечётной степенью: 2 или 5"},
+      {"a walk's step not joined", kHouse, "2 1 3", 1,
+       "Строка 1, шаг 2: вершины 1 и 3 не соединены ребром"},
+      {"a vertex beyond the graph", kK5, "1\n2\n7", 3,
+       "Строка 3, шаг 2: вершины 7 нет: вершины от 1 до 5"},
+      {"edges left out", kK5, "1 → 2 → 3 → 1", 0,
+       "Не хватает рёбер: 1-4, 1-5, 2-4, 2-5, 3-4, 3-5, 4-5 — пройдено 3 из 10"},
+      {"one edge left out", kBowTie, "1-2\n2-3\n3-4\n4-5\n5-3", 0,
+       "Не хватает ребра 1-3 — пройдено 5 из 6"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Solved s(c.graph);
+    const AnswerCheck check = CheckAnswer(s.graph, c.text);
+    EXPECT_FALSE(check.right);
+    EXPECT_FALSE(check.textError);
+    EXPECT_EQ(check.line, c.line);
+    EXPECT_EQ(check.message, c.message);
+  }
+}
+
+TEST(CheckAnswer, TextThatIsNoAnswerGetsAPastedGraphsKindOfMessage) {
+  const struct {
+    const char* name;
+    const char* graph;
+    const char* text;
+    int line;
+    const char* message;
+  } cases[] = {
+      {"a word among edges", kHouse, "2-1\n1-x", 2,
+       "Строка 2: «1-x» — не ребро: ребро пишется «a-b», например «1-2»"},
+      {"a word among vertices", kHouse, "2 1 пять", 1, "Строка 1: «пять» — не номер вершины"},
+      {"nothing but blanks", kHouse, " \n\t\n", 0,
+       "Текст пуст: введите ответ — рёбра «a-b» по строкам или вершины пути через пробел"},
+      {"a long word cut", kHouse, "\n1-абвгдеёжзийклмнопрстуф", 2,
+       "Строка 2: «1-абвгдеёжзийклм…» — не ребро: ребро пишется «a-b», например «1-2»"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Solved s(c.graph);
+    const AnswerCheck check = CheckAnswer(s.graph, c.text);
+    EXPECT_FALSE(check.right);
+    EXPECT_TRUE(check.textError);
+    EXPECT_EQ(check.line, c.line);
+    EXPECT_EQ(check.message, c.message);
+  }
+  const Solved star("1-2 1-3 1-4");
+  EXPECT_EQ(CheckAnswer(star.graph, "1-2").message,
+            "Граф не является Эйлеровым, у него нет эйлерова пути. " + Explain(star.graph).reason);
+}
+
+TEST(ProgramWalk, IsTheWalkTheSearchWritesForRandomGraphs) {
+  std::mt19937 engine(5);
+  for (int round = 0; round < 150; ++round) {
+    const Graph graph = RandomGraph(kRandomKinds[round % 3], 2 + round % 9, engine);
+    std::string edges;
+    for (const auto& [u, v] : graph.edges)
+      edges += std::to_string(u) + "-" + std::to_string(v) + " ";
+    InputWindow w;
+    w.Enter(graph.n, edges);
+    w.ops.Button2Click();
+    if (!w.controls.state.Solve()) {
+      EXPECT_TRUE(ProgramWalk(graph).empty());
+      continue;
+    }
+    w.ops.Button3Click();
+    EXPECT_EQ(ProgramWalk(graph), WalkOfAnswer(w.controls.state.AnswerEdges()));
+  }
+}
+
+}  // namespace
+}  // namespace eulerpath::testing
