@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
+
+#include "eulerpath/core/examples.h"
 
 namespace eulerpath {
 
@@ -22,11 +25,24 @@ PictureScene::PictureScene() {
 }
 
 void PictureScene::SetGraph(Graph graph) {
+  // A whole graph at once (an example, a paste) rather than an edge drawn or taken away.
+  std::vector<std::pair<int, int>> apart;
+  std::set_symmetric_difference(graph_.edges.begin(), graph_.edges.end(), graph.edges.begin(),
+                                graph.edges.end(), std::back_inserter(apart));
+  const bool whole = graph.n != graph_.n || apart.size() > 1;
   graph_ = std::move(graph);
   explanation_ = Explain(graph_);
   if (graph_.n != movedFor_) {
     moved_.clear();
     movedFor_ = graph_.n;
+    examplePlaced_ = false;
+  }
+  if (whole) {
+    const std::vector<Spot>* places = ExamplePlaces(graph_);
+    // An example's places go with it; the user's own moves stay for another graph.
+    if (places || examplePlaced_) moved_.clear();
+    examplePlaced_ = places != nullptr;
+    for (int v = 1; places && v <= graph_.n; ++v) moved_[v] = (*places)[v];
   }
   Retext();
 }

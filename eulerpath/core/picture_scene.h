@@ -91,7 +91,9 @@ class PictureScene {
  public:
   PictureScene();
 
-  // The graph and its verdict; the user's moves are forgotten when the vertex count changes.
+  // The graph and its verdict; the user's moves are forgotten when the vertex count changes. A
+  // whole graph at once (not one edge more or less) that is an example with places of its own
+  // (ExamplePlaces) stands at those places, until another whole graph comes.
   void SetGraph(Graph graph);
   // The walk of the answer, empty while none fits the matrix.
   void SetWalk(std::vector<int> walk);
@@ -150,8 +152,9 @@ class PictureScene {
   bool hint_ = true;
   std::optional<PlaybackFrame> playback_;
   std::array<std::string, kParagraphs> texts_;
-  std::map<int, Spot> moved_;  // vertices the user placed, in circle units
-  int movedFor_ = 0;           // the vertex count the moves belong to
+  std::map<int, Spot> moved_;   // vertices the user placed, in circle units
+  int movedFor_ = 0;            // the vertex count the moves belong to
+  bool examplePlaced_ = false;  // the moves are an example's places (and what the user did since)
   PictureGeometry geometry_;
   PictureLayout layout_;
 };

@@ -99,7 +99,7 @@ def check():
 
     choose_in_grid_menu(events, form2, grid, "Примеры", "Бабочка")
     wait_for("the butterfly in the grid",
-             lambda: matrix(grid) == "01111/10100/11000/10001/10010" and
+             lambda: matrix(grid) == "01100/10100/11011/00101/00110" and
              count.queryText().getText(0, -1) == "5")
     print("example from the grid's menu:", matrix(grid))
 
@@ -111,7 +111,7 @@ def check():
 
     def butterfly_back(how):
         wait_for(f"the butterfly {how}",
-                 lambda: matrix(grid) == "01111/10100/11000/10001/10010" and
+                 lambda: matrix(grid) == "01100/10100/11011/00101/00110" and
                  count.queryText().getText(0, -1) == "5")
 
     # A count set by mistake, and «Отменить» from the same menu.
