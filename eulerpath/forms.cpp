@@ -77,9 +77,10 @@ PictureWindow& Forms::Picture() {
   if (!picture_) {
     platform::qt::FinishSetUp(*form2_);  // its grid's actions are the picture's too
     picture_ = std::make_unique<PictureWindow>(dispatcher_, state_);
-    // The line a step of the search played back appends, shown in the answer list.
-    dispatcher_.Bind(picture_->Playback, &PlaybackBar::AppendedLineShown, form4_.get(),
-                     [this](int line) { form4_->ShowPlayedLine(line); });
+    // The answer list as far as the step of the search played back has written it.
+    dispatcher_.Bind(
+        picture_->Playback, &PlaybackBar::PlayedLinesShown, form4_.get(),
+        [this](int written, int appended) { form4_->ShowPlayedLines(written, appended); });
     AddHistoryActions(*picture_, *picture_->Canvas);
     tellPictureOfAnswer(form4_->isVisible());
     // Ctrl+C copies the picture there.

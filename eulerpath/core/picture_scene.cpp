@@ -164,6 +164,26 @@ Point PictureScene::DropSpotOf(int v, Point at) const {
   return DropSpot(at, v, layout_.centres, geometry_.vertex, geometry_.drawing.AsBox());
 }
 
+std::vector<int> PictureScene::MarkerNumbers() const {
+  const std::size_t markers = layout_.markers.size();
+  std::vector<int> numbers(markers, 0);
+  const std::optional<PlaybackFrame>& frame = playback_;
+  for (std::size_t i = 0; i < markers; ++i) {
+    if (!frame) {
+      numbers[i] = static_cast<int>(i) + 1;
+      continue;
+    }
+    // The search walks each edge the way the finished walk does, so the marker of the walk's
+    // step fits the edge as walked; its number is the edge's place in the search's order.
+    if (i + 1 >= walk_.size()) break;
+    const std::pair<int, int> edge = std::minmax(walk_[i], walk_[i + 1]);
+    const auto walked = std::find(frame->consumed.begin(), frame->consumed.end(), edge);
+    if (walked != frame->consumed.end())
+      numbers[i] = static_cast<int>(walked - frame->consumed.begin()) + 1;
+  }
+  return numbers;
+}
+
 std::string PictureScene::DegreeLabel(int degree) { return "ст. " + std::to_string(degree); }
 
 }  // namespace eulerpath

@@ -125,6 +125,11 @@ class PictureScene {
   const PictureGeometry& geometry() const { return geometry_; }
   const PictureLayout& layout() const { return layout_; }
 
+  // The number in each step marker of the layout, 0 where none is drawn: the finished walk's steps
+  // 1, 2, ...; while the search is played back only on the edges it has walked, each its place
+  // in the order walked, so that the numbers show the way the search went.
+  std::vector<int> MarkerNumbers() const;
+
   // What the drawing marks: the graph's pieces in their colours, odd vertices as odd.
   bool PiecesShown() const { return explanation_.pieces.size() > 1 && !answerHidden_; }
   bool OddShown() const { return !answerHidden_; }

@@ -30,9 +30,9 @@ PictureWindow::PictureWindow(platform::qt::Dispatcher& dispatcher, InputState& s
   Canvas->setFocusPolicy(Qt::StrongFocus);
   Playback = new PlaybackBar(dispatcher, state, *Canvas, this);
   layout()->addWidget(Playback);
-  if (!Playback->isHidden()) playbackOffered(true);
-  dispatcher_.Bind(Playback, &PlaybackBar::Offered, this,
-                   [this](bool shown) { playbackOffered(shown); });
+  if (!Playback->isHidden()) fitPlayback();
+  dispatcher_.Bind(Playback, &PlaybackBar::Offered, this, [this] { fitPlayback(); });
+  dispatcher_.Bind(Playback, &PlaybackBar::RoomChanged, this, [this] { fitPlayback(); });
   setupActions();
 }
 
@@ -77,19 +77,16 @@ void PictureWindow::setupActions() {
                    [this](bool hide) { Canvas->SetAnswerHiddenUntilChecked(hide); });
 }
 
-void PictureWindow::playbackOffered(bool shown) {
-  if (!shown) {
-    resize(width(), std::max(height() - playbackRoom_, minimumHeight()));
-    playbackRoom_ = 0;
-    return;
-  }
-  playbackRoom_ = Playback->sizeHint().height() + layout()->spacing();
-  if (isVisible() && screen()) {
+void PictureWindow::fitPlayback() {
+  const int wanted = Playback->isHidden() ? 0 : Playback->sizeHint().height() + layout()->spacing();
+  int grow = wanted - playbackRoom_;
+  if (grow > 0 && isVisible() && screen()) {
     // No lower than the screen's bottom: there the drawing gives up the room.
     const int room = screen()->availableGeometry().bottom() - frameGeometry().bottom();
-    playbackRoom_ = std::clamp(room, 0, playbackRoom_);
+    grow = std::clamp(room, 0, grow);
   }
-  resize(width(), height() + playbackRoom_);
+  playbackRoom_ += grow;
+  resize(width(), std::max(height() + grow, minimumHeight()));
 }
 
 void PictureWindow::SetEarlierAnswerShown(bool shown) { Canvas->SetEarlierAnswerShown(shown); }
