@@ -13,6 +13,7 @@
 #include "eulerpath/core/examples.h"
 #include "eulerpath/core/graph_text.h"
 #include "tests/support/eulerpath_texts.h"
+#include "tests/support/fake_input_controls.h"
 
 namespace eulerpath::testing {
 namespace {
@@ -120,6 +121,37 @@ TEST(PictureScene, AnExampleWithPlacesStandsThereUntilAnotherWholeGraphComes) {
   drawn.SetGraph(k5);
   drawn.LayOut(640, 480, true, measure);
   ExpectNear(Unit(drawn, 3), moved);
+}
+
+// The step markers' numbers: the walk's steps on the finished picture; while the search is played
+// back, only on the edges walked so far, each its place in the search's order.
+TEST(PictureScene, MarkersAreNumberedInTheOrderTheSearchWalked) {
+  InputWindow w;
+  w.Enter(5, "1-2 2-3 1-3 3-4 4-5 3-5");
+  w.ops.Button2Click();
+  w.ops.Button3Click();
+  BlockLetters measure;
+  PictureScene scene;
+  scene.SetGraph(GraphOfGrid(w.controls.grid));
+  scene.SetWalk(WalkOfAnswer(w.controls.state.AnswerEdges()));
+  scene.LayOut(640, 480, true, measure);
+  // The walk 1-2-3-4-5-3-1; the search went 1-2-3-1 first, then 3-4-5-3.
+  ASSERT_EQ(scene.walk(), (std::vector<int>{1, 2, 3, 4, 5, 3, 1}));
+  EXPECT_EQ(scene.MarkerNumbers(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  const struct {
+    int step;
+    std::vector<int> numbers;  // of the markers of 1-2, 2-3, 3-4, 4-5, 5-3, 3-1
+  } cases[] = {
+      {0, {0, 0, 0, 0, 0, 0}}, {2, {1, 2, 0, 0, 0, 0}}, {4, {1, 2, 0, 0, 0, 3}},
+      {6, {1, 2, 4, 5, 0, 3}}, {8, {1, 2, 4, 5, 6, 3}}, {13, {1, 2, 4, 5, 6, 3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    scene.SetPlayback(FrameAt(w.controls.state.SearchSteps(), w.ops.start, c.step));
+    EXPECT_EQ(scene.MarkerNumbers(), c.numbers);
+  }
+  scene.SetPlayback(std::nullopt);
+  EXPECT_EQ(scene.MarkerNumbers(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
 
 TEST(PictureScene, AMovedVertexKeepsItsPlaceUntilTheCountChanges) {

@@ -106,6 +106,8 @@ class PlaybackTest : public ProgramTest {
   void playsToTheEndAtTheChosenPace();
   void aChangeOfTheMatrixEndsThePlayback();
   void aScreenReaderStepsAndHearsTheStep();
+  void theAnswerListLooksAsBeforeOnceThePictureCloses();
+  void aLongSearchIsNotOneOrangeMass();
 
  private:
   PlaybackBar& bar() { return *picture().Playback; }
@@ -406,6 +408,81 @@ void PlaybackTest::aScreenReaderStepsAndHearsTheStep() {
   PressAccessibly(*bar().LastButton);
   QTRY_COMPARE(bar().Step(), bar().Total());
   checkStep(bar().Total());
+}
+
+void PlaybackTest::theAnswerListLooksAsBeforeOnceThePictureCloses() {
+  solve(5, QStringLiteral("1-2 2-3 1-3 3-4 4-5 3-5"));
+  QPlainTextEdit& memo = *program_->form4.Memo1;
+  const QString lines = memo.toPlainText();
+  user::Click(*bar().FirstButton);
+  QCOMPARE(GreyedLines(memo), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  bar().GoTo(8);  // 3-4-5-3 spliced in, the line 1-3 written
+  QCOMPARE(GreyedLines(memo), (std::vector<int>{1, 2, 3, 4, 5}));
+  QCOMPARE(HighlightedLine(memo), 0);
+  // The greyed text is whole and selectable, as the list always is.
+  memo.selectAll();
+  QCOMPARE(memo.textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')),
+           lines);
+
+  picture().close();
+  QVERIFY(memo.extraSelections().isEmpty());
+  QCOMPARE(memo.toPlainText(), lines);
+  // Opened again on the same step: the list follows it again.
+  program_->forms.ShowPicture();
+  QVERIFY(QTest::qWaitForWindowExposed(&picture()));
+  QCOMPARE(bar().Step(), 8);
+  QCOMPARE(GreyedLines(memo), (std::vector<int>{1, 2, 3, 4, 5}));
+  // At the end every line is written.
+  user::Click(*bar().LastButton);
+  QCOMPARE(GreyedLines(memo), std::vector<int>{});
+  QCOMPARE(HighlightedLine(memo), 5);
+  // Leaving the input window takes the picture with it.
+  user::Click(*bar().BackButton);
+  QCOMPARE(GreyedLines(memo), std::vector<int>{5});
+  user::Click(*input().Button1);
+  QVERIFY(memo.extraSelections().isEmpty());
+}
+
+void PlaybackTest::aLongSearchIsNotOneOrangeMass() {
+  // All pairs of 10 vertices but 1-2, 3-4, ..., 9-10: 40 edges, every degree 8.
+  QStringList edges;
+  for (int a = 1; a <= 10; ++a) {
+    for (int b = a + 1; b <= 10; ++b) {
+      if (!(a % 2 == 1 && b == a + 1)) edges << QStringLiteral("%1-%2").arg(a).arg(b);
+    }
+  }
+  solve(10, edges.join(QLatin1Char(' ')));
+  // Where the most calls are open: the search has gone deepest.
+  int deepest = 0;
+  std::size_t most = 0;
+  for (int step = 0; step <= bar().Total(); ++step) {
+    const PlaybackFrame frame = FrameAt(program_->forms.State().SearchSteps(), 1, step);
+    if (frame.open.size() > most) {
+      most = frame.open.size();
+      deepest = step;
+    }
+  }
+  QVERIFY(most > 30);
+  bar().GoTo(deepest);
+  const QImage image = picture().Canvas->Image(1).convertToFormat(QImage::Format_RGB32);
+  int orange = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (std::abs(c.red() - 0xe6) < 40 && std::abs(c.green() - 0x7e) < 40 &&
+          std::abs(c.blue() - 0x22) < 60)
+        ++orange;
+    }
+  }
+  const double share = double(orange) / (image.width() * image.height());
+  qInfo("orange share at step %d of %d with %zu calls open: %.3f", deepest, bar().Total(), most,
+        share);
+  QVERIFY2(share < 0.08, qPrintable(QString::number(share)));
+  // Every edge walked shows its number.
+  const std::vector<int> numbers = picture().Canvas->MarkerNumbers();
+  QCOMPARE(static_cast<std::size_t>(
+               std::count_if(numbers.begin(), numbers.end(), [](int n) { return n > 0; })),
+           picture().Canvas->ShownPlaybackFrame()->consumed.size());
 }
 
 GROUPED_TEST_MAIN(PlaybackTest);
