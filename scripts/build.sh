@@ -8,6 +8,10 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
+# Resources compiled into the programs carry a fixed date instead of their files' times, so that a
+# fresh clone compiles them to the same code and ccache hits (cmake/BuildSpeed.cmake).
+export QT_RCC_SOURCE_DATE_OVERRIDE=1
+
 werror=OFF
 [[ -n ${CI:-} ]] && werror=ON
 cmake -S . -B build -DBUILD_TESTING=ON -DWERROR=$werror >/dev/null

@@ -13,6 +13,7 @@ ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
 # event count.
 werror=OFF
 [[ -n ${CI:-} ]] && werror=ON
+export QT_RCC_SOURCE_DATE_OVERRIDE=1  # as scripts/build.sh does
 cmake -S . -B build-sanitize -DBUILD_TESTING=ON -DSANITIZE=ON -DROBUSTNESS_EVENTS=10000 -DWERROR=$werror \
   >/dev/null
 cmake --build build-sanitize --parallel "$(nproc)" \
