@@ -17,6 +17,7 @@
 #include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/save_dialog.h"
+#include "platform/qt/window_placement.h"
 
 namespace eulerpath {
 
@@ -41,7 +42,9 @@ void PictureWindow::setupWindow() {
   setWindowTitle(QStringLiteral("Рисунок графа"));
   // Narrow enough to fit beside the input and answer windows on a screen 1024 pixels wide.
   setMinimumSize(320, 360);
-  resize(520, 560);
+  // The drawing's height leaves room for the playback's line of open calls below it: with the
+  // bar the window is as tall as the input window's neighbours allow on a laptop's screen.
+  resize(520, 546);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
 }
@@ -87,6 +90,8 @@ void PictureWindow::fitPlayback() {
   }
   playbackRoom_ += grow;
   resize(width(), std::max(height() + grow, minimumHeight()));
+  // Its frame too, where the window system has not framed it yet.
+  if (grow > 0) platform::qt::KeepOnScreen(*this);
 }
 
 void PictureWindow::SetEarlierAnswerShown(bool shown) { Canvas->SetEarlierAnswerShown(shown); }

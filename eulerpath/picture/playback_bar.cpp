@@ -144,8 +144,11 @@ void PlaybackBar::InputChanged(InputState::Changes changes) {
 void PlaybackBar::fitTexts(bool tell) {
   const QFontMetrics metrics(StepLabel->font());
   int height = 2 * metrics.lineSpacing();
-  // The label's width as laid out; off screen it has none yet, and the show fits it again.
-  const int width = StepLabel->isVisible() ? StepLabel->contentsRect().width() : 0;
+  // The label's width as laid out; off screen the width the window will give it, beside
+  // «Воспроизвести» within the bar's margins and spacing, and the show fits it again.
+  const QWidget& window = *this->window();
+  const int width = StepLabel->isVisible() ? StepLabel->contentsRect().width()
+                                           : window.width() - PlayButton->minimumWidth() - 3 * 4;
   if (width > 0) {
     for (const QString& text : sentences_) {
       height = std::max(
