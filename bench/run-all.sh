@@ -24,33 +24,36 @@ while read -r name map map_ratio paint paint_ratio cpu cpu_ratio rss rss_ratio; 
   row "peak resident memory, $name" "$rss" MiB "ratio $rss_ratio (target <= 1.10)"
 done < <(bench/startup.sh "$runs" | awk '$1 ~ /^(floor|eulerpath|timestable)$/')
 
-# Latency of the real input window at 10 vertices: medians of 11 runs of each benchmark.
-latency=$(QT_QPA_PLATFORM=offscreen "$build/bench/latency/input_window_latency" -median 11 2>&1 |
-  awk '/^RESULT/ { split($3, f, "::"); name = f[2]; sub(/\(\):?/, "", name) }
-       /msecs per iteration/ { print name, $1 }')
-declare -A caption=(
+# One row per benchmark of the Qt Test executable $1, its median of 11 runs: captioned by the array
+# named $2, with the target the array named $3 gives it, or else $4.
+qt_rows() {
+  local -n captions=$2 targets=$3
+  local name ms target
+  while read -r name ms; do
+    target=$4
+    [[ -v "targets[$name]" ]] && target=${targets[$name]}
+    row "${captions[$name]:-$name}" "$ms" ms "median of 11$target"
+  done < <(QT_QPA_PLATFORM=offscreen "$1" -median 11 2>&1 |
+    awk '/^RESULT/ { split($3, f, "::"); name = f[2]; sub(/\(\):?/, "", name) }
+         /msecs per iteration/ { print name, $1 }')
+}
+
+# Latency of the real input window at 10 vertices.
+declare -A latencyCaption=(
   [cellClickWithRepaint]="input window: cell click with repaint"
   [check]="input window: \"Проверка\""
   [solve]="input window: \"Решить задачу\", 40 lines")
-while read -r name ms; do
-  row "${caption[$name]:-$name}" "$ms" ms "median of 11 (target < 1 ms)"
-done <<<"$latency"
+declare -A latencyTarget=()
+qt_rows "$build/bench/latency/input_window_latency" latencyCaption latencyTarget " (target < 1 ms)"
 
 # The picture of the graph at full-screen size, 10 vertices, 40 edges and a 40-step walk.
-picture=$(QT_QPA_PLATFORM=offscreen "$build/bench/latency/picture_repaint" -median 11 2>&1 |
-  awk '/^RESULT/ { split($3, f, "::"); name = f[2]; sub(/\(\):?/, "", name) }
-       /msecs per iteration/ { print name, $1 }')
 declare -A pictureCaption=(
   [repaint]="picture 1920x1080: repaint"
   [redrawAfterAChange]="picture 1920x1080: redraw after a change"
   [layOutAndRedrawAfterANewWalk]="picture 1920x1080: solved again, laid out"
   [playbackStep]="picture 1920x1080: one step played back")
 declare -A pictureTarget=([layOutAndRedrawAfterANewWalk]="" [playbackStep]=" (target <= 4 ms)")
-while read -r name ms; do
-  target=" (target <= 2 ms)"
-  [[ -v "pictureTarget[$name]" ]] && target=${pictureTarget[$name]}
-  row "${pictureCaption[$name]:-$name}" "$ms" ms "median of 11$target"
-done <<<"$picture"
+qt_rows "$build/bench/latency/picture_repaint" pictureCaption pictureTarget " (target <= 2 ms)"
 
 # The operations alone, in memory: medians of 5 repetitions.
 while read -r name time unit; do

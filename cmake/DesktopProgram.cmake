@@ -20,3 +20,24 @@ function(install_desktop_program program id)
   add_custom_target(${program}_manual ALL DEPENDS ${manual})
   install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()
+
+# add_desktop_program(<program> <ui library> <metainfo id>)
+# The executable <program>, only the calling folder's main.cpp over <ui library>, installed with
+# what install_desktop_program installs. The library gets its moc, its precompiled Qt headers, the
+# version as <PROGRAM>_VERSION and the help text resources/help.html, read at run time from
+# ":/<program>/help.html".
+function(add_desktop_program program ui id)
+  set_target_properties(${ui} PROPERTIES AUTOMOC ON)
+  precompile_qt_headers(${ui})
+  string(TOUPPER ${program} name)
+  target_compile_definitions(${ui} PRIVATE ${name}_VERSION="${PROJECT_VERSION}")
+  qt_add_resources(${ui} ${program}_help
+    PREFIX /${program}
+    BASE resources
+    FILES resources/help.html
+  )
+  add_executable(${program} main.cpp)
+  target_link_libraries(${program} PRIVATE ${ui})
+  install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install_desktop_program(${program} ${id})
+endfunction()

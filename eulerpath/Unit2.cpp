@@ -29,6 +29,9 @@ using platform::qt::Place;
 TForm2::TForm2(Forms& forms, platform::qt::Dispatcher& dispatcher, InputState& state)
     : forms_(forms), dispatcher_(dispatcher), state_(state) {
   setupWindow();
+  state_.Matrix().OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) {
+    operations_.StringGrid1SelectCell(ACol, ARow, CanSelect);
+  };
   // The controls are made just before the window is first shown, not at program start, so that
   // the main window comes up sooner.
   platform::qt::FinishBeforeFirstShow(*this, [this] { setupControls(); });
@@ -50,7 +53,10 @@ void TForm2::setupControls() {
   state_.AddObserver(this);
 }
 
-TForm2::~TForm2() { state_.RemoveObserver(this); }
+TForm2::~TForm2() {
+  state_.RemoveObserver(this);
+  state_.Matrix().OnSelectCell = nullptr;
+}
 
 void TForm2::setupWindow() {
   setObjectName(QStringLiteral("Form2"));
@@ -86,11 +92,9 @@ void TForm2::setupGrid() {
   StringGrid1->setToolTip(
       QStringLiteral("Щелчок по клетке соединяет ребром вершины её строки и столбца, повторный "
                      "щелчок убирает ребро.\nРисунок графа: правая кнопка мыши или F2."));
-  PictureAction = forms_.AddPictureAction(*this);
+  PictureAction = forms_.Actions().AddPictureAction(*this);
   StringGrid1->addAction(PictureAction);
-  forms_.AddHistoryActions(*this, *StringGrid1);
-  forms_.AddGraphActions(*this, *StringGrid1, QKeySequence::Copy);
-  platform::qt::AddZoomActions(dispatcher_, *this, StringGrid1);
+  forms_.Actions().AddTo(*this, *StringGrid1, QKeySequence::Copy);
   platform::qt::ContextMenuOfActions(*StringGrid1, "GridMenu");
   StringGrid1->setAccessibleName(QStringLiteral("Матрица смежности"));
   Label1->setBuddy(StringGrid1);
@@ -119,9 +123,6 @@ void TForm2::bindEvents() {
   platform::qt::BindChange(dispatcher_, *ComboBox1, [this] { operations_.ComboBox1Change(); });
   platform::qt::BindKeyPress(dispatcher_, *ComboBox1,
                              [this](char32_t& Key) { operations_.ComboBox1KeyPress(Key); });
-  StringGrid1->grid().OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) {
-    operations_.StringGrid1SelectCell(ACol, ARow, CanSelect);
-  };
   dispatcher_.Bind(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   // The picture can hold its verdict back until the check ran: the state hears of every check
   // that ran to its end.
@@ -150,22 +151,14 @@ void TForm2::Button1Click() {
 
 void TForm2::FormClose() { forms_.LeaveInput(); }
 
-void TForm2::EnterGraph(const MatrixSnapshot& graph) {
-  const QString count = QString::number(graph.n);
-  if (ComboBox1->currentText() == count) {
+void TForm2::PickCount(int count) {
+  platform::qt::FinishSetUp(*this);
+  const QString text = QString::number(count);
+  if (ComboBox1->currentText() == text) {
     operations_.ComboBox1Change();  // a pick of the count shown changes no text
   } else {
-    ComboBox1->setCurrentIndex(ComboBox1->findText(count));  // raises the change event once
+    ComboBox1->setCurrentIndex(ComboBox1->findText(text));  // raises the change event once
   }
-  for (const auto& [a, b] : graph.edges) state_.Matrix().SelectCell(b, a);
-}
-
-void TForm2::Undo() {
-  state_.Undo([this](const MatrixSnapshot& graph) { EnterGraph(graph); });
-}
-
-void TForm2::Redo() {
-  state_.Redo([this](const MatrixSnapshot& graph) { EnterGraph(graph); });
 }
 
 void TForm2::InputChanged(InputState::Changes changes) {

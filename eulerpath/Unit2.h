@@ -1,13 +1,16 @@
 // TForm2, the matrix input window: the count box, the adjacency matrix grid and the buttons of the
 // four steps. Its operations (reset, toggling, check, search) are InputOperations, run against the
 // input state, which the grid and "Решить задачу" show; the window binds every event to them, and
-// itself only leads back to the main window. The controls are made when the window is first
-// shown, or at platform::qt::FinishSetUp.
+// itself only leads back to the main window. Whole graphs (GraphEntry) reach it as picks of its
+// count box. The controls are made when the window is first shown, or at
+// platform::qt::FinishSetUp; the grid's select-cell event is bound from the start, so that a
+// drag in the picture edits the matrix whether or not the window was ever shown.
 #pragma once
 
 #include <QWidget>
 #include <string>
 
+#include "eulerpath/core/graph_entry.h"
 #include "eulerpath/core/input_operations.h"
 #include "eulerpath/core/input_state.h"
 
@@ -25,7 +28,7 @@ namespace eulerpath {
 
 class Forms;
 
-class TForm2 : public QWidget, private InputState::Observer {
+class TForm2 : public QWidget, public CountBox, private InputState::Observer {
   Q_OBJECT
 
  public:
@@ -38,13 +41,9 @@ class TForm2 : public QWidget, private InputState::Observer {
   // The title-bar close button: the main window comes back; this one then hides.
   void FormClose();
 
-  // Enters `graph` as the user would: the count as a pick from the list sets it (one change event,
-  // also for the count shown), then a click on the cell of each edge. Every invariant and the
-  // Solve flag follow as after the user's clicks.
-  void EnterGraph(const MatrixSnapshot& graph);
-  // One step of the matrix's history back or forward, entered as above.
-  void Undo();
-  void Redo();
+  // Picks `count` from the count box's list: one change event, also for the count shown. Makes
+  // the controls first where the window was never shown.
+  void PickCount(int count) override;
 
   QLabel* Label4 = nullptr;  // "Шаг 1"
   QLabel* Label3 = nullptr;

@@ -8,6 +8,7 @@
 #include <QTextBlock>
 
 #include "eulerpath/forms.h"
+#include "eulerpath/picture/palette.h"
 #include "platform/qt/application.h"
 #include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
@@ -47,7 +48,7 @@ void TForm4::setupMemo() {
   Memo1->setReadOnly(true);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  PictureAction = forms_.AddPictureAction(*this);
+  PictureAction = forms_.Actions().AddPictureAction(*this);
   // The list's own menu (copy, select all) with the picture below.
   Memo1->addAction(PictureAction);
   platform::qt::ContextMenuOfActions(
@@ -87,14 +88,14 @@ void TForm4::ShowPlayedLines(int written, int appended) {
     QTextEdit::ExtraSelection greyed;
     greyed.cursor = QTextCursor(unwritten);
     greyed.cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    greyed.format.setForeground(QColor(0xa6, 0xac, 0xb3));
+    greyed.format.setForeground(palette::kUnwritten);
     marks.append(greyed);
   }
   const QTextBlock block = Memo1->document()->findBlockByNumber(appended);
   if (appended >= 0 && block.isValid()) {
     QTextEdit::ExtraSelection played;
     played.cursor = QTextCursor(block);
-    played.format.setBackground(QColor(0xf7, 0xc9, 0x5c));
+    played.format.setBackground(palette::kWritten);  // as the edge in the picture
     played.format.setProperty(QTextFormat::FullWidthSelection, true);
     marks.append(played);
     // The caret on the line: the list shows it, and a screen reader reads it.

@@ -51,10 +51,10 @@ class VisibilityWatch : public QObject {
 
 Forms::Forms(platform::qt::Dispatcher& dispatcher)
     : dispatcher_(dispatcher),
-      graphs_(dispatcher, state_,
-              [this](const MatrixSnapshot& graph) { form2_->EnterGraph(graph); }),
       form1_(std::make_unique<TForm1>(*this, dispatcher)),
       form2_(std::make_unique<TForm2>(*this, dispatcher, state_)),
+      entry_(state_, *form2_),
+      actions_(dispatcher, state_, entry_, [this] { ShowPicture(); }),
       form3_(std::make_unique<TForm3>(*this, dispatcher)),
       form4_(std::make_unique<TForm4>(*this, dispatcher, state_)) {
   // F1 shows the help from every window; in the main window it is the shortcut of "Помощь".
@@ -75,17 +75,14 @@ Forms::~Forms() { state_.RemoveObserver(this); }
 
 PictureWindow& Forms::Picture() {
   if (!picture_) {
-    platform::qt::FinishSetUp(*form2_);  // its grid's actions are the picture's too
     picture_ = std::make_unique<PictureWindow>(dispatcher_, state_);
     // The answer list as far as the step of the search played back has written it.
     dispatcher_.Bind(
         picture_->Playback, &PlaybackBar::PlayedLinesShown, form4_.get(),
         [this](int written, int appended) { form4_->ShowPlayedLines(written, appended); });
-    AddHistoryActions(*picture_, *picture_->Canvas);
     tellPictureOfAnswer(form4_->isVisible());
     // Ctrl+C copies the picture there.
-    AddGraphActions(*picture_, *picture_->Canvas, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    platform::qt::AddZoomActions(dispatcher_, *picture_, picture_->Canvas);
+    actions_.AddTo(*picture_, *picture_->Canvas, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     dispatcher_.Bind(new QShortcut(QKeySequence(Qt::Key_F1), picture_.get()), &QShortcut::activated,
                      picture_.get(), [this] { ShowHelp(); });
   }
@@ -110,9 +107,7 @@ void Forms::LeaveInput() {
   inputShown(false);
 }
 
-void Forms::inputShown(bool shown) {
-  for (QAction* action : pictureActions_) action->setEnabled(shown);
-}
+void Forms::inputShown(bool shown) { actions_.SetInputShown(shown); }
 
 void Forms::ShowConfirmation() { platform::qt::ShowAndRaise(*form3_); }
 
@@ -141,38 +136,8 @@ void Forms::ShowPicture() {
   picture.activateWindow();
 }
 
-void Forms::AddHistoryActions(QWidget& window, QWidget& menuOwner) {
-  auto* undo = new QAction(QStringLiteral("Отменить"), &window);
-  undo->setObjectName(QStringLiteral("UndoAction"));
-  undo->setShortcut(QKeySequence::Undo);
-  auto* redo = new QAction(QStringLiteral("Повторить"), &window);
-  redo->setObjectName(QStringLiteral("RedoAction"));
-  redo->setShortcuts(
-      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  for (QAction* action : {undo, redo}) {
-    action->setShortcutContext(Qt::WindowShortcut);
-    window.addAction(action);
-    menuOwner.addAction(action);
-  }
-  undo->setEnabled(state_.CanUndo());
-  redo->setEnabled(state_.CanRedo());
-  undoActions_.push_back(undo);
-  redoActions_.push_back(redo);
-  dispatcher_.Bind(undo, &QAction::triggered, &window, [this] { form2_->Undo(); });
-  dispatcher_.Bind(redo, &QAction::triggered, &window, [this] { form2_->Redo(); });
-}
-
-void Forms::AddGraphActions(QWidget& window, QWidget& menuOwner, const QKeySequence& copyShortcut) {
-  graphs_.AddTo(window, menuOwner, copyShortcut);
-}
-
 void Forms::InputChanged(InputState::Changes changes) {
   if (changes & InputState::kFit) tellPictureOfAnswer(form4_->isVisible());
-  if (!(changes & InputState::kHistory)) return;
-  for (const QPointer<QAction>& action : undoActions_)
-    if (action) action->setEnabled(state_.CanUndo());
-  for (const QPointer<QAction>& action : redoActions_)
-    if (action) action->setEnabled(state_.CanRedo());
 }
 
 std::vector<const QWidget*> Forms::inputInView() const {
@@ -204,16 +169,6 @@ void Forms::placePicture(bool besideAnswer) {
     keepInView.push_back(form4_->Memo1);
   }
   platform::qt::PlaceBeside(*picture_, *form2_, keepClear, keepInView);
-}
-
-QAction* Forms::AddPictureAction(QWidget& window) {
-  auto* action = new QAction(QStringLiteral("Рисунок графа"), &window);
-  action->setObjectName(QStringLiteral("PictureAction"));
-  action->setShortcut(Qt::Key_F2);
-  window.addAction(action);
-  pictureActions_.push_back(action);
-  dispatcher_.Bind(action, &QAction::triggered, &window, [this] { ShowPicture(); });
-  return action;
 }
 
 void Forms::tellPictureOfAnswer(bool answerShown) {

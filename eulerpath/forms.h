@@ -9,8 +9,9 @@
 #include <memory>
 #include <vector>
 
+#include "eulerpath/core/graph_entry.h"
 #include "eulerpath/core/input_state.h"
-#include "eulerpath/graph_actions.h"
+#include "eulerpath/input_actions.h"
 
 class QAction;
 class QObject;
@@ -76,22 +77,14 @@ class Forms : private InputState::Observer {
   // narrowed as far as its minimum width where the screen has no room for its whole width; where
   // even that covers them, over the least of the grid, the buttons and the answer list.
   void ShowPicture();
-  // "Рисунок графа" for `window`: F2 there, and for its context menus; it shows the picture, and
-  // is enabled only while the input window is on screen.
-  QAction* AddPictureAction(QWidget& window);
-  // «Отменить» (Ctrl+Z) and «Повторить» (Ctrl+Y, Ctrl+Shift+Z) for `window` and the context menu
-  // of `menuOwner`: they undo and redo the changes of the matrix, each entered as the user would
-  // enter it, and are enabled while there is something to undo or redo.
-  void AddHistoryActions(QWidget& window, QWidget& menuOwner);
-  // Examples, random graphs, «Ввести граф…» (Ctrl+E), «Вставить граф» (Ctrl+V) and «Копировать
-  // граф как текст» (`copyShortcut`) for `window` and the context menu of `menuOwner`; every graph
-  // goes in through the input window as the user would enter it, as one undo step.
-  void AddGraphActions(QWidget& window, QWidget& menuOwner, const QKeySequence& copyShortcut);
-  GraphActions& Graphs() { return graphs_; }
+  // Whole graphs into the input window, each one undo step.
+  GraphEntry& Entry() { return entry_; }
+  // The input window's actions, for the windows that offer them in their menus.
+  InputActions& Actions() { return actions_; }
 
  private:
   void InputChanged(InputState::Changes changes) override;
-  // The input window came on screen or left it: the picture actions follow it.
+  // The input window came on screen or left it: the picture's actions follow it.
   void inputShown(bool shown);
   // The controls of the input window that the answer window and the picture keep clear of as far
   // as the screen lets them.
@@ -106,15 +99,13 @@ class Forms : private InputState::Observer {
   void placeAfterZoom();
 
   platform::qt::Dispatcher& dispatcher_;
-  InputState state_;     // made before the windows that show it, and gone after them
-  GraphActions graphs_;  // made before the windows that offer it
-  std::vector<QPointer<QAction>> undoActions_;
-  std::vector<QPointer<QAction>> redoActions_;
-  bool pictureWithInput_ = false;         // the picture was open when the input window was left
-  std::vector<QAction*> pictureActions_;  // "Рисунок графа" of each window
+  InputState state_;               // made before the windows that show it, and gone after them
+  bool pictureWithInput_ = false;  // the picture was open when the input window was left
   // Made in this order and destroyed in the reverse one.
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm2> form2_;
+  GraphEntry entry_;      // through the input window's count box
+  InputActions actions_;  // offered by the windows as they set up their menus
   std::unique_ptr<TForm3> form3_;
   std::unique_ptr<TForm4> form4_;
   std::unique_ptr<platform::qt::HelpWindow> help_;

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeySequence>
+#include <algorithm>
 
 #include "platform/qt/application.h"
 #include "platform/qt/desktop_habits.h"
@@ -26,6 +27,7 @@ TForm1::TForm1(platform::qt::Dispatcher& dispatcher, QWidget* parent)
   setupGrid();
   setupSizeList();
   setupTabOrder();
+  setupPractice();
   setupHelp();
   bindEvents();
 }
@@ -60,8 +62,9 @@ void TForm1::setupGrid() {
   StringGrid1->setAccessibleName(QStringLiteral("Таблица произведений"));
   // Each product in words, as the tooltip and for screen readers; the cell pointed at, or else
   // the current one, is highlighted with its two letters.
-  StringGrid1->setCellDescription([grid = StringGrid1](int ACol, int ARow) {
-    return QString::fromStdString(CellSentence(grid->grid(), ACol, ARow));
+  StringGrid1->setCellDescription([this](int ACol, int ARow) {
+    if (Practice && Practice->Running()) return Practice->Description(ACol, ARow);
+    return QString::fromStdString(CellSentence(StringGrid1->grid(), ACol, ARow));
   });
   StringGrid1->setHighlightPointedCell(true);
 }
@@ -81,6 +84,44 @@ void TForm1::setupSizeList() {
 void TForm1::setupTabOrder() {
   setTabOrder(StringGrid1, ComboBox1);
   StringGrid1->setFocus();  // holds the focus when the window is first shown
+}
+
+void TForm1::setupPractice() {
+  Practice = new PracticeView(*this, *StringGrid1, operations_, dispatcher_);
+  StringGrid1->setCellBackground(
+      [this](int ACol, int ARow) { return Practice->Background(ACol, ARow); });
+  PracticeAction = new QAction(QStringLiteral("Проверь себя"), this);
+  PracticeAction->setObjectName(QStringLiteral("PracticeAction"));
+  PracticeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  HardPracticeAction = new QAction(QStringLiteral("Проверь себя: только трудные"), this);
+  HardPracticeAction->setObjectName(QStringLiteral("HardPracticeAction"));
+  EndPracticeAction = new QAction(QStringLiteral("Закончить проверку"), this);
+  EndPracticeAction->setObjectName(QStringLiteral("EndPracticeAction"));
+  EndPracticeAction->setShortcut(QKeySequence(Qt::Key_Escape));
+  for (QAction* action : {PracticeAction, HardPracticeAction}) action->setCheckable(true);
+  addActions({PracticeAction, HardPracticeAction, EndPracticeAction});  // anywhere in the window
+  auto* line = new QAction(this);
+  line->setSeparator(true);
+  StringGrid1->addActions({PracticeAction, HardPracticeAction, line});
+  updateInterface();
+}
+
+void TForm1::togglePractice(PracticeSet set) {
+  if (Practice->Running()) {
+    Practice->End(true);
+  } else {
+    Practice->Start(set);
+  }
+  updateInterface();
+}
+
+void TForm1::updateInterface() {
+  const bool running = Practice->Running();
+  const bool hard = running && Practice->Set() == PracticeSet::HardOnly;
+  PracticeAction->setChecked(running && !hard);
+  HardPracticeAction->setChecked(running && hard);
+  HardPracticeAction->setEnabled(running || ComboBox1->currentText().toInt() >= kHardFrom);
+  EndPracticeAction->setEnabled(running);
 }
 
 void TForm1::setupHelp() {
@@ -106,8 +147,20 @@ void TForm1::showHelp() {
 void TForm1::bindEvents() {
   // Only the user's choices count as changes (the same size chosen again included), not the
   // list being filled.
-  dispatcher_.Bind(ComboBox1, &QComboBox::activated, this,
-                   [this] { operations_.ComboBox1Change(); });
+  dispatcher_.Bind(ComboBox1, &QComboBox::activated, this, [this] {
+    if (Practice->Running()) Practice->End(false);  // a size chosen ends the round
+    operations_.ComboBox1Change();
+    updateInterface();
+  });
+  dispatcher_.Bind(PracticeAction, &QAction::triggered, this,
+                   [this] { togglePractice(PracticeSet::Every); });
+  dispatcher_.Bind(HardPracticeAction, &QAction::triggered, this,
+                   [this] { togglePractice(PracticeSet::HardOnly); });
+  dispatcher_.Bind(EndPracticeAction, &QAction::triggered, this, [this] {
+    Practice->End(true);
+    updateInterface();
+  });
+  dispatcher_.Bind(Practice, &PracticeView::RunningChanged, this, [this] { updateInterface(); });
   dispatcher_.Bind(HelpAction, &QAction::triggered, this, [this] { showHelp(); });
   dispatcher_.Bind(AboutAction, &QAction::triggered, this, [this] {
     platform::qt::ShowAbout(
@@ -116,6 +169,11 @@ void TForm1::bindEvents() {
                               "выбранное произведение скрывается вместе с симметричным.")});
   });
   StringGrid1->grid().OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) {
+    // During a round a cell blanks nothing, and only the cell asked becomes current.
+    if (Practice->Running()) {
+      CanSelect = Practice->MayBecomeCurrent(ACol, ARow);
+      return;
+    }
     operations_.StringGrid1SelectCell(ACol, ARow, CanSelect);
   };
 }

@@ -9,6 +9,10 @@
 // with its headers; neither changes a cell. F1 shows the help window beside this one; the grid's
 // context menu offers the help and the about box. Neither changes the table: coming back from
 // them is an activation like any other.
+//
+// «Проверь себя» (Ctrl+T, or the grid's context menu, also «только трудные») starts a practice
+// round on the table, shown by PracticeView; Escape, a size chosen or the item again end it and
+// rebuild the table. While no round runs, the window is exactly as above.
 #pragma once
 
 #include <QWidget>
@@ -17,6 +21,7 @@
 
 #include "platform/qt/string_grid_view.h"
 #include "timestable/core/table_operations.h"
+#include "timestable/practice_view.h"
 
 class QAction;
 class QComboBox;
@@ -42,6 +47,13 @@ class TForm1 : public QWidget {
   // "Помощь" (F1 in the window) and "О программе", the grid's context menu.
   QAction* HelpAction = nullptr;
   QAction* AboutAction = nullptr;
+  // «Проверь себя» (Ctrl+T) and «Проверь себя: только трудные», checked while their round runs;
+  // either ends a round under way. Escape ends it too.
+  QAction* PracticeAction = nullptr;
+  QAction* HardPracticeAction = nullptr;
+  QAction* EndPracticeAction = nullptr;
+  // The practice, made with the window.
+  PracticeView* Practice = nullptr;
 
  protected:
   bool event(QEvent* event) override;
@@ -51,10 +63,15 @@ class TForm1 : public QWidget {
   void setupGrid();
   void setupSizeList();
   void setupTabOrder();
+  void setupPractice();
   void setupHelp();
   void bindEvents();
   // The help window, made when first asked for and kept; beside this window when it opens.
   void showHelp();
+  // A round of `set` started, or the one under way ended and the table rebuilt.
+  void togglePractice(PracticeSet set);
+  // Every flag of the practice's actions, from whether a round runs and the size shown.
+  void updateInterface();
 
   // The controls as the operations see them.
   class Controls : public TableControls {

@@ -120,65 +120,30 @@ std::string Reason(const Graph& graph, const Explanation& e) {
 
 }  // namespace
 
-Graph GraphOfGrid(const platform::TStringGrid& grid) {
-  Graph graph;
-  graph.n = grid.ColCount() - 1;
-  graph.degree.assign(graph.n + 1, 0);
-  for (int u = 1; u <= graph.n; ++u) {
-    for (int v = u + 1; v <= graph.n; ++v) {
-      if (grid.Cells(u, v) != "1") continue;
-      graph.edges.push_back({u, v});
-      ++graph.degree[u];
-      ++graph.degree[v];
-    }
-  }
-  return graph;
-}
-
 Explanation Explain(const Graph& graph) {
   Explanation e;
   const int n = std::max(graph.n, 0);
-  // Degrees from the edge list itself, so that a graph put together by hand cannot lead outside
-  // 1..n; and for each vertex the lowest one it is joined to through edges, relaxed along every
-  // edge until nothing changes (at most n rounds).
+  // Degrees and pieces from the edge list itself, so that a graph put together by hand cannot
+  // lead outside 1..n.
   std::vector<int> degree(n + 1, 0);
-  std::vector<int> lowest(n + 1);
-  std::iota(lowest.begin(), lowest.end(), 0);
-  const auto inside = [n](int a, int b) { return a >= 1 && b >= 1 && a <= n && b <= n && a != b; };
+  std::vector<std::vector<bool>> joined(n + 1, std::vector<bool>(n + 1, false));
   for (const auto& [a, b] : graph.edges) {
-    if (!inside(a, b)) continue;
+    if (a < 1 || b < 1 || a > n || b > n || a == b) continue;
+    joined[a][b] = joined[b][a] = true;
     ++degree[a];
     ++degree[b];
   }
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (const auto& [a, b] : graph.edges) {
-      if (!inside(a, b) || lowest[a] == lowest[b]) continue;
-      lowest[a] = lowest[b] = std::min(lowest[a], lowest[b]);
-      changed = true;
-    }
-  }
+  e.pieces = Pieces(n, [&joined](int u, int v) { return joined[u][v]; });
   e.piece.assign(n + 1, -1);
+  for (std::size_t i = 0; i < e.pieces.size(); ++i)
+    for (const int v : e.pieces[i]) e.piece[v] = static_cast<int>(i);
   for (int v = 1; v <= n; ++v) {
-    if (degree[v] == 0) {
-      e.isolated.push_back(v);
-      continue;
-    }
+    if (degree[v] == 0) e.isolated.push_back(v);
     if (degree[v] % 2 != 0) e.odd.push_back(v);
-    // The lowest vertex of a piece comes first, so the pieces come ordered by it.
-    if (lowest[v] == v) e.pieces.emplace_back();
-    e.piece[v] = lowest[v] == v ? static_cast<int>(e.pieces.size()) - 1 : e.piece[lowest[v]];
-    e.pieces[e.piece[v]].push_back(v);
   }
-  const bool connected = Connected(n, [&graph, &inside](int u, int v) {
-    return std::any_of(graph.edges.begin(), graph.edges.end(), [&](const auto& edge) {
-      return inside(edge.first, edge.second) &&
-             ((edge.first == u && edge.second == v) || (edge.first == v && edge.second == u));
-    });
-  });
-  e.verdict = VerdictOf(degree, connected);
+  e.verdict = VerdictOf(degree, e.pieces.size() <= 1);
   e.message = VerdictMessage(e.verdict);
-  e.start = e.verdict == Verdict::kTheorem1 ? 1 : e.verdict == Verdict::kTheorem2 ? e.odd[1] : 0;
+  e.start = SearchStart(e.verdict, e.odd);
   e.reason = Reason(graph, e);
   return e;
 }

@@ -10,21 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "eulerpath/core/graph.h"
 #include "eulerpath/core/input_state.h"
 #include "eulerpath/core/verdict.h"
 #include "platform/core/string_grid.h"
 
 namespace eulerpath {
-
-// The graph that the grid's matrix describes: vertices 1..n with n = ColCount - 1, an edge u-v
-// wherever Cells[u, v] is "1" (u < v; the matrix is symmetric).
-struct Graph {
-  int n = 0;
-  std::vector<std::pair<int, int>> edges;  // u < v, by u then v
-  std::vector<int> degree;                 // degree[v] for v = 1..n; degree[0] unused
-};
-
-Graph GraphOfGrid(const platform::TStringGrid& grid);
 
 // What "Проверка" would say for the graph now, by the same rules, and why.
 struct Explanation {

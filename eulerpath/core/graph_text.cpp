@@ -9,25 +9,6 @@
 
 namespace eulerpath {
 
-Graph GraphOfEdges(int n, std::vector<std::pair<int, int>> edges) {
-  Graph graph;
-  graph.n = std::max(n, 0);
-  graph.degree.assign(graph.n + 1, 0);
-  for (auto& [u, v] : edges) {
-    if (u > v) std::swap(u, v);
-  }
-  std::erase_if(edges,
-                [&](const auto& e) { return e.first < 1 || e.second > n || e.first == e.second; });
-  std::sort(edges.begin(), edges.end());
-  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-  for (const auto& [u, v] : edges) {
-    ++graph.degree[u];
-    ++graph.degree[v];
-  }
-  graph.edges = std::move(edges);
-  return graph;
-}
-
 namespace {
 
 const char kEmpty[] = "Текст пуст: вставьте матрицу смежности или список рёбер";

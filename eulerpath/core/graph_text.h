@@ -18,10 +18,6 @@ namespace eulerpath {
 // The most vertices a graph may have, as many as the input window's list offers.
 inline constexpr int kMaxGraphVertices = 10;
 
-// The graph on vertices 1..n with the given edges, each pair put as u < v, the list sorted and
-// every edge once, degrees counted. A pair with an end outside 1..n, or a loop, is left out.
-Graph GraphOfEdges(int n, std::vector<std::pair<int, int>> edges);
-
 // What ParseGraph read: the graph, or why there is none.
 struct ParsedGraph {
   bool ok() const { return error.empty(); }

@@ -43,21 +43,19 @@ void InputOperations::resizesg(int count) {
     for (int r = 1; r <= count - 1; ++r) grid.Cells(c, r) = "0";
 }
 
-void InputOperations::ComboBox1Change() {
-  InputState::Batch batch(controls_.State());
-  const int n = ReadCount(controls_);
-  auto& grid = StringGrid1();
-  grid.SetRowCount(n + 1);
-  grid.SetColCount(n + 1);
-  resizesg(n + 1);
-}
+void InputOperations::ComboBox1Change() { resetToCount(false); }
 
-void InputOperations::FormShow() {
+void InputOperations::FormShow() { resetToCount(true); }
+
+void InputOperations::resetToCount(bool columnsFirst) {
   InputState::Batch batch(controls_.State());
   const int n = ReadCount(controls_);
   auto& grid = StringGrid1();
-  grid.SetColCount(n + 1);
+  // The order matters where the current cell is pulled back inside a smaller grid: each count
+  // raises its own select-cell event.
+  if (columnsFirst) grid.SetColCount(n + 1);
   grid.SetRowCount(n + 1);
+  if (!columnsFirst) grid.SetColCount(n + 1);
   resizesg(n + 1);
 }
 

@@ -58,6 +58,8 @@ class InputOperations {
 
  private:
   platform::TStringGrid& StringGrid1() { return controls_.State().Matrix(); }
+  // The grid resized to the count shown, its columns first or its rows, and reset.
+  void resetToCount(bool columnsFirst);
 
   InputControls& controls_;
 };

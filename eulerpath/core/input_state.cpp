@@ -87,17 +87,8 @@ void InputState::Changed(Changes changes) {
   if (batches_ == 0) Flush();
 }
 
-MatrixSnapshot InputState::Snapshot() const {
-  MatrixSnapshot snapshot;
-  snapshot.n = matrix_.ColCount() - 1;
-  for (int u = 1; u <= snapshot.n; ++u)
-    for (int v = u + 1; v <= snapshot.n; ++v)
-      if (matrix_.Cells(u, v) == "1") snapshot.edges.emplace_back(u, v);
-  return snapshot;
-}
-
 void InputState::Record() {
-  MatrixSnapshot now = Snapshot();
+  Graph now = Snapshot();
   if (now == history_[position_]) return;
   history_.resize(position_ + 1);  // what was undone cannot be redone after a new change
   history_.push_back(std::move(now));
@@ -121,7 +112,7 @@ void InputState::Redo(const Enter& enter) {
 }
 
 void InputState::Restore(std::size_t target, const Enter& enter) {
-  const MatrixSnapshot wanted = history_[target];  // a copy: entering it may record
+  const Graph wanted = history_[target];  // a copy: entering it may record
   AsOneStep([&] {
     enter(wanted);
     // Entered as it was: the history stands at that step. Otherwise (entering failed halfway)

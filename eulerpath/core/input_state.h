@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "eulerpath/core/graph.h"
 #include "platform/core/string_grid.h"
 
 namespace eulerpath {
@@ -25,13 +26,6 @@ struct AnswerEdge {
   int from = 0;
   int to = 0;
   friend bool operator==(const AnswerEdge&, const AnswerEdge&) = default;
-};
-
-// A count of vertices and the edges of the matrix, u < v, by u then v.
-struct MatrixSnapshot {
-  int n = 1;
-  std::vector<std::pair<int, int>> edges;
-  friend bool operator==(const MatrixSnapshot&, const MatrixSnapshot&) = default;
 };
 
 // One event of the search as it ran: from vertex `from` along the edge from-to to vertex `to`
@@ -115,7 +109,7 @@ class InputState : private platform::TStringGrid::Observer {
   void SetChecked();
 
   // The count and the matrix as they stand: the edges of the upper triangle.
-  MatrixSnapshot Snapshot() const;
+  Graph Snapshot() const { return GraphOfGrid(matrix_); }
 
   // Undo and redo. Each change of the matrix made by one operation (the outermost batch) is one
   // step, as are all the changes made inside one call of AsOneStep; a change that leaves the count
@@ -126,7 +120,7 @@ class InputState : private platform::TStringGrid::Observer {
   // then stands one step back, and redo can go forward again. Nothing when there is nothing to
   // undo. What `enter` changes is not a step of its own, unless it fails to enter them: then what
   // it did is recorded as a new step.
-  using Enter = std::function<void(const MatrixSnapshot&)>;
+  using Enter = std::function<void(const Graph&)>;
   void Undo(const Enter& enter);
   void Redo(const Enter& enter);
   // Runs `change`; whatever it changes is one step. Undoing it restores what stood before.
@@ -160,7 +154,7 @@ class InputState : private platform::TStringGrid::Observer {
   std::vector<Observer*> observers_;
   int batches_ = 0;
   Changes pending_ = 0;
-  std::vector<MatrixSnapshot> history_{MatrixSnapshot{}};
+  std::vector<Graph> history_{GraphOfGrid(matrix_)};
   std::size_t position_ = 0;  // the step that stands now
 };
 

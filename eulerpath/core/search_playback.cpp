@@ -40,7 +40,8 @@ std::string GoText(const SearchStep& s) {
 
 }  // namespace
 
-PlaybackFrame FrameAt(const std::vector<SearchStep>& steps, int start, int step) {
+PlaybackFrame FrameAt(const std::vector<SearchStep>& steps, int step) {
+  const int start = steps.empty() ? 0 : steps.front().from;
   PlaybackFrame frame;
   frame.total = static_cast<int>(steps.size());
   frame.step = std::clamp(step, 0, frame.total);

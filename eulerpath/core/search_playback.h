@@ -41,8 +41,8 @@ struct PlaybackFrame {
   std::string openCalls;  // «Открытые вызовы: 1 → 2 → 3 → 4»
 };
 
-// The frame after the first `step` of `steps` (clamped to 0..steps.size()), for a search that began
-// at `start`.
-PlaybackFrame FrameAt(const std::vector<SearchStep>& steps, int start, int step);
+// The frame after the first `step` of `steps` (clamped to 0..steps.size()). The search began where
+// its first step leaves, or finishes where the start has no edge.
+PlaybackFrame FrameAt(const std::vector<SearchStep>& steps, int step);
 
 }  // namespace eulerpath

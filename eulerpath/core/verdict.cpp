@@ -17,30 +17,34 @@ const char* VerdictMessage(Verdict verdict) {
   return kNotEulerianMessage;
 }
 
-bool Connected(int n, const std::function<bool(int, int)>& joined) {
-  // A search from the first vertex with an edge; every vertex with an edge must be reached.
-  std::vector<bool> hasEdge(std::max(n, 0) + 1, false);
-  for (int u = 1; u <= n; ++u)
-    for (int v = 1; v <= n; ++v)
-      if (u != v && joined(u, v)) hasEdge[u] = true;
-  const auto first = std::find(hasEdge.begin(), hasEdge.end(), true);
-  if (first == hasEdge.end()) return true;
-  std::vector<bool> reached(hasEdge.size(), false);
-  std::vector<int> queue{static_cast<int>(first - hasEdge.begin())};
-  reached[queue.front()] = true;
-  for (std::size_t head = 0; head < queue.size(); ++head) {
-    const int u = queue[head];
-    for (int v = 1; v <= n; ++v) {
-      if (u != v && !reached[v] && joined(u, v)) {
-        reached[v] = true;
-        queue.push_back(v);
+std::vector<std::vector<int>> Pieces(int n, const Adjacency& joined) {
+  // A search from each vertex with an edge that no earlier search reached, in increasing order.
+  std::vector<std::vector<int>> pieces;
+  std::vector<bool> reached(std::max(n, 0) + 1, false);
+  for (int first = 1; first <= n; ++first) {
+    if (reached[first]) continue;
+    std::vector<int> piece{first};
+    reached[first] = true;
+    for (std::size_t head = 0; head < piece.size(); ++head) {
+      const int u = piece[head];
+      for (int v = 1; v <= n; ++v) {
+        if (u != v && !reached[v] && joined(u, v)) {
+          reached[v] = true;
+          piece.push_back(v);
+        }
       }
     }
+    if (piece.size() == 1) {
+      reached[first] = false;  // no edge: in no piece
+      continue;
+    }
+    std::sort(piece.begin(), piece.end());
+    pieces.push_back(std::move(piece));
   }
-  for (int v = 1; v <= n; ++v)
-    if (hasEdge[v] && !reached[v]) return false;
-  return true;
+  return pieces;
 }
+
+bool Connected(int n, const Adjacency& joined) { return Pieces(n, joined).size() <= 1; }
 
 Verdict VerdictOf(const std::vector<int>& degree, bool connected) {
   const int n = static_cast<int>(degree.size()) - 1;
@@ -53,6 +57,12 @@ Verdict VerdictOf(const std::vector<int>& degree, bool connected) {
   if (odd == 0) return Verdict::kTheorem1;
   if (odd == 2) return Verdict::kTheorem2;
   return Verdict::kNotEulerian;
+}
+
+int SearchStart(Verdict verdict, const std::vector<int>& odd) {
+  if (verdict == Verdict::kTheorem1) return 1;
+  if (verdict == Verdict::kTheorem2) return odd.back();
+  return 0;
 }
 
 }  // namespace eulerpath

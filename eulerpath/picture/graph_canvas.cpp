@@ -8,6 +8,7 @@
 
 #include "eulerpath/core/graph_picture.h"
 #include "eulerpath/picture/picture_accessibility.h"
+#include "eulerpath/qt_conversions.h"
 #include "platform/qt/dispatcher.h"
 
 namespace eulerpath {
@@ -17,9 +18,6 @@ namespace {
 const char kGestures[] =
     "Проведите мышью от вершины к вершине, чтобы добавить или убрать ребро. Перетащите вершину "
     "на свободное место, чтобы передвинуть её: рёбра от этого не меняются.";
-
-QPointF ToQt(Point p) { return {p.x, p.y}; }
-Point FromQt(QPointF p) { return {p.x(), p.y()}; }
 
 // The walk stays drawn exactly while the answer fits the matrix.
 std::vector<int> WalkOf(const InputState& state) {

@@ -10,22 +10,16 @@
 #include <cmath>
 #include <numbers>
 
+#include "eulerpath/picture/palette.h"
 #include "eulerpath/picture/playback_drawing.h"
+#include "eulerpath/qt_conversions.h"
 
 namespace eulerpath {
 
 namespace {
 
 // The colours of the main window's picture, and one more for each further piece of a graph.
-const QColor kInk(0x1f, 0x2f, 0x4f);
-const QColor kStroke(0xc0, 0x39, 0x2b);
-const QColor kVertex(0xfd, 0xf6, 0xe3);
-const QColor kOdd(0xf7, 0xc9, 0x5c);
-const QColor kIsolated(0x95, 0xa5, 0xa6);
-const QColor kPaperTop(0xf4, 0xf8, 0xfc);
-const QColor kPaperBottom(0xd9, 0xe6, 0xf2);
-const QColor kPieces[] = {kInk, QColor(0x1e, 0x84, 0x49), QColor(0x7d, 0x3c, 0x98),
-                          QColor(0xb9, 0x77, 0x0e), QColor(0x11, 0x7a, 0x8b)};
+using namespace palette;
 
 QFont PictureFont(double pixels, bool bold = false) {
   QFont font(QStringLiteral("DejaVu Sans"));
@@ -33,8 +27,6 @@ QFont PictureFont(double pixels, bool bold = false) {
   font.setBold(bold);
   return font;
 }
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 // How far a step marker's arrowhead reaches from its centre, in marker radii.
 const double kMarkerTip = MarkerTip(StepMarker{{0, 0}, {1, 0}}, 1).x;
@@ -46,10 +38,6 @@ QColor Faded(const QColor& ink) {
                           kPaperTop.greenF() + (ink.greenF() - kPaperTop.greenF()) * kLeft,
                           kPaperTop.blueF() + (ink.blueF() - kPaperTop.blueF()) * kLeft);
 }
-
-QPointF ToQt(Point p) { return {p.x, p.y}; }
-QRectF RectOf(const Box& b) { return QRectF(QPointF(b.left, b.top), QPointF(b.right, b.bottom)); }
-QRectF RectOf(const Area& a) { return QRectF(a.x, a.y, a.width, a.height); }
 
 // A step marker at `centre` pointing along `heading` (a unit vector): the red disc of radius `r`
 // with its arrowhead, on a pale halo `halo` wide that parts it from the edges it lies over.
@@ -227,7 +215,7 @@ void PicturePainter::drawVertices(QPainter& painter, const PictureScene& scene) 
     QBrush fill(kVertex);
     if (deg == 0) {
       pen = QPen(kIsolated, std::max(1.5, r / 7), Qt::DashLine);
-      fill = QColor(0xee, 0xf1, 0xf2);
+      fill = kIsolatedFill;
     } else {
       if (pieces) pen.setColor(kPieces[scene.explanation().piece[v] % std::size(kPieces)]);
       if (odd) {
@@ -253,8 +241,7 @@ void PicturePainter::drawVertices(QPainter& painter, const PictureScene& scene) 
     drawLabel(painter, centre, QString::number(v));
     painter.setPen(odd ? kStroke : (deg == 0 ? kIsolated : kInk));
     painter.setFont(degree);
-    drawLabel(painter, RectOf(layout.degreeLabels[v]).center(),
-              Text(PictureScene::DegreeLabel(deg)));
+    drawLabel(painter, ToQt(layout.degreeLabels[v]).center(), ToQt(PictureScene::DegreeLabel(deg)));
   }
 }
 
@@ -296,18 +283,18 @@ void PicturePainter::drawTexts(QPainter& painter, const PictureScene& scene) {
   if (geometry.HasHint()) {
     painter.setFont(PictureFont(geometry.hintFont));
     painter.setPen(kIsolated.darker(130));
-    painter.drawStaticText(RectOf(geometry.hint).topLeft(),
-                           paragraph(Paragraph::kHint, Text(scene.Text(Paragraph::kHint)),
+    painter.drawStaticText(ToQt(geometry.hint).topLeft(),
+                           paragraph(Paragraph::kHint, ToQt(scene.Text(Paragraph::kHint)),
                                      geometry.hintFont, geometry.hint.width));
   }
-  const QRectF texts = RectOf(geometry.texts);
+  const QRectF texts = ToQt(geometry.texts);
   painter.setClipRect(texts);  // a walk too long for its room is cut, not drawn over
   double top = texts.top();
   for (int i = 0; i < geometry.TextParagraphs(); ++i) {
     const auto p = static_cast<Paragraph>(i);
     if (scene.Text(p).empty()) continue;
     const double font = geometry.ParagraphFont(p);
-    const QStaticText& text = paragraph(p, Text(scene.Text(p)), font, texts.width());
+    const QStaticText& text = paragraph(p, ToQt(scene.Text(p)), font, texts.width());
     painter.setFont(PictureFont(font, p == Paragraph::kVerdict));
     painter.setPen(p == Paragraph::kWalk || p == Paragraph::kEarlierAnswer ? kStroke : kInk);
     painter.drawStaticText(QPointF(texts.left(), top), text);
@@ -355,12 +342,12 @@ void PicturePainter::PaintGesture(QPainter& painter, const PictureScene& scene,
 
 Point PicturePainter::ParagraphSize(Paragraph p, const std::string& text, double pixels,
                                     double width) {
-  const QSizeF size = paragraph(p, Text(text), pixels, width).size();
+  const QSizeF size = paragraph(p, ToQt(text), pixels, width).size();
   return {size.width(), size.height()};
 }
 
 double PicturePainter::Advance(const std::string& text, double pixels, bool bold) {
-  return QFontMetricsF(PictureFont(pixels, bold)).horizontalAdvance(Text(text));
+  return QFontMetricsF(PictureFont(pixels, bold)).horizontalAdvance(ToQt(text));
 }
 
 double PicturePainter::CapHeight(double pixels, bool bold) {
@@ -368,7 +355,7 @@ double PicturePainter::CapHeight(double pixels, bool bold) {
 }
 
 Point PicturePainter::LabelSize(const std::string& text, double pixels) {
-  const QSizeF size = label(Text(text), PictureFont(pixels)).size();
+  const QSizeF size = label(ToQt(text), PictureFont(pixels)).size();
   return {size.width(), size.height()};
 }
 

@@ -132,11 +132,9 @@ void PlaybackBar::InputChanged(InputState::Changes changes) {
   const std::vector<SearchStep>& steps = state_.SearchSteps();
   const bool walk = state_.AnswerFitsMatrix() && !steps.empty();
   total_ = walk ? static_cast<int>(steps.size()) : 0;
-  // The search's first step leaves the start, or finishes it where it has no edge.
-  start_ = walk ? steps.front().from : 0;
   sentences_.clear();
   for (int step = 0; step <= total_ && walk; ++step)
-    sentences_.push_back(QString::fromStdString(FrameAt(steps, start_, step).text));
+    sentences_.push_back(QString::fromStdString(FrameAt(steps, step).text));
   fitTexts(true);
   showStep(total_, false);
 }
@@ -258,7 +256,7 @@ void PlaybackBar::tellLines() {
 
 void PlaybackBar::showStep(int step, bool played) {
   played_ = played && HasWalk();
-  frame_ = HasWalk() ? FrameAt(state_.SearchSteps(), start_, step) : PlaybackFrame{};
+  frame_ = HasWalk() ? FrameAt(state_.SearchSteps(), step) : PlaybackFrame{};
   // The end is the finished walk, drawn as it is without a playback.
   canvas_.SetPlaybackFrame(played_ && frame_.step < total_ ? std::optional(frame_) : std::nullopt);
   updateInterface();

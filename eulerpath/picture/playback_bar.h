@@ -117,7 +117,6 @@ class PlaybackBar : public QWidget, private InputState::Observer {
   QTimer timer_;
   int pace_ = 0;  // an index into the paces
   int total_ = 0;
-  int start_ = 0;
   bool played_ = false;
   PlaybackFrame frame_;
   std::vector<QString> sentences_;         // of the whole playback, for the sentence's height

@@ -7,18 +7,14 @@
 #include <algorithm>
 #include <optional>
 
+#include "eulerpath/picture/palette.h"
+#include "eulerpath/qt_conversions.h"
+
 namespace eulerpath {
 
 namespace {
 
-const QColor kPath(0xe6, 0x7e, 0x22);           // the calls still open
-const QColor kOpenRing(0xe6, 0x7e, 0x22, 110);  // a vertex of an open call
-const QColor kCurrentRing(0xd3, 0x54, 0x00);    // the vertex the search stands at
-const QColor kWritten(0xf7, 0xc9, 0x5c);        // under the edge of the line just written: the
-                                                // answer list marks the line in this colour
-const QColor kWrittenInk(0x1f, 0x2f, 0x4f);     // that edge itself, in the drawing's ink
-
-QPointF ToQt(Point p) { return {p.x, p.y}; }
+using namespace palette;
 
 // The route of the edge a-b, running from a to b; none where the drawing has no such edge.
 std::optional<EdgeRoute> RouteOf(const PictureLayout& layout,
@@ -54,7 +50,7 @@ void DrawPlayback(QPainter& painter, const PictureLayout& layout,
   if (const auto route = RouteOf(layout, edges, frame.written.first, frame.written.second)) {
     painter.setPen(QPen(kWritten, edgeWidth * 4.5, Qt::SolidLine, Qt::RoundCap));
     DrawRoute(painter, *route);
-    painter.setPen(QPen(kWrittenInk, edgeWidth, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(kInk, edgeWidth, Qt::SolidLine, Qt::FlatCap));
     DrawRoute(painter, *route);
   }
   // The edge the search went back over: dashed, the way it came is done with.

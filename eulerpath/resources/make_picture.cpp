@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "eulerpath/core/picture_layout.h"
+#include "eulerpath/picture/palette.h"
 
 namespace {
 
@@ -35,10 +36,8 @@ constexpr int kShownHeight = 337;
 constexpr double kRadius = 12;
 constexpr double kMarker = 8.5;  // a step marker's radius
 
-const QColor kInk(0x1f, 0x2f, 0x4f);
-const QColor kStroke(0xc0, 0x39, 0x2b);
-const QColor kVertex(0xfd, 0xf6, 0xe3);
-const QColor kPaper(0xf4, 0xf8, 0xfc);
+using namespace eulerpath::palette;
+const QColor kPaper = kPaperTop;
 
 QFont Font(double pixels, bool bold = false) {
   QFont font(QStringLiteral("DejaVu Sans"));
@@ -108,8 +107,8 @@ void DrawPicture(QPainter& painter) {
   painter.scale(double(kDrawnWidth) / kShownWidth, double(kDrawnHeight) / kShownHeight);
 
   QLinearGradient paper(0, 0, 0, kShownHeight);
-  paper.setColorAt(0, QColor(0xf4, 0xf8, 0xfc));
-  paper.setColorAt(1, QColor(0xd9, 0xe6, 0xf2));
+  paper.setColorAt(0, kPaperTop);
+  paper.setColorAt(1, kPaperBottom);
   painter.fillRect(QRectF(0, 0, kShownWidth, kShownHeight), paper);
 
   // The window hides the top 8 pixels under its menu bar.

@@ -44,6 +44,10 @@ class StringGridModel : public QAbstractTableModel {
         return QString::fromStdString(grid_.Cells(index.column(), index.row()));
       case Qt::BackgroundRole:
         if (isHeader(index)) return QGuiApplication::palette().brush(QPalette::Button);
+        if (background_) {
+          const QColor colour = background_(index.column(), index.row());
+          if (colour.isValid()) return QBrush(colour);
+        }
         return {};
       case Qt::ToolTipRole:
       case Qt::AccessibleDescriptionRole: {
@@ -68,6 +72,9 @@ class StringGridModel : public QAbstractTableModel {
   }
 
   void setDescription(StringGridView::CellDescription describe) { describe_ = std::move(describe); }
+  void setBackground(StringGridView::CellBackground background) {
+    background_ = std::move(background);
+  }
 
   // Empty for header cells, cells outside the counts and where there are no descriptions.
   QString description(int col, int row) const {
@@ -113,6 +120,7 @@ class StringGridModel : public QAbstractTableModel {
   int cols_;
   int rows_;
   StringGridView::CellDescription describe_;
+  StringGridView::CellBackground background_;
 };
 
 namespace {
@@ -259,6 +267,13 @@ void StringGridView::setCellDescription(CellDescription describe) {
   model_->setDescription(std::move(describe));
   announced_ = model_->description(grid_.Col(), grid_.Row());
 }
+
+void StringGridView::setCellBackground(CellBackground background) {
+  model_->setBackground(std::move(background));
+  refreshCells();
+}
+
+void StringGridView::refreshCells() { viewport()->update(); }
 
 void StringGridView::setHighlightPointedCell(bool on) {
   highlightPointed_ = on;

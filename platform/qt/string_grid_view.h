@@ -13,7 +13,7 @@
 // The current cell and the range are always those of the TStringGrid (the range starts there).
 // While the view has the focus, the current cell is framed boldly, so that keyboard users see it.
 //
-// Two aids a program may turn on, both off by default:
+// Two aids a program may turn on, both off by default (and a background colour for each cell):
 //   - a description of each non-header cell in words, shown as the cell's tooltip and given to
 //     screen readers as its accessible description;
 //   - a highlight of one data cell and its two header cells: the cell under the pointer, else the
@@ -23,6 +23,7 @@
 // description of the current cell.
 #pragma once
 
+#include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -65,6 +66,12 @@ class StringGridView : public QTableView, private TStringGrid::Observer {
   // What the non-header cell (ACol, ARow) says in words; an empty function for no descriptions.
   using CellDescription = std::function<QString(int ACol, int ARow)>;
   void setCellDescription(CellDescription describe);
+
+  // The background colour of the non-header cell (ACol, ARow); an invalid colour, or an empty
+  // function, for the window colour. Call refreshCells() when what it answers changes.
+  using CellBackground = std::function<QColor(int ACol, int ARow)>;
+  void setCellBackground(CellBackground background);
+  void refreshCells();
 
   void setHighlightPointedCell(bool on);
   bool highlightPointedCell() const { return highlightPointed_; }

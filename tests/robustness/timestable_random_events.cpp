@@ -10,7 +10,11 @@
 //     gives a full table; activating the window again changes nothing; the wheel over the list
 //     without the focus changes nothing; the pointer moving over the grid without a button
 //     changes no cell and not the current cell, and highlights the data cell it rests on; F1
-//     shows the help window and Escape there closes it, neither changing the table.
+//     shows the help window and Escape there closes it, neither changing the table;
+//   - «Проверь себя» (Ctrl+T) and answers typed into it: while a round runs every data cell is its
+//     product or empty, in mirror pairs, empty exactly where the round has not had the pair
+//     answered right, the cell asked is the current one, and the window is taller than designed;
+//     with no round the window has its designed size.
 //
 // Usage: timestable_random_events [--seed N] [--events N]  (or ROBUST_SEED, ROBUST_EVENTS)
 #include <QAbstractItemModel>
@@ -35,6 +39,8 @@
 #include "tests/support/recording_boxes.h"
 #include "tests/support/user_actions.h"
 #include "timestable/Unit1.h"
+#include "timestable/core/practice.h"
+#include "timestable/practice_view.h"
 #include "timestable/program.h"
 
 using namespace robustness;
@@ -51,6 +57,7 @@ struct Snapshot {
   QPoint current;
   QString size;  // the list's text
   bool listOpen = false;
+  bool practice = false;  // a round runs
 };
 
 std::string Text(const QString& text) { return text.toStdString(); }
@@ -95,6 +102,7 @@ class TimestableRun {
       for (int c = 0; c < grid.ColCount(); ++c) s.cells.push_back(grid.Cells(c, r));
     s.size = list_->currentText();
     s.listOpen = list_->view()->isVisible();
+    s.practice = form_.Practice->Running();
     return s;
   }
 
@@ -113,6 +121,8 @@ class TimestableRun {
                           {2, [this] { activationEvent("activate another window", other_); }},
                           {3, [this] { activationEvent("activate the table window", form_); }},
                           {listOpen ? 0 : 1, [this] { helpEvent(); }},
+                          {listOpen ? 0 : 2, [this] { practiceKeyEvent(); }},
+                          {asking() && !listOpen ? 25 : 0, [this] { answerEvent(); }},
                           {helpOpen && !listOpen ? 3 : 0, [this] { closeHelpEvent(); }},
                       });
   }
@@ -156,7 +166,8 @@ class TimestableRun {
         [&](const Snapshot& before, const Snapshot& after) {
           // A plain click on a data cell, with no list open to swallow it.
           const QPoint cell = point.cell;
-          if (before.listOpen || modifiers != Qt::NoModifier || cell.x() < 1 || cell.y() < 1)
+          if (before.listOpen || before.practice || modifiers != Qt::NoModifier || cell.x() < 1 ||
+              cell.y() < 1)
             return;
           const int n = after.count;
           Expect(after.cells[cell.y() * n + cell.x()] == "0" &&
@@ -191,6 +202,10 @@ class TimestableRun {
                  "pointing changed the table or its current cell");
           const QPoint cell = point.cell;
           if (before.listOpen || cell.x() < 1 || cell.y() < 1) return;
+          // The cell asked lies under the answer field, which takes the pointer.
+          if (asking() && form_.Practice->Answer->geometry().contains(
+                              grid_->viewport()->mapTo(&form_, point.at)))
+            return;
           Expect(grid_->highlightedCell() == cell, "the cell pointed at is not highlighted");
         });
   }
@@ -291,11 +306,64 @@ class TimestableRun {
         if (c == 0 && r > 0)
           Expect(cell(c, r) == std::string(1, char('a' + r - 1)), at + " is not its letter");
         if (r == 0 || c == 0) continue;
-        Expect(cell(c, r) == std::to_string(c * r) || cell(c, r) == "0",
+        const std::string blank = s.practice ? "" : "0";
+        Expect(cell(c, r) == std::to_string(c * r) || cell(c, r) == blank,
                at + " holds \"" + cell(c, r) + "\"");
-        Expect((cell(c, r) == "0") == (cell(r, c) == "0"), at + " is blank without its mirror");
+        Expect((cell(c, r) == blank) == (cell(r, c) == blank), at + " is blank without its mirror");
+        if (s.practice) {
+          const timestable::CellMark mark = form_.Practice->Round()->Mark(c, r);
+          const bool open = mark == timestable::CellMark::Waiting ||
+                            mark == timestable::CellMark::Current ||
+                            mark == timestable::CellMark::Wrong;
+          Expect(open == cell(c, r).empty(), at + " is blank where the round has it answered");
+        }
       }
     }
+    const QSize designed(297, 323);
+    if (!s.practice) {
+      Expect(form_.size() == designed, "with no round the window is not at its designed size");
+    } else {
+      Expect(form_.width() == designed.width() && form_.height() > designed.height(),
+             "during a round the window has no room under the list");
+      if (asking()) {
+        const timestable::Factors asked = form_.Practice->Round()->Current();
+        Expect(grid.Col() == asked.ACol && grid.Row() == asked.ARow,
+               "the cell asked is not the current one");
+      }
+    }
+  }
+
+  // A round runs and asks.
+  bool asking() const {
+    const timestable::PracticeRound* round = form_.Practice->Round();
+    return round && !round->Finished();
+  }
+
+  void practiceKeyEvent() {
+    act("key Ctrl+T", [&] {
+      QTest::sendKeyEvent(QTest::Click, form_.windowHandle(), Qt::Key_T, QString(),
+                          Qt::ControlModifier);
+    });
+  }
+
+  // Into the focused control: mostly the product asked, else another number or an empty answer;
+  // handed in with Return or Tab.
+  void answerEvent() {
+    const timestable::Factors asked = form_.Practice->Round()->Current();
+    const int kind = random_.Between(0, 9);
+    const std::string answer = kind < 7   ? std::to_string(asked.Product())
+                               : kind < 9 ? std::to_string(asked.Product() + random_.Between(1, 9))
+                                          : std::string();
+    const bool tab = random_.Percent(30);
+    act("type " + (answer.empty() ? std::string("nothing") : answer) + (tab ? " Tab" : " Return"),
+        [&] {
+          QWindow* window = form_.windowHandle();
+          for (char digit : answer)
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key(Qt::Key_0 + (digit - '0')),
+                                QString(QChar(digit)), {});
+          QTest::sendKeyEvent(QTest::Click, window, tab ? Qt::Key_Tab : Qt::Key_Return,
+                              tab ? QStringLiteral("\t") : QStringLiteral("\r"), {});
+        });
   }
 
   // The program's help window, null while none was made.

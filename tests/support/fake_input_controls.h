@@ -1,12 +1,14 @@
 // An in-memory input window for the operations, for tests and benchmarks: the input state (cell
 // table, Solve flag, answer list), the count text and boxes that answer at once. The grid's
-// select-cell event runs the operations' handler, as the real window binds it.
+// select-cell event runs the operations' handler, as the real window binds it, and whole graphs go
+// in through the program's own GraphEntry, its count picked here.
 #pragma once
 
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "eulerpath/core/graph_entry.h"
 #include "eulerpath/core/input_operations.h"
 #include "platform/core/string_grid.h"
 #include "tests/support/grid_text.h"
@@ -34,7 +36,7 @@ class FakeInputControls : public InputControls {
 };
 
 // The operations on a fake window, wired like the real one.
-struct InputWindow {
+struct InputWindow : CountBox {
   InputWindow() {
     controls.grid.OnSelectCell = [this](int c, int r, bool& canSelect) {
       ops.StringGrid1SelectCell(c, r, canSelect);
@@ -44,8 +46,7 @@ struct InputWindow {
   // Picks `n` as the count, then clicks the cell (b, a) of every edge "a-b" in `edges`, e.g.
   // "1-2 2-3 1-3".
   void Enter(int n, const std::string& edges) {
-    controls.count = std::to_string(n);
-    ops.ComboBox1Change();
+    PickCount(n);
     std::istringstream in(edges);
     for (std::string edge; in >> edge;) {
       const auto dash = edge.find('-');
@@ -55,19 +56,13 @@ struct InputWindow {
     }
   }
 
-  // Enters `snapshot` as the windows do for undo and redo: the count picked, then a click on the
-  // cell of each edge.
-  void EnterSnapshot(const MatrixSnapshot& snapshot) {
-    controls.count = std::to_string(snapshot.n);
+  // The count picked from the list: its text set, then the change event.
+  void PickCount(int n) override {
+    controls.count = std::to_string(n);
     ops.ComboBox1Change();
-    for (const auto& [a, b] : snapshot.edges) controls.grid.SelectCell(b, a);
   }
-  void Undo() {
-    controls.state.Undo([this](const MatrixSnapshot& s) { EnterSnapshot(s); });
-  }
-  void Redo() {
-    controls.state.Redo([this](const MatrixSnapshot& s) { EnterSnapshot(s); });
-  }
+  void Undo() { entry.Undo(); }
+  void Redo() { entry.Redo(); }
 
   // The matrix cells of the first `n` vertices, rows joined by "/" (e.g. "01/10"), row by row.
   std::string Matrix(int n) const { return testing_support::MatrixText(controls.grid, n); }
@@ -79,6 +74,7 @@ struct InputWindow {
 
   FakeInputControls controls;
   InputOperations ops{controls};
+  GraphEntry entry{controls.state, *this, 1};  // random graphs drawn the same every run
 };
 
 }  // namespace eulerpath::testing

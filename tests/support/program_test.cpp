@@ -13,4 +13,8 @@ void ProgramTest::cleanup() { program_.reset(); }
 
 PictureWindow& ProgramTest::picture() { return program_->forms.Picture(); }
 
+QAction* ProgramTest::action(QWidget& window, const char* name) {
+  return window.findChild<QAction*>(QString::fromLatin1(name));
+}
+
 }  // namespace eulerpath::testing

@@ -2,6 +2,7 @@
 // after it, with its windows at hand.
 #pragma once
 
+#include <QAction>
 #include <QObject>
 #include <memory>
 
@@ -27,6 +28,8 @@ class ProgramTest : public QObject {
   TForm4& answer() { return program_->form4; }
   // The picture of the graph, made at the first call as F2 makes it.
   PictureWindow& picture();
+  // The action of `window` named `name`, or null.
+  static QAction* action(QWidget& window, const char* name);
 
   std::unique_ptr<ProgramUnderTest> program_;
 };

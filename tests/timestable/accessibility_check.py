@@ -127,7 +127,8 @@ def check():
         None))
     events.close()
     items = [item.name for item in find_all(menu, "menu item")]
-    expect(items == ["Помощь", "О программе", "Крупнее", "Мельче", "Обычный размер"],
+    expect(items == ["Проверь себя", "Проверь себя: только трудные", "Помощь", "О программе",
+                     "Крупнее", "Мельче", "Обычный размер"],
            f"the grid's context menu holds {items}")
     press(find(menu, "menu item", "О программе"))
     about = find(app, "alert", "О программе")

@@ -10,11 +10,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <memory>
+#include <tuple>
 
 #include "platform/core/zoom_steps.h"
 #include "platform/qt/dispatcher.h"
@@ -48,6 +50,7 @@ class ZoomTest : public QObject {
   void stepsStopAtTheTopOrWhereTheMonitorEnds_data();
   void stepsStopAtTheTopOrWhereTheMonitorEnds();
   void theGridsMenuZoomsAsAScreenReaderPressesIt();
+  void aPracticeRoundFollowsTheZoom();
 
  private:
   // The window on `monitor`, active.
@@ -199,6 +202,45 @@ void ZoomTest::theGridsMenuZoomsAsAScreenReaderPressesIt() {
   QCOMPARE(form_->size(), kClient);
   // The right clicks blanked the cell they were on; the zoom itself changed no cell.
   QCOMPARE(testing_support::TableText(*grid), table);
+}
+
+// A round's room under the list, and its answer field over the cell asked, at every step.
+void ZoomTest::aPracticeRoundFollowsTheZoom() {
+  showOn(QStringLiteral("1920x1080"));
+  auto* grid = form_->findChild<StringGridView*>(QStringLiteral("StringGrid1"));
+  auto* field = form_->findChild<QLineEdit*>(QStringLiteral("PracticeAnswer"));
+  auto* panel = form_->findChild<QWidget*>(QStringLiteral("PracticePanel"));
+  QVERIFY(grid && field && panel);
+  // A round of six questions at size 3, started at 100 %.
+  testing_support::user::PickFromList(*form_->findChild<QComboBox*>(QStringLiteral("ComboBox1")),
+                                      1);
+  press(Qt::Key_T);
+  QCOMPARE(QApplication::focusWidget(), field);
+  for (const auto& [key, times, percent] :
+       {std::tuple{Qt::Key_Plus, 3, 200}, std::tuple{Qt::Key_Minus, 1, 150},
+        std::tuple{Qt::Key_0, 1, 100}, std::tuple{Qt::Key_Plus, 3, 200}}) {
+    press(key, times);
+    QCOMPARE(Zoom::Program().Percent(), percent);
+    const QSize designed = Zoomed(kClient, percent);
+    QCOMPARE(form_->width(), designed.width());
+    QVERIFY(form_->height() > designed.height() + QFontInfo(form_->font()).pixelSize());
+    QCOMPARE(panel->geometry(),
+             QRect(0, designed.height(), designed.width(), form_->height() - designed.height()));
+    QCOMPARE(grid->geometry(), Zoomed(kGridGeometry, percent));
+    const QPoint cell(grid->grid().Col(), grid->grid().Row());
+    QVERIFY(
+        grid->visualRect(grid->model()->index(cell.y(), cell.x()))
+            .contains(QRect(grid->viewport()->mapFrom(form_.get(), field->pos()), field->size())));
+    QVERIFY(field->width() >= Zoomed(kColumnWidth, percent) - 4);
+    QCOMPARE(QFontInfo(field->font()).pixelSize(), Zoomed(kFontHeight, percent));
+    // Typed at this step, the answer fills the cell.
+    QTest::keyClicks(field, QString::number(cell.x() * cell.y()));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(grid->grid().Cells(cell.x(), cell.y()), std::to_string(cell.x() * cell.y()));
+  }
+  QTest::keyClick(field, Qt::Key_Escape);
+  QCOMPARE(form_->size(), Zoomed(kClient, 200));
+  QVERIFY(!panel->isVisible());
 }
 
 GROUPED_TEST_MAIN(ZoomTest);

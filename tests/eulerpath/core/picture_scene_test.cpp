@@ -147,7 +147,7 @@ TEST(PictureScene, MarkersAreNumberedInTheOrderTheSearchWalked) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.step);
-    scene.SetPlayback(FrameAt(w.controls.state.SearchSteps(), w.ops.start, c.step));
+    scene.SetPlayback(FrameAt(w.controls.state.SearchSteps(), c.step));
     EXPECT_EQ(scene.MarkerNumbers(), c.numbers);
   }
   scene.SetPlayback(std::nullopt);

@@ -23,7 +23,7 @@ struct BowTie : ::testing::Test {
     w.ops.Button2Click();
     w.ops.Button3Click();
   }
-  PlaybackFrame At(int step) { return FrameAt(w.controls.state.SearchSteps(), w.ops.start, step); }
+  PlaybackFrame At(int step) { return FrameAt(w.controls.state.SearchSteps(), step); }
   InputWindow w;
 };
 
@@ -189,7 +189,7 @@ TEST(SearchPlayback, EachLineWrittenIsMarkedAndASpliceIsTold) {
     int spliced = 0;
     for (int step = 1; step <= static_cast<int>(steps.size()); ++step) {
       SCOPED_TRACE(step);
-      const PlaybackFrame frame = FrameAt(steps, w.ops.start, step);
+      const PlaybackFrame frame = FrameAt(steps, step);
       const SearchStep& last = steps[step - 1];
       const bool edgesLeft =
           std::any_of(steps.begin() + step, steps.end(),
@@ -238,7 +238,7 @@ TEST(SearchPlayback, AReturnSeveralVerticesLongIsNamedWhereTheClosedWalkBegins) 
   w.ops.Button2Click();
   w.ops.Button3Click();
   const std::vector<SearchStep>& steps = w.controls.state.SearchSteps();
-  const auto text = [&](int step) { return FrameAt(steps, w.ops.start, step).text; };
+  const auto text = [&](int step) { return FrameAt(steps, step).text; };
   // 1-2-3-1, stuck at 1; 3 has no edge either; back at 2 the walk 2-4-5-2 begins.
   EXPECT_EQ(text(4),
             "Шаг 4 из 13: у вершины 1 не осталось рёбер, а пройдены ещё не все: маршрут кончается "

@@ -92,9 +92,6 @@ class GraphEntryTest : public ProgramTest {
     return input().ComboBox1->currentText() + QStringLiteral(": ") +
            MatrixText(*input().StringGrid1);
   }
-  QAction* action(QWidget& window, const char* name) {
-    return window.findChild<QAction*>(QString::fromLatin1(name));
-  }
   QMenu* menu(QWidget& window, const char* name) {
     return window.findChild<QMenu*>(QString::fromLatin1(name));
   }

@@ -38,9 +38,6 @@ class HistoryTest : public ProgramTest {
     const int n = program_->form2.ComboBox1->currentText().toInt();
     return QString::number(n) + QStringLiteral(": ") + MatrixText(*program_->form2.StringGrid1);
   }
-  QAction* action(QWidget& window, const char* name) {
-    return window.findChild<QAction*>(QString::fromLatin1(name));
-  }
 };
 
 void HistoryTest::init() {

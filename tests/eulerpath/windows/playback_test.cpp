@@ -456,7 +456,7 @@ void PlaybackTest::aLongSearchIsNotOneOrangeMass() {
   int deepest = 0;
   std::size_t most = 0;
   for (int step = 0; step <= bar().Total(); ++step) {
-    const PlaybackFrame frame = FrameAt(program_->forms.State().SearchSteps(), 1, step);
+    const PlaybackFrame frame = FrameAt(program_->forms.State().SearchSteps(), step);
     if (frame.open.size() > most) {
       most = frame.open.size();
       deepest = step;

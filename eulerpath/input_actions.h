@@ -1,0 +1,95 @@
+// InputActions: the input window's actions, in one place: «Рисунок графа» (F2), «Отменить» and
+// «Повторить», the classic examples and random exercise graphs, «Ввести граф…», «Вставить граф»
+// and «Копировать граф как текст». Each window that offers them gets a set of its own, parented to
+// it, so that their shortcuts work there and tests and screen readers find them by object name;
+// the grid's and the picture's context menus are built here. Every graph goes in through
+// GraphEntry, as one undo step; a text that is no graph raises an error naming its line and why,
+// before anything changes.
+//
+// Data flows: action -> GraphEntry -> InputState -> Observer -> updateInterface, the one function
+// that decides every action's enabled flag.
+//
+// A new action of the input window (open or save a graph, «Проверить свой ответ…», «Лист
+// заданий…», a riddle, «Пройти самому»): make it in AddTo at the place its comment names, keep it
+// in Set, bind its trigger there, and decide its flag in updateInterface.
+#pragma once
+
+#include <QKeySequence>
+#include <QPointer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "eulerpath/core/graph_entry.h"
+#include "eulerpath/core/input_state.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace platform::qt {
+class Dispatcher;
+}
+
+namespace eulerpath {
+
+class InputActions : private InputState::Observer {
+ public:
+  // Graphs go in through `entry`; «Рисунок графа» calls `showPicture`. Both are used only when an
+  // action is taken; `state` must outlive this.
+  InputActions(platform::qt::Dispatcher& dispatcher, InputState& state, GraphEntry& entry,
+               std::function<void()> showPicture);
+  ~InputActions() override;
+  InputActions(const InputActions&) = delete;
+  InputActions& operator=(const InputActions&) = delete;
+
+  // «Рисунок графа» (F2) for `window`, which puts it into its context menus itself.
+  QAction* AddPictureAction(QWidget& window);
+  // The graph's actions for `window`, for their shortcuts, and in the context menu of `menuOwner`
+  // in this order: «Отменить» (Ctrl+Z), «Повторить» (Ctrl+Y, Ctrl+Shift+Z); after a line
+  // «Примеры» and «Случайный граф» (submenus), «Ввести граф…» (Ctrl+E), «Вставить граф» (Ctrl+V),
+  // «Копировать граф как текст» (`copyShortcut`); after a line the zoom's three.
+  void AddTo(QWidget& window, QWidget& menuOwner, const QKeySequence& copyShortcut);
+
+  // Whether the input window is on screen: the picture opens only then.
+  void SetInputShown(bool shown);
+
+  // The clipboard's text entered as GraphEntry::EnterText enters it.
+  void Paste();
+  // The graph to the clipboard: as plain text its matrix, one row a line and the cells separated
+  // by tabs, which a spreadsheet takes as a table and Paste reads back; as rich text (for word
+  // processors and mail) the matrix as a table, followed by the edge list.
+  void Copy();
+  // Opens «Ввести граф» over `window`, filled with the graph as an edge list.
+  void OpenDialog(QWidget& window);
+
+  // Decides the enabled flag of every action from the input state and whether the input window
+  // is on screen.
+  void updateInterface();
+
+ private:
+  // One window's actions; a window gone takes its actions with it.
+  struct Set {
+    QPointer<QAction> undo;
+    QPointer<QAction> redo;
+    QPointer<QMenu> examples;
+    QPointer<QMenu> random;
+    QPointer<QAction> type;
+    QPointer<QAction> paste;
+    QPointer<QAction> copy;
+  };
+
+  void InputChanged(InputState::Changes changes) override;
+  void addHistory(QWidget& window, QWidget& menuOwner, Set& set);
+  void addGraphs(QWidget& window, QWidget& menuOwner, const QKeySequence& copyShortcut, Set& set);
+
+  platform::qt::Dispatcher& dispatcher_;
+  InputState& state_;
+  GraphEntry& entry_;
+  std::function<void()> showPicture_;
+  bool inputShown_ = false;
+  std::vector<QPointer<QAction>> pictureActions_;
+  std::vector<Set> sets_;
+};
+
+}  // namespace eulerpath
