@@ -76,20 +76,33 @@ void TForm4::InputChanged(InputState::Changes changes) {
 
 void TForm4::Button1Click() { hide(); }
 
-void TForm4::ShowPlayedLine(int line) {
-  const QTextBlock block = Memo1->document()->findBlockByNumber(line);
-  if (line < 0 || !block.isValid()) {
+void TForm4::ShowPlayedLines(int written, int appended) {
+  if (written < 0) {
     Memo1->setExtraSelections({});
     return;
   }
-  QTextEdit::ExtraSelection played;
-  played.cursor = QTextCursor(block);
-  played.format.setBackground(palette::kOdd);  // as the odd vertices in the picture
-  played.format.setProperty(QTextFormat::FullWidthSelection, true);
-  Memo1->setExtraSelections({played});
-  // The caret on the line: the list shows it, and a screen reader reads it.
-  Memo1->setTextCursor(QTextCursor(block));
-  Memo1->ensureCursorVisible();
+  QList<QTextEdit::ExtraSelection> marks;
+  // The lines the search has not written yet, as far as the list goes.
+  const QTextBlock unwritten = Memo1->document()->findBlockByNumber(written);
+  if (unwritten.isValid()) {
+    QTextEdit::ExtraSelection greyed;
+    greyed.cursor = QTextCursor(unwritten);
+    greyed.cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    greyed.format.setForeground(palette::kUnwritten);
+    marks.append(greyed);
+  }
+  const QTextBlock block = Memo1->document()->findBlockByNumber(appended);
+  if (appended >= 0 && block.isValid()) {
+    QTextEdit::ExtraSelection played;
+    played.cursor = QTextCursor(block);
+    played.format.setBackground(palette::kWritten);  // as the edge in the picture
+    played.format.setProperty(QTextFormat::FullWidthSelection, true);
+    marks.append(played);
+    // The caret on the line: the list shows it, and a screen reader reads it.
+    Memo1->setTextCursor(QTextCursor(block));
+    Memo1->ensureCursorVisible();
+  }
+  Memo1->setExtraSelections(marks);
 }
 
 }  // namespace eulerpath

@@ -29,9 +29,11 @@ class TForm4 : public QWidget, private InputState::Observer {
 
   // "Закрыть": hides the window.
   void Button1Click();
-  // Highlights line `line` of the list (0 the first) and scrolls it into view, as the search played
-  // back in the picture appends it; -1, or a new answer, takes the highlight away.
-  void ShowPlayedLine(int line);
+  // The list as the search played back in the picture has written it: lines 0..written - 1 as
+  // they are, the lines after them greyed (their text whole and selectable still), and line
+  // `appended` (0 the first; -1 for none) highlighted, the caret on it and in view. A `written`
+  // below 0, or a new answer, gives back the list as it is.
+  void ShowPlayedLines(int written, int appended);
 
   QLabel* Label6 = nullptr;
   QPlainTextEdit* Memo1 = nullptr;  // the answer list, one edge a line

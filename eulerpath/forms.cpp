@@ -79,9 +79,10 @@ Forms::~Forms() { state_.RemoveObserver(this); }
 PictureWindow& Forms::Picture() {
   if (!picture_) {
     picture_ = std::make_unique<PictureWindow>(dispatcher_, state_);
-    // The line a step of the search played back appends, shown in the answer list.
-    dispatcher_.Bind(picture_->Playback, &PlaybackBar::AppendedLineShown, form4_.get(),
-                     [this](int line) { form4_->ShowPlayedLine(line); });
+    // The answer list as far as the step of the search played back has written it.
+    dispatcher_.Bind(
+        picture_->Playback, &PlaybackBar::PlayedLinesShown, form4_.get(),
+        [this](int written, int appended) { form4_->ShowPlayedLines(written, appended); });
     tellPictureOfAnswer(form4_->isVisible());
     // Ctrl+C copies the picture there.
     picture_->SetGraphEntry([this](const Graph& graph) { entry_.Enter(graph); });

@@ -167,9 +167,9 @@ void InputActions::AddTo(QWidget& window, QWidget& menuOwner, const QKeySequence
   AddLine(window, menuOwner);
   addFiles(window, menuOwner, set);
   AddLine(window, menuOwner);
-  addPractice(window, menuOwner, set);
-  AddLine(window, menuOwner);
   addWorksheet(window, menuOwner, set);
+  AddLine(window, menuOwner);
+  addPractice(window, menuOwner, set);
   AddLine(window, menuOwner);
   platform::qt::AddZoomActions(dispatcher_, window, &menuOwner);
   sets_.push_back(set);

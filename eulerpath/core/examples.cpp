@@ -1,5 +1,6 @@
 // The classic graphs. Each is written as an edge list in the picture's order of places: on five
-// vertices 1 is the top, 2 upper right, 3 lower right, 4 lower left, 5 upper left.
+// vertices 1 is the top, 2 upper right, 3 lower right, 4 lower left, 5 upper left; or with places
+// of its own.
 #include "eulerpath/core/examples.h"
 
 #include "eulerpath/core/graph_text.h"
@@ -10,7 +11,14 @@ namespace {
 
 Example Make(const char* name, const char* description, int n,
              std::vector<std::pair<int, int>> edges) {
-  return {name, description, GraphOfEdges(n, std::move(edges))};
+  return {name, description, GraphOfEdges(n, std::move(edges)), {}};
+}
+
+// `example` with vertex v at places[v - 1].
+Example Placed(Example example, std::vector<Spot> places) {
+  example.places = {Spot{}};
+  example.places.insert(example.places.end(), places.begin(), places.end());
+  return example;
 }
 
 std::vector<Example> MakeExamples() {
@@ -20,8 +28,13 @@ std::vector<Example> MakeExamples() {
       Make("Конверт",
            "Домик, в квадрате которого проведены обе диагонали, 2-4 и 3-5: открытый конверт.", 5,
            {{1, 2}, {1, 5}, {2, 3}, {3, 4}, {4, 5}, {2, 5}, {2, 4}, {3, 5}}),
-      Make("Бабочка", "Два треугольника, 1-2-3 и 1-4-5, с общей вершиной 1: крылья бабочки.", 5,
-           {{1, 2}, {2, 3}, {1, 3}, {1, 4}, {4, 5}, {1, 5}}),
+      // Numbered as the main window's picture: the walk from 1 round the left wing is stuck back
+      // at 1, and the right wing is spliced in at 3.
+      Placed(Make("Бабочка",
+                  "Два треугольника, 1-2-3 и 3-4-5, с общей вершиной 3 посередине: крылья "
+                  "бабочки.",
+                  5, {{1, 2}, {2, 3}, {1, 3}, {3, 4}, {4, 5}, {3, 5}}),
+             {{-0.9, -0.55}, {-0.9, 0.55}, {0, 0}, {0.9, -0.55}, {0.9, 0.55}}),
       Make("Полный граф K4", "Четыре вершины, каждая соединена с каждой: 6 рёбер.", 4,
            {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}),
       Make("Полный граф K5", "Пять вершин, каждая соединена с каждой: 10 рёбер.", 5,
@@ -48,6 +61,14 @@ std::vector<Example> MakeExamples() {
 const std::vector<Example>& Examples() {
   static const std::vector<Example> examples = MakeExamples();
   return examples;
+}
+
+const std::vector<Spot>* ExamplePlaces(const Graph& graph) {
+  for (const Example& example : Examples()) {
+    if (!example.places.empty() && example.graph.n == graph.n && example.graph.edges == graph.edges)
+      return &example.places;
+  }
+  return nullptr;
 }
 
 }  // namespace eulerpath

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
+
+#include "eulerpath/core/examples.h"
 
 namespace eulerpath {
 
@@ -22,11 +25,24 @@ PictureScene::PictureScene() {
 }
 
 void PictureScene::SetGraph(Graph graph) {
+  // A whole graph at once (an example, a paste) rather than an edge drawn or taken away.
+  std::vector<std::pair<int, int>> apart;
+  std::set_symmetric_difference(graph_.edges.begin(), graph_.edges.end(), graph.edges.begin(),
+                                graph.edges.end(), std::back_inserter(apart));
+  const bool whole = graph.n != graph_.n || apart.size() > 1;
   graph_ = std::move(graph);
   explanation_ = Explain(graph_);
   if (graph_.n != movedFor_) {
     moved_.clear();
     movedFor_ = graph_.n;
+    examplePlaced_ = false;
+  }
+  if (whole) {
+    const std::vector<Spot>* places = ExamplePlaces(graph_);
+    // An example's places go with it; the user's own moves stay for another graph.
+    if (places || examplePlaced_) moved_.clear();
+    examplePlaced_ = places != nullptr;
+    for (int v = 1; places && v <= graph_.n; ++v) moved_[v] = (*places)[v];
   }
   Retext();
 }
@@ -170,6 +186,26 @@ int PictureScene::VertexAt(Point point) const {
 
 Point PictureScene::DropSpotOf(int v, Point at) const {
   return DropSpot(at, v, layout_.centres, geometry_.vertex, geometry_.drawing.AsBox());
+}
+
+std::vector<int> PictureScene::MarkerNumbers() const {
+  const std::size_t markers = layout_.markers.size();
+  std::vector<int> numbers(markers, 0);
+  const std::optional<PlaybackFrame>& frame = playback_;
+  for (std::size_t i = 0; i < markers; ++i) {
+    if (!frame) {
+      numbers[i] = static_cast<int>(i) + 1;
+      continue;
+    }
+    // The search walks each edge the way the finished walk does, so the marker of the walk's
+    // step fits the edge as walked; its number is the edge's place in the search's order.
+    if (i + 1 >= walk_.size()) break;
+    const std::pair<int, int> edge = std::minmax(walk_[i], walk_[i + 1]);
+    const auto walked = std::find(frame->consumed.begin(), frame->consumed.end(), edge);
+    if (walked != frame->consumed.end())
+      numbers[i] = static_cast<int>(walked - frame->consumed.begin()) + 1;
+  }
+  return numbers;
 }
 
 std::string PictureScene::DegreeLabel(int degree) { return "ст. " + std::to_string(degree); }

@@ -101,7 +101,9 @@ class PictureScene {
  public:
   PictureScene();
 
-  // The graph and its verdict; the user's moves are forgotten when the vertex count changes.
+  // The graph and its verdict; the user's moves are forgotten when the vertex count changes. A
+  // whole graph at once (not one edge more or less) that is an example with places of its own
+  // (ExamplePlaces) stands at those places, until another whole graph comes.
   void SetGraph(Graph graph);
   // The walk of the answer, empty while none fits the matrix.
   void SetWalk(std::vector<int> walk);
@@ -138,6 +140,11 @@ class PictureScene {
   const PictureGeometry& geometry() const { return geometry_; }
   const PictureLayout& layout() const { return layout_; }
 
+  // The number in each step marker of the layout, 0 where none is drawn: the finished walk's steps
+  // 1, 2, ...; while the search is played back only on the edges it has walked, each its place
+  // in the order walked, so that the numbers show the way the search went.
+  std::vector<int> MarkerNumbers() const;
+
   // What the drawing marks: the graph's pieces in their colours, odd vertices as odd.
   bool PiecesShown() const { return explanation_.pieces.size() > 1 && !answerHidden_; }
   bool OddShown() const { return !answerHidden_; }
@@ -168,8 +175,9 @@ class PictureScene {
   std::optional<PlaybackFrame> playback_;
   std::optional<ModeMarks> modeMarks_;
   std::array<std::string, kParagraphs> texts_;
-  std::map<int, Spot> moved_;  // vertices the user placed, in circle units
-  int movedFor_ = 0;           // the vertex count the moves belong to
+  std::map<int, Spot> moved_;   // vertices the user placed, in circle units
+  int movedFor_ = 0;            // the vertex count the moves belong to
+  bool examplePlaced_ = false;  // the moves are an example's places (and what the user did since)
   PictureGeometry geometry_;
   PictureLayout layout_;
 };

@@ -94,12 +94,13 @@ Edges EulerianEdges(std::mt19937& engine, int k, bool circuit) {
   return edges;
 }
 
-// A connected graph on 1..k (k >= 4) without bare vertices and with four or more odd degrees.
+// A graph on 1..k (k >= 4) without bare vertices and with four or more odd degrees, in one piece
+// or more.
 Edges ManyOddEdges(std::mt19937& engine, int k) {
   for (int attempt = 0; attempt < 1000; ++attempt) {
     Edges edges = EdgesOf(RandomDraw(engine, k));
     const Explanation e = Explain(GraphOfEdges(k, edges));
-    if (e.isolated.empty() && e.pieces.size() == 1 && e.odd.size() >= 4) return edges;
+    if (e.isolated.empty() && e.odd.size() >= 4) return edges;
   }
   // A claw with a tail: 1 joined to 2, 3 and 4, the path 4..k on from it; 1, 2, 3 and k are odd.
   Edges edges = {{1, 2}, {1, 3}, {1, 4}};
@@ -115,10 +116,15 @@ void Append(Edges& into, const Edges& edges, int from) {
 Edges NeitherEdges(std::mt19937& engine, int n) {
   enum Reason { kManyOdd, kEvenPieces, kTwoOddPieces, kBareVertex };
   std::vector<Reason> possible;
-  if (n >= 4) possible.push_back(kManyOdd);
+  // Twice as often as each other reason: on few vertices the pieces come in few shapes, and the
+  // odd degrees in many.
+  if (n >= 4) possible.insert(possible.end(), n >= 5 ? 2 : 1, kManyOdd);
   if (n >= 6) possible.push_back(kEvenPieces);
   if (n >= 5) possible.push_back(kTwoOddPieces);
-  if (n >= 3) possible.push_back(kBareVertex);
+  // A vertex without edges only where the count leaves no other way: on 3 vertices every graph
+  // without one has a circuit or a path. Beside a graph with a walk it would teach that the bare
+  // vertex alone spoils it.
+  if (n == 3) possible.push_back(kBareVertex);
   if (possible.empty()) return {};
   Edges edges;
   switch (possible[Below(engine, static_cast<int>(possible.size()))]) {
@@ -141,7 +147,7 @@ Edges NeitherEdges(std::mt19937& engine, int n) {
       edges = EulerianEdges(engine, n - 1, n - 1 >= 3 && Below(engine, 2) == 0);
       break;
   }
-  // Mix the pieces and the bare vertex among the numbers.
+  // Mix the pieces (and the bare vertex) among the numbers.
   std::vector<int> number(n);  // number[v - 1] is the number vertex v gets
   std::iota(number.begin(), number.end(), 1);
   Shuffle(engine, number);

@@ -32,11 +32,12 @@ int MinimumCount(RandomKind kind);
 //  - kEulerCircuit: theorem 1 (connected, every degree even and not zero);
 //  - kEulerPath: theorem 2 (connected, no vertex without edges, exactly two odd degrees);
 //  - kNeither: not Eulerian, for one of the reasons a student could overlook, chosen at random
-//  among
-//    those the count allows: four or more odd degrees in a connected graph (n >= 4); two pieces
-//    with every degree even (n >= 6); two pieces with exactly two odd degrees (n >= 5); one vertex
-//    without edges beside a graph with a circuit or a path (n >= 3). The pieces' vertices are
-//    mixed, not numbered one piece after the other. With n <= 2 it is the graph without edges.
+//    among those the count allows: four or more odd degrees in a connected graph (n >= 4); two
+//    pieces with every degree even (n >= 6); two pieces with exactly two odd degrees (n >= 5).
+//    The pieces' vertices are mixed, not numbered one piece after the other. No vertex is without
+//    edges, except where the count leaves no other way: with n = 3 an edge beside a bare vertex,
+//    with n <= 2 the graph without edges.
+// The other kinds never have a vertex without edges.
 // Edge counts vary from sparse to dense. The draw depends only on the engine's numbers (no
 // standard distributions, whose results differ between libraries): the same seed gives the same
 // graph everywhere.

@@ -9,6 +9,35 @@ namespace {
 
 std::string Number(int v) { return std::to_string(v); }
 
+std::string Arrows(const std::vector<int>& vertices) {
+  std::string text;
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    if (i > 0) text += " → ";
+    text += Number(vertices[i]);
+  }
+  return text;
+}
+
+bool IsGo(const SearchStep& s) { return s.kind == SearchStep::Kind::kGo; }
+
+// The closed walk that the finish at steps[i] ends: the run of goes just before it, where that run
+// began right after a finish (the search had gone back to a vertex with edges left) and came back
+// to the vertex it began at. Empty where the run is the walk from the start, or there is none.
+std::vector<int> ClosedWalkBefore(const std::vector<SearchStep>& steps, int i) {
+  int first = i;
+  while (first > 0 && IsGo(steps[first - 1])) --first;
+  if (first == i || first == 0) return {};
+  std::vector<int> walk{steps[first].from};
+  for (int k = first; k < i; ++k) walk.push_back(steps[k].to);
+  if (walk.back() != walk.front()) return {};
+  return walk;
+}
+
+std::string GoText(const SearchStep& s) {
+  return "из вершины " + Number(s.from) + " по ребру " + Number(s.from) + "-" + Number(s.to) +
+         " в вершину " + Number(s.to);
+}
+
 }  // namespace
 
 PlaybackFrame FrameAt(const std::vector<SearchStep>& steps, int step) {
@@ -18,16 +47,20 @@ PlaybackFrame FrameAt(const std::vector<SearchStep>& steps, int step) {
   frame.step = std::clamp(step, 0, frame.total);
   frame.open = {start};
   frame.current = start;
+  int finished = 0;  // the vertex finished last
+  int before = 0;    // the vertex finished before the last step
   for (int i = 0; i < frame.step; ++i) {
     const SearchStep& s = steps[i];
     frame.appended = -1;
-    if (s.kind == SearchStep::Kind::kGo) {
+    before = finished;
+    if (IsGo(s)) {
       frame.consumed.emplace_back(std::min(s.from, s.to), std::max(s.from, s.to));
       frame.open.push_back(s.to);
       frame.current = s.to;
     } else {
       if (!frame.open.empty()) frame.open.pop_back();
       frame.current = frame.open.empty() ? s.from : frame.open.back();
+      finished = s.from;
       if (s.line >= 0) {
         frame.appended = s.line;
         frame.lines = s.line + 1;
@@ -35,27 +68,67 @@ PlaybackFrame FrameAt(const std::vector<SearchStep>& steps, int step) {
     }
   }
 
+  frame.openCalls = frame.open.empty() ? "Открытых вызовов нет: поиск окончен"
+                                       : "Открытые вызовы: " + Arrows(frame.open);
   const std::string head = "Шаг " + Number(frame.step) + " из " + Number(frame.total) + ": ";
   if (frame.step == 0) {
     frame.text = head + "поиск начинается в вершине " + Number(start);
     return frame;
   }
   const SearchStep& last = steps[frame.step - 1];
-  if (last.kind == SearchStep::Kind::kGo) {
-    frame.text = head + "из вершины " + Number(last.from) + " по ребру " + Number(last.from) + "-" +
-                 Number(last.to) + " в вершину " + Number(last.to);
-  } else if (last.line < 0) {
-    frame.text = head + "у вершины " + Number(last.from) +
-                 " не осталось рёбер: здесь маршрут кончается, строка в список не добавляется";
-  } else {
-    // The line is the vertex finished before this one, "-", and this one.
-    int before = 0;
-    for (int i = frame.step - 2; i >= 0 && before == 0; --i)
-      if (steps[i].kind == SearchStep::Kind::kFinish) before = steps[i].from;
-    frame.text = head + "у вершины " + Number(last.from) +
-                 " не осталось рёбер, в список добавлена строка " + Number(before) + "-" +
-                 Number(last.from);
+  const std::string a = Number(last.from);
+  if (IsGo(last)) {
+    frame.text = head;
+    if (frame.step >= 2 && !IsGo(steps[frame.step - 2])) {
+      // The search went back to a vertex with edges left: a closed walk begins there.
+      frame.text += "поиск вернулся к вершине " + a +
+                    ", у которой ещё есть рёбра, и начинает из неё обход, который будет вклеен в "
+                    "маршрут в вершине " +
+                    a + ": ";
+    }
+    frame.text += GoText(last);
+    return frame;
   }
+
+  if (!frame.open.empty()) frame.back = {last.from, frame.current};
+  const bool edgesLeft = std::any_of(steps.begin() + frame.step, steps.end(), IsGo);
+  if (last.line < 0) {
+    // The first vertex to finish: the end of the route, for now where edges are left.
+    if (!edgesLeft) {
+      frame.text = head + "у вершины " + a +
+                   " не осталось рёбер: здесь маршрут кончается, строка в список не добавляется";
+      return frame;
+    }
+    frame.text = head + "у вершины " + a +
+                 " не осталось рёбер, а пройдены ещё не все: маршрут кончается здесь только "
+                 "пока, строка в список не добавляется. ";
+    if (frame.step < frame.total && IsGo(steps[frame.step])) {
+      const std::string c = Number(frame.current);
+      frame.text += "Поиск вернулся к вершине " + c +
+                    ": у неё ещё есть рёбра, и обход, найденный из неё, будет вклеен в маршрут в "
+                    "вершине " +
+                    c;
+    } else {
+      frame.text +=
+          "Поиск вернётся назад к вершине, у которой ещё есть рёбра, и обход, найденный оттуда, "
+          "будет вклеен в маршрут в этой вершине";
+    }
+    return frame;
+  }
+
+  // The line is the vertex finished before this one, "-", and this one: the edge between them,
+  // which the route walks from this vertex to that one.
+  const std::string p = Number(before);
+  frame.written = {before, last.from};
+  frame.text = head;
+  std::string vertex = "вершина ";
+  const std::vector<int> closed = ClosedWalkBefore(steps, frame.step - 1);
+  if (!closed.empty()) {
+    frame.text += "обход " + Arrows(closed) + " вклеен в маршрут между " + a + " и " + p + ". ";
+    vertex = "Вершина ";
+  }
+  frame.text += vertex + a + " закончена; перед ней закончилась вершина " + p +
+                ", поэтому в список добавлена строка " + p + "-" + a;
   return frame;
 }
 

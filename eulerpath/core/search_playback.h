@@ -2,7 +2,14 @@
 // the search (InputState::SearchSteps), derived from the steps alone. No toolkit.
 //
 // Data flows one way: search steps + step number -> FrameAt -> the current vertex, the calls still
-// open, the edges consumed, the answer lines written and one sentence for the step.
+// open, the edges walked in their order, the edge of the line written and the edge walked back
+// over at this step, the answer lines written so far, and the step's sentence.
+//
+// The sentence tells the splice: where the search is stuck with edges left, the route ends there
+// only for now; the search goes back to a vertex that still has edges, and the closed walk found
+// from there is spliced into the route at that vertex. A finished vertex a writes the line p-a,
+// p being the vertex finished before it, which is not the edge it goes back over: the sentence
+// says why.
 #pragma once
 
 #include <string>
@@ -20,10 +27,18 @@ struct PlaybackFrame {
   // vertex was finished; the start before the first step and after the last.
   int current = 0;
   std::vector<int> open;  // the calls still open, from the start to the current vertex
-  std::vector<std::pair<int, int>> consumed;  // the edges walked so far, u < v
-  int lines = 0;                              // answer lines written so far
-  int appended = -1;                          // the answer line this step appended, -1 for none
+  // The edges walked so far, u < v, in the order walked: the k-th edge walked is consumed[k - 1].
+  std::vector<std::pair<int, int>> consumed;
+  int lines = 0;      // answer lines written so far: lines 0..lines - 1 of the list
+  int appended = -1;  // the answer line this step appended, -1 for none
+  // The edge of the line this step appended, as the line names it: {p, a} for "p-a"; {0, 0} for
+  // none.
+  std::pair<int, int> written{0, 0};
+  // The edge the search went back over at this step, from the vertex it finished to the call it
+  // returned to; {0, 0} for none.
+  std::pair<int, int> back{0, 0};
   std::string text;  // «Шаг 5 из 13: из вершины 3 по ребру 3-4 в вершину 4»
+  std::string openCalls;  // «Открытые вызовы: 1 → 2 → 3 → 4»
 };
 
 // The frame after the first `step` of `steps` (clamped to 0..steps.size()). The search began where

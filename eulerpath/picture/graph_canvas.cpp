@@ -153,8 +153,10 @@ void GraphCanvas::keyPressEvent(QKeyEvent* event) {
 void GraphCanvas::tellAccessibility() {
   QString description = ReasonText();
   if (!modeSentence_.isEmpty()) description = modeSentence_ + QLatin1Char('\n') + description;
-  if (const auto& frame = scene_.playback())
-    description = QString::fromStdString(frame->text) + QLatin1Char('\n') + description;
+  if (const auto& frame = scene_.playback()) {
+    description = QString::fromStdString(frame->text) + QLatin1Char('\n') +
+                  QString::fromStdString(frame->openCalls) + QLatin1Char('\n') + description;
+  }
   for (const QString& line : {WalkLine(), EarlierAnswerLine()}) {
     if (!line.isEmpty()) description += QLatin1Char('\n') + line;
   }

@@ -90,6 +90,8 @@ class GraphCanvas : public QWidget, private InputState::Observer {
   int VertexAt(QPointF point) const;
   // Where everything stands at the canvas's size now.
   const PictureLayout& Layout() const { return scene_.layout(); }
+  // The number in each of the layout's step markers, 0 where none is drawn.
+  std::vector<int> MarkerNumbers() const { return scene_.MarkerNumbers(); }
   // The vertex under the mouse, 0 for none.
   int Hovered() const { return hovered_; }
 
@@ -105,9 +107,9 @@ class GraphCanvas : public QWidget, private InputState::Observer {
            (scene_.modeMarks() && scene_.modeMarks()->degreesHidden);
   }
 
-  // A step of the search played back, drawn over the graph (playback_drawing.h) in place of the
-  // finished walk's markers, its sentence first in the accessible description; none for the
-  // picture as it stands.
+  // A step of the search played back, drawn over the graph (playback_drawing.h), the finished
+  // walk's markers on the edges walked so far numbered in the order walked; its sentence and its
+  // open calls first in the accessible description; none for the picture as it stands.
   void SetPlaybackFrame(std::optional<PlaybackFrame> frame);
   const std::optional<PlaybackFrame>& ShownPlaybackFrame() const { return scene_.playback(); }
 

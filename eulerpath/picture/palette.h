@@ -21,5 +21,8 @@ inline const QColor kPieces[] = {kInk, QColor(0x1e, 0x84, 0x49), QColor(0x7d, 0x
 inline const QColor kPath(0xe6, 0x7e, 0x22);           // the calls still open
 inline const QColor kOpenRing(0xe6, 0x7e, 0x22, 110);  // a vertex of an open call
 inline const QColor kCurrentRing(0xd3, 0x54, 0x00);    // the vertex the search stands at
+// Under the edge of the line a step wrote, as the answer list marks the line.
+inline const QColor kWritten = kOdd;
+inline const QColor kUnwritten(0xa6, 0xac, 0xb3);  // answer lines the search has not written yet
 
 }  // namespace eulerpath::palette

@@ -80,7 +80,7 @@ void PicturePainter::Paint(QPainter& painter, const PictureScene& scene, Backdro
                   std::max(2.0, scene.geometry().vertex / 6));
   }
   drawVertices(painter, scene);
-  if (!scene.playback()) drawWalk(painter, scene);
+  drawWalk(painter, scene);
   drawTexts(painter, scene);
   painter.restore();
 }
@@ -167,6 +167,7 @@ void PicturePainter::drawEdges(QPainter& painter, const PictureScene& scene) {
 void PicturePainter::drawWalk(QPainter& painter, const PictureScene& scene) {
   const PictureGeometry& geometry = scene.geometry();
   const PictureLayout& layout = scene.layout();
+  const std::vector<int> numbers = scene.MarkerNumbers();
   const double r = geometry.marker;
   const double halo = std::max(1.5, r * 0.16);
   // On pixels each marker is stamped from one drawn once for its direction, which is much quicker
@@ -175,6 +176,7 @@ void PicturePainter::drawWalk(QPainter& painter, const PictureScene& scene) {
   const qreal ratio = painter.device()->devicePixelRatioF();
   painter.setFont(PictureFont(geometry.markerFont, true));
   for (std::size_t i = 0; i < layout.markers.size(); ++i) {
+    if (numbers[i] == 0) continue;
     const StepMarker& marker = layout.markers[i];
     const QPointF centre = ToQt(marker.centre);
     if (pixels) {
@@ -186,7 +188,7 @@ void PicturePainter::drawWalk(QPainter& painter, const PictureScene& scene) {
       DrawPin(painter, centre, ToQt(marker.heading), r, halo);
     }
     painter.setPen(Qt::white);
-    drawLabel(painter, centre, QString::number(i + 1));
+    drawLabel(painter, centre, QString::number(numbers[i]));
   }
 }
 

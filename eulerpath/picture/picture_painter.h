@@ -55,6 +55,7 @@ class PicturePainter : public TextMeasure {
   void drawPaper(QPainter& painter, const PictureGeometry& geometry);
   void drawEdges(QPainter& painter, const PictureScene& scene);
   void drawVertices(QPainter& painter, const PictureScene& scene);
+  // The step markers, with PictureScene::MarkerNumbers.
   void drawWalk(QPainter& painter, const PictureScene& scene);
   void drawTexts(QPainter& painter, const PictureScene& scene);
   // A step marker pointing at `angle` (radians, y downwards), drawn for `ratio` device pixels a

@@ -22,6 +22,7 @@
 #include "platform/qt/desktop_habits.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/save_dialog.h"
+#include "platform/qt/window_placement.h"
 #include "platform/qt/zoom.h"
 
 namespace eulerpath {
@@ -37,10 +38,6 @@ PictureWindow::PictureWindow(platform::qt::Dispatcher& dispatcher, InputState& s
   Playback = new PlaybackBar(dispatcher, state, *Canvas, this);
   layout()->addWidget(Playback);
   sizeTexts();  // before the bar's room is taken
-  dispatcher_.Bind(Playback, &PlaybackBar::Offered, this, [this](bool shown) {
-    playbackOffered(shown);
-    if (Trace) modeChanged();
-  });
   Trace = new TraceBar(dispatcher, state, *Canvas, this);
   layout()->addWidget(Trace);
   Riddle = new RiddlePanel(
@@ -51,7 +48,12 @@ PictureWindow::PictureWindow(platform::qt::Dispatcher& dispatcher, InputState& s
       this);
   layout()->addWidget(Riddle);
   modeChanged();
-  if (!Playback->isHidden()) playbackOffered(true);
+  if (!Playback->isHidden()) fitPlayback();
+  dispatcher_.Bind(Playback, &PlaybackBar::Offered, this, [this] {
+    modeChanged();
+    fitPlayback();
+  });
+  dispatcher_.Bind(Playback, &PlaybackBar::RoomChanged, this, [this] { fitPlayback(); });
   // One mode at a time: starting one ends the other, and the playback waits while one runs.
   dispatcher_.Bind(Trace, &TraceBar::RunningChanged, this, [this](bool running) {
     if (running) Riddle->End();
@@ -69,7 +71,9 @@ void PictureWindow::setupWindow() {
   setWindowTitle(QStringLiteral("Рисунок графа"));
   // Narrow enough to fit beside the input and answer windows on a screen 1024 pixels wide.
   setMinimumSize(320, 360);
-  resize(520, 560);
+  // The drawing's height leaves room for the playback's line of open calls below it: with the
+  // bar the window is as tall as the input window's neighbours allow on a laptop's screen.
+  resize(520, 546);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
 }
@@ -134,6 +138,7 @@ void PictureWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // The window system, too, may take the window out of the full screen.
   if (event->type() == QEvent::WindowStateChange) {
+    if (Trace) modeChanged();
     FullScreenAction->setChecked(isFullScreen());
     sizeTexts();
   }
@@ -160,29 +165,34 @@ void PictureWindow::sizeTexts() {
       isFullScreen() ? std::max(platform::qt::Zoom::Program().Scaled(11), height() / 50) : 0);
 }
 
-void PictureWindow::playbackOffered(bool shown) {
-  if (!shown) {
-    // Given up before the resize, which sizes the texts for the window without the bar.
-    const int room = std::exchange(playbackRoom_, 0);
-    resize(width(), std::max(height() - room, minimumHeight()));
-    return;
+void PictureWindow::fitPlayback() {
+  // The playback's bar and «Пройти самому» beside it come and go together.
+  const int wanted = Playback->isHidden() ? 0
+                                          : Playback->sizeHint().height() + layout()->spacing() +
+                                                Trace->sizeHint().height() + layout()->spacing();
+  int grow = wanted - playbackRoom_;
+  if (grow > 0 && screen()) {
+    // No lower than the screen's bottom, nor, before the first show, taller than the screen: there
+    // the drawing gives up the room.
+    const QRect area = screen()->availableGeometry();
+    const int room = isVisible()
+                         ? area.bottom() - frameGeometry().bottom()
+                         : area.height() - height() - platform::qt::FrameBorder(*this).height();
+    grow = std::clamp(room, 0, grow);
   }
-  // The playback's bar and «Пройти самому» beside it come together.
-  playbackRoom_ = Playback->sizeHint().height() + layout()->spacing() +
-                  (Trace ? Trace->sizeHint().height() + layout()->spacing() : 0);
-  if (isVisible() && screen()) {
-    // No lower than the screen's bottom: there the drawing gives up the room.
-    const int room = screen()->availableGeometry().bottom() - frameGeometry().bottom();
-    playbackRoom_ = std::clamp(room, 0, playbackRoom_);
-  }
-  resize(width(), height() + playbackRoom_);
+  playbackRoom_ += grow;
+  resize(width(), std::max(height() + grow, minimumHeight()));
+  // Its frame too, where the window system has not framed it yet.
+  if (grow > 0) platform::qt::KeepOnScreen(*this);
 }
 
 void PictureWindow::modeChanged() {
   Playback->SetSuspended(Trace->Running() || Riddle->Running());
   // «Пройти самому» stands beside the playback's buttons while they show (the context menus offer
   // it always), and its bar stays while the walk runs.
-  Trace->setVisible(!Riddle->Running() && (Trace->Running() || Playback->HasWalk()));
+  // On the full screen the class sees the playback alone.
+  Trace->setVisible(!Riddle->Running() &&
+                    (Trace->Running() || (Playback->HasWalk() && !isFullScreen())));
 }
 
 void PictureWindow::SetEarlierAnswerShown(bool shown) { Canvas->SetEarlierAnswerShown(shown); }

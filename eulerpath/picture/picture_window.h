@@ -76,9 +76,9 @@ class PictureWindow : public QWidget {
  private:
   void setupWindow();
   void setupActions();
-  // The playback bar came or went: the window grows or shrinks by its height, so that the drawing
-  // keeps its size, as far as the screen has room.
-  void playbackOffered(bool shown);
+  // The playback bar came, went or changed its height: the window grows or shrinks by as much, so
+  // that the drawing keeps its size, as far as the screen has room.
+  void fitPlayback();
   void copyPicture();
   void savePicture();
   void setFullScreen(bool on);

@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QRect>
 #include <QShortcut>
 #include <algorithm>
 #include <iterator>
@@ -45,9 +46,15 @@ void PlaybackBar::setupControls() {
   StepLabel->setObjectName(QStringLiteral("PlaybackStep"));
   StepLabel->setWordWrap(true);
   StepLabel->setTextFormat(Qt::PlainText);
-  // Two lines whatever the step says, so that the drawing keeps its size from step to step.
+  // As high as the longest sentence of the playback needs (fitTexts), so that the drawing keeps
+  // its size from step to step.
   StepLabel->setFixedHeight(2 * QFontMetrics(StepLabel->font()).lineSpacing());
   StepLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  OpenCallsLabel = new QLabel(this);
+  OpenCallsLabel->setObjectName(QStringLiteral("PlaybackOpenCalls"));
+  OpenCallsLabel->setTextFormat(Qt::PlainText);
+  OpenCallsLabel->setFixedHeight(QFontMetrics(OpenCallsLabel->font()).lineSpacing());
+  OpenCallsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   const auto button = [this](const char* name, const QString& text) {
     auto* b = new QPushButton(text, this);
     b->setObjectName(QString::fromLatin1(name));
@@ -75,6 +82,7 @@ void PlaybackBar::setupControls() {
   layout->setSpacing(4);
   layout->addWidget(PlayButton, 0, 0, Qt::AlignTop);
   layout->addWidget(StepLabel, 0, 1);
+  layout->addWidget(OpenCallsLabel, 1, 1);
   auto* steps = new QHBoxLayout;
   steps->setSpacing(4);
   for (QPushButton* b : {FirstButton, BackButton, ForwardButton, LastButton}) {
@@ -82,7 +90,7 @@ void PlaybackBar::setupControls() {
     b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     steps->addWidget(b);
   }
-  layout->addLayout(steps, 1, 0, 1, 2);
+  layout->addLayout(steps, 2, 0, 1, 2);
   layout->setColumnStretch(1, 1);
   // As wide for «Пауза» as for «Воспроизвести»: the sentence does not move.
   PlayButton->setMinimumWidth(PlayButton->sizeHint().width());
@@ -145,6 +153,10 @@ void PlaybackBar::InputChanged(InputState::Changes changes) {
   const std::vector<SearchStep>& steps = state_.SearchSteps();
   const bool walk = state_.AnswerFitsMatrix() && !steps.empty();
   total_ = walk ? static_cast<int>(steps.size()) : 0;
+  sentences_.clear();
+  for (int step = 0; step <= total_ && walk; ++step)
+    sentences_.push_back(QString::fromStdString(FrameAt(steps, step).text));
+  fitTexts(true);
   showStep(total_, false);
 }
 
@@ -152,6 +164,59 @@ void PlaybackBar::SetSuspended(bool suspended) {
   if (suspended_ == suspended) return;
   suspended_ = suspended;
   GoTo(total_);  // the finished walk, as without a playback
+}
+
+void PlaybackBar::fitTexts(bool tell) {
+  const QFontMetrics metrics(StepLabel->font());
+  int height = 2 * metrics.lineSpacing();
+  // The label's width as laid out; off screen the width the window will give it, beside
+  // «Воспроизвести» within the bar's margins and spacing, and the show fits it again.
+  const QWidget& window = *this->window();
+  const int width = StepLabel->isVisible() ? StepLabel->contentsRect().width()
+                                           : window.width() - PlayButton->minimumWidth() - 3 * 4;
+  if (width > 0) {
+    for (const QString& text : sentences_) {
+      height = std::max(
+          height,
+          metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height());
+    }
+  }
+  OpenCallsLabel->setFixedHeight(QFontMetrics(OpenCallsLabel->font()).lineSpacing());
+  elideOpenCalls();
+  if (StepLabel->minimumHeight() == height && StepLabel->maximumHeight() == height) return;
+  StepLabel->setFixedHeight(height);
+  if (tell && !isHidden()) emit RoomChanged();
+}
+
+void PlaybackBar::elideOpenCalls() {
+  const QString whole = HasWalk() ? QString::fromStdString(frame_.openCalls) : QString();
+  OpenCallsLabel->setToolTip(whole);
+  OpenCallsLabel->setAccessibleName(whole);
+  // «Открытые вызовы: … → 4 → 5»: where the search stands matters most.
+  const QFontMetrics metrics(OpenCallsLabel->font());
+  const int width = OpenCallsLabel->contentsRect().width();
+  const QString head = QStringLiteral("Открытые вызовы: ");
+  QString shown = whole;
+  if (whole.startsWith(head) && width > 0 && metrics.horizontalAdvance(whole) > width) {
+    const QString arrow = QStringLiteral(" → ");
+    QStringList vertices = whole.mid(head.size()).split(arrow);
+    while (vertices.size() > 1) {
+      vertices.removeFirst();
+      shown = head + QStringLiteral("…") + arrow + vertices.join(arrow);
+      if (metrics.horizontalAdvance(shown) <= width) break;
+    }
+  }
+  OpenCallsLabel->setText(shown);
+}
+
+void PlaybackBar::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  fitTexts(true);  // the layout has given the labels their new width, which may need more lines
+}
+
+void PlaybackBar::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) fitTexts(true);
 }
 
 void PlaybackBar::First() { GoTo(0); }
@@ -195,20 +260,32 @@ void PlaybackBar::Faster() {
 }
 
 void PlaybackBar::hideEvent(QHideEvent* event) {
-  // Nobody watches a picture off screen.
+  // Nobody watches a picture off screen, and the answer list looks as the solve left it.
   stop();
   PlayButton->setText(QStringLiteral("Воспроизвести"));
   QWidget::hideEvent(event);
+  tellLines();
+}
+
+void PlaybackBar::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  fitTexts(true);  // laid out by now
+  tellLines();
+}
+
+void PlaybackBar::tellLines() {
+  const std::pair<int, int> lines =
+      played_ && isVisible() ? std::pair(frame_.lines, frame_.appended) : std::pair(-1, -1);
+  if (lines == toldLines_) return;
+  toldLines_ = lines;
+  emit PlayedLinesShown(lines.first, lines.second);
 }
 
 void PlaybackBar::showStep(int step, bool played) {
-  const int line = played_ ? frame_.appended : -1;
   played_ = played && HasWalk();
   frame_ = HasWalk() ? FrameAt(state_.SearchSteps(), step) : PlaybackFrame{};
   // The end is the finished walk, drawn as it is without a playback.
   canvas_.SetPlaybackFrame(played_ && frame_.step < total_ ? std::optional(frame_) : std::nullopt);
-  const int appended = played_ ? frame_.appended : -1;
-  if (appended != line) emit AppendedLineShown(appended);
   updateInterface();
 }
 
@@ -228,10 +305,12 @@ void PlaybackBar::updateInterface() {
   PlayButton->setText(Playing() ? QStringLiteral("Пауза") : QStringLiteral("Воспроизвести"));
   StepLabel->setText(HasWalk() ? QString::fromStdString(frame_.text) : QString());
   StepLabel->setToolTip(StepLabel->text());  // where the narrowest picture cuts it
+  elideOpenCalls();
   SlowerAction->setVisible(HasWalk());
   FasterAction->setVisible(HasWalk());
   SlowerAction->setEnabled(pace_ > 0);
   FasterAction->setEnabled(pace_ + 1 < kPaceCount);
+  tellLines();
 }
 
 }  // namespace eulerpath

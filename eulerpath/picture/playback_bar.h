@@ -1,18 +1,23 @@
 // The search of the last solve played back in the picture of the graph: «В начало», «Шаг назад»,
 // «Шаг вперёд», «В конец» and «Воспроизвести» (reading «Пауза» while it plays) below the drawing,
-// with the step's sentence above them; Left, Right, Home, End and Space in the drawing do the same,
-// and «Медленнее» and «Быстрее» (for the drawing's context menu) set the pace of playing.
+// with the step's sentence and the open calls above them; Left, Right, Home, End and Space in the
+// drawing do the same, and «Медленнее» and «Быстрее» (for the drawing's context menu) set the pace
+// of playing.
 //
 // Data flows one way: InputState::SearchSteps + the step shown -> FrameAt -> the canvas
-// (GraphCanvas::SetPlaybackFrame), the sentence, and AppendedLineShown for the answer window.
+// (GraphCanvas::SetPlaybackFrame), the sentence, the open calls, and PlayedLinesShown for the
+// answer window.
 //
 // The bar shows while the answer fits the matrix and the search left steps to show; a solve puts
 // it at the end, where the picture is the finished walk exactly as without it, and a change of the
 // matrix or of the answer ends the playback.
 #pragma once
 
+#include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 #include "eulerpath/core/input_state.h"
 #include "eulerpath/core/search_playback.h"
@@ -67,6 +72,9 @@ class PlaybackBar : public QWidget, private InputState::Observer {
   void SetSentenceHeight(int pixels);
   // The buttons' characters `pixels` high; 0: the window's font, as the zoom sets it.
   void SetButtonTextHeight(int pixels);
+  // «Открытые вызовы: 1 → 2 → 3» on one line, its start left out where the line is too long for
+  // it; whole in its tooltip and for screen readers.
+  QLabel* OpenCallsLabel = nullptr;
   QPushButton* FirstButton = nullptr;
   QPushButton* BackButton = nullptr;
   QPushButton* ForwardButton = nullptr;
@@ -76,13 +84,21 @@ class PlaybackBar : public QWidget, private InputState::Observer {
   QAction* FasterAction = nullptr;
 
  signals:
-  // The answer line the step shown appended, while the user plays the search; -1 for none.
-  void AppendedLineShown(int line);
+  // While the user plays the search and the picture is on screen: the answer lines written up to
+  // the step shown (lines 0..written - 1; the others are not written yet) and the line this step
+  // appended, -1 for none. Otherwise written is -1: the list as the solve left it.
+  void PlayedLinesShown(int written, int appended);
   // The bar came (there is a walk to play) or went.
   void Offered(bool shown);
+  // The bar needs another height for a new playback's texts or a new letter size: the window
+  // may make room. Not told for a change of the window's width.
+  void RoomChanged();
 
  protected:
   void hideEvent(QHideEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void setupControls();
@@ -95,6 +111,13 @@ class PlaybackBar : public QWidget, private InputState::Observer {
   void showStep(int step, bool played);
   // Decides what is visible, enabled and written, from the step and the pace.
   void updateInterface();
+  // Tells the answer window what the step shown wrote, where that changed.
+  void tellLines();
+  // The sentence's height: that of the longest of the whole playback at the width it has, so
+  // that the drawing keeps its size from step to step; RoomChanged where `tell` and it changed.
+  void fitTexts(bool tell);
+  // The open calls of the step shown, on the one line the label has.
+  void elideOpenCalls();
 
   platform::qt::Dispatcher& dispatcher_;
   InputState& state_;
@@ -105,6 +128,8 @@ class PlaybackBar : public QWidget, private InputState::Observer {
   bool played_ = false;
   bool suspended_ = false;
   PlaybackFrame frame_;
+  std::vector<QString> sentences_;         // of the whole playback, for the sentence's height
+  std::pair<int, int> toldLines_{-1, -1};  // what the answer window was last told
 };
 
 }  // namespace eulerpath

@@ -4,7 +4,6 @@
 #include <QColor>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPolygonF>
 #include <algorithm>
 #include <optional>
 
@@ -39,15 +38,6 @@ void DrawRoute(QPainter& painter, const EdgeRoute& route) {
   painter.drawPath(path);
 }
 
-// An arrowhead halfway along `route`, pointing the way it runs: three corners.
-void AddHeading(QPolygonF& heads, const EdgeRoute& route, double size) {
-  const QPointF middle = ToQt(route.At(0.5));
-  const QPointF ahead = ToQt(route.Heading(0.5));
-  const QPointF across(-ahead.y(), ahead.x());
-  heads << middle + ahead * size << middle - ahead * size + across * size
-        << middle - ahead * size - across * size;
-}
-
 }  // namespace
 
 void DrawPlayback(QPainter& painter, const PictureLayout& layout,
@@ -56,21 +46,28 @@ void DrawPlayback(QPainter& painter, const PictureLayout& layout,
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setBrush(Qt::NoBrush);
-  // The edges walked are already drawn faded (picture_painter); here what the search holds.
-  // The open calls: the path from the start to where the search stands, and the way it went.
-  const double bold = edgeWidth * 2.2;
-  QPolygonF heads;
-  painter.setPen(QPen(kPath, bold, Qt::SolidLine, Qt::FlatCap));
-  for (std::size_t i = 1; i < frame.open.size(); ++i) {
-    const auto route = RouteOf(layout, edges, frame.open[i - 1], frame.open[i]);
-    if (!route) continue;
+  // The edges walked are already drawn faded (picture_painter) with the numbers of their order;
+  // here what this step did and what the search holds.
+  // The edge of the line this step wrote: marked as the answer list marks the line.
+  if (const auto route = RouteOf(layout, edges, frame.written.first, frame.written.second)) {
+    painter.setPen(QPen(kWritten, edgeWidth * 4.5, Qt::SolidLine, Qt::RoundCap));
     DrawRoute(painter, *route);
-    AddHeading(heads, *route, bold * 1.6);
+    painter.setPen(QPen(kInk, edgeWidth, Qt::SolidLine, Qt::FlatCap));
+    DrawRoute(painter, *route);
   }
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(kPath.darker(135));
-  for (qsizetype i = 0; i + 2 < heads.size(); i += 3)
-    painter.drawConvexPolygon(heads.constData() + i, 3);
+  // The edge the search went back over: dashed, the way it came is done with.
+  if (const auto route = RouteOf(layout, edges, frame.back.first, frame.back.second)) {
+    painter.setPen(QPen(kPath, edgeWidth * 1.4, Qt::DashLine, Qt::FlatCap));
+    DrawRoute(painter, *route);
+  }
+  // The open calls: the path from the start to where the search stands, no wider than an edge
+  // and a half, so that a long one stays a line among the others; the step markers on it show
+  // its way.
+  painter.setPen(QPen(kPath, edgeWidth * 1.5, Qt::SolidLine, Qt::FlatCap));
+  for (std::size_t i = 1; i < frame.open.size(); ++i) {
+    if (const auto route = RouteOf(layout, edges, frame.open[i - 1], frame.open[i]))
+      DrawRoute(painter, *route);
+  }
   // Rings round the discs, which the vertices drawn next leave showing: filled discs, much
   // quicker than stroked circles.
   const double r = layout.radius;

@@ -1,7 +1,9 @@
-// The search played back, drawn over the graph picture (whose painter fades the edges it walked):
-// the calls still open as a bold path with the way it went, and rings round the vertices of that
-// path, the one it stands at strongest. Drawn after the edges and before the vertices, which cover
-// the middle of the rings: what lies on the discs stays readable.
+// The search played back, drawn over the graph picture (whose painter fades the edges it walked
+// and numbers them in the order walked): the edge of the answer line this step wrote, marked as
+// the answer list marks the line; the edge the search went back over, dashed; the calls still
+// open as an orange path; and rings round the vertices of that path, the one it stands at
+// strongest. Drawn after the edges and before the vertices, which cover the middle of the rings:
+// what lies on the discs stays readable.
 //
 // Data flows one way: PlaybackFrame (search_playback.h) + PictureLayout -> DrawPlayback -> pixels.
 #pragma once

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,7 @@ TEST(Examples, HaveTheirDegreesVerdictsAndShapes) {
   } cases[] = {
       {"Домик", {2, 3, 2, 2, 3}, V::kTheorem2, 0},
       {"Конверт", {2, 4, 3, 3, 4}, V::kTheorem2, 1},  // the diagonals of the square
-      {"Бабочка", {4, 2, 2, 2, 2}, V::kTheorem1, 0},
+      {"Бабочка", {2, 2, 4, 2, 2}, V::kTheorem1, 0},
       {"Полный граф K4", {3, 3, 3, 3}, V::kNotEulerian, 1},
       {"Полный граф K5", {4, 4, 4, 4, 4}, V::kTheorem1, 5},
       {"Звезда", {2, 2, 2, 2, 2}, V::kTheorem1, 5},  // each ray crosses two others
@@ -70,6 +71,43 @@ TEST(Examples, HaveTheirDegreesVerdictsAndShapes) {
     ASSERT_FALSE(example.description.empty());
     EXPECT_EQ(example.description.back(), '.');
   }
+}
+
+// The butterfly as the main window's picture draws it: vertex 3 in the middle, the wings 1-2-3 to
+// its left and 3-4-5 to its right, and its search stuck back at 1 with the right wing spliced in
+// at 3.
+TEST(Examples, TheButterflyIsABowTieWhoseSearchSplicesItsSecondWing) {
+  ASSERT_EQ(Examples().at(2).name, "Бабочка");
+  const Example& butterfly = Examples().at(2);
+  ASSERT_EQ(butterfly.places.size(), 6u);
+  const std::vector<Spot>& at = butterfly.places;
+  EXPECT_EQ(at[3].x, 0);
+  EXPECT_EQ(at[3].y, 0);
+  for (int v : {1, 2}) EXPECT_LT(at[v].x, 0) << v;
+  for (int v : {4, 5}) EXPECT_GT(at[v].x, 0) << v;
+  EXPECT_LT(at[1].y, at[2].y);
+  EXPECT_LT(at[4].y, at[5].y);
+  for (int v = 1; v <= 5; ++v) EXPECT_LE(std::hypot(at[v].x, at[v].y), 1.1) << v;
+  EXPECT_EQ(ExamplePlaces(butterfly.graph), &butterfly.places);
+  // Only the examples that no circle shows have places.
+  for (const Example& example : Examples()) {
+    if (&example != &butterfly) {
+      EXPECT_EQ(ExamplePlaces(example.graph), nullptr) << example.name;
+    }
+  }
+
+  InputWindow w;
+  w.Enter(5, Clicks(butterfly.graph));
+  w.ops.Button2Click();
+  w.ops.Button3Click();
+  using K = SearchStep::Kind;
+  const std::vector<SearchStep>& steps = w.controls.state.SearchSteps();
+  // Stuck at 1 with the right wing left, then on from 3.
+  ASSERT_GE(steps.size(), 5u);
+  EXPECT_EQ(steps[3], (SearchStep{K::kFinish, 1, 0, -1}));
+  EXPECT_EQ(steps[4], (SearchStep{K::kGo, 3, 4, -1}));
+  EXPECT_EQ(w.controls.answer(),
+            (std::vector<std::string>{"1-3", "3-5", "5-4", "4-3", "3-2", "2-1"}));
 }
 
 TEST(Examples, TwoTrianglesFailOnlyForBeingInTwoPieces) {

@@ -10,7 +10,10 @@
 #include <sstream>
 #include <string>
 
+#include "eulerpath/core/examples.h"
+#include "eulerpath/core/graph_text.h"
 #include "tests/support/eulerpath_texts.h"
+#include "tests/support/fake_input_controls.h"
 
 namespace eulerpath::testing {
 namespace {
@@ -58,6 +61,97 @@ Point Unit(const PictureScene& scene, int v) {
 void ExpectNear(Point a, Point b) {
   EXPECT_NEAR(a.x, b.x, 1e-9);
   EXPECT_NEAR(a.y, b.y, 1e-9);
+}
+
+// An example with places of its own stands there when it comes whole, keeps them through an edge
+// drawn, and gives them up to another whole graph; the user's own moves are not an example's.
+TEST(PictureScene, AnExampleWithPlacesStandsThereUntilAnotherWholeGraphComes) {
+  const Example& butterfly = Examples().at(2);
+  ASSERT_FALSE(butterfly.places.empty());
+  // As the matrix gives them: each edge u < v, sorted.
+  const Graph k5 = GraphOfEdges(5, GraphOf("5: 1-2 1-3 1-4 1-5 2-3 2-4 2-5 3-4 3-5 4-5").edges);
+  const Graph wingless = GraphOfEdges(5, {{1, 2}, {2, 3}, {1, 3}, {3, 4}, {4, 5}});
+  BlockLetters measure;
+  const auto onCircle = [](const PictureScene& scene) {
+    const std::vector<Spot> circle = CircleLayout(scene.VertexCount());
+    for (int v = 1; v <= scene.VertexCount(); ++v) {
+      const Point at = Unit(scene, v);
+      if (std::abs(at.x - circle[v].x) > 1e-9 || std::abs(at.y - circle[v].y) > 1e-9) return false;
+    }
+    return true;
+  };
+  const auto atPlaces = [&](const PictureScene& scene) {
+    for (int v = 1; v <= scene.VertexCount(); ++v) {
+      const Point at = Unit(scene, v);
+      if (std::abs(at.x - butterfly.places[v].x) > 1e-9 ||
+          std::abs(at.y - butterfly.places[v].y) > 1e-9)
+        return false;
+    }
+    return true;
+  };
+
+  PictureScene scene;
+  scene.SetGraph(GraphOfEdges(5, {{1, 2}}));
+  scene.LayOut(640, 480, true, measure);
+  EXPECT_TRUE(onCircle(scene));
+  scene.SetGraph(butterfly.graph);  // loaded at once
+  scene.LayOut(640, 480, true, measure);
+  EXPECT_TRUE(atPlaces(scene));
+  scene.SetGraph(wingless);  // an edge taken away
+  scene.LayOut(640, 480, true, measure);
+  EXPECT_TRUE(atPlaces(scene));
+  scene.SetGraph(butterfly.graph);  // and drawn again
+  scene.LayOut(1280, 960, true, measure);
+  EXPECT_TRUE(atPlaces(scene));
+  scene.SetGraph(k5);
+  scene.LayOut(640, 480, true, measure);
+  EXPECT_TRUE(onCircle(scene));
+
+  // Drawn edge by edge, the butterfly stays where the user's strokes found its vertices.
+  PictureScene drawn;
+  drawn.SetGraph(wingless);
+  drawn.LayOut(640, 480, true, measure);
+  drawn.Move(3, drawn.VertexCentre(3) + Point{-30, 40}, measure);
+  const Point moved = Unit(drawn, 3);
+  drawn.SetGraph(butterfly.graph);
+  drawn.LayOut(640, 480, true, measure);
+  EXPECT_FALSE(atPlaces(drawn));
+  ExpectNear(Unit(drawn, 3), moved);
+  // A whole graph that is no example leaves the user's moves alone.
+  drawn.SetGraph(k5);
+  drawn.LayOut(640, 480, true, measure);
+  ExpectNear(Unit(drawn, 3), moved);
+}
+
+// The step markers' numbers: the walk's steps on the finished picture; while the search is played
+// back, only on the edges walked so far, each its place in the search's order.
+TEST(PictureScene, MarkersAreNumberedInTheOrderTheSearchWalked) {
+  InputWindow w;
+  w.Enter(5, "1-2 2-3 1-3 3-4 4-5 3-5");
+  w.ops.Button2Click();
+  w.ops.Button3Click();
+  BlockLetters measure;
+  PictureScene scene;
+  scene.SetGraph(GraphOfGrid(w.controls.grid));
+  scene.SetWalk(WalkOfAnswer(w.controls.state.AnswerEdges()));
+  scene.LayOut(640, 480, true, measure);
+  // The walk 1-2-3-4-5-3-1; the search went 1-2-3-1 first, then 3-4-5-3.
+  ASSERT_EQ(scene.walk(), (std::vector<int>{1, 2, 3, 4, 5, 3, 1}));
+  EXPECT_EQ(scene.MarkerNumbers(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  const struct {
+    int step;
+    std::vector<int> numbers;  // of the markers of 1-2, 2-3, 3-4, 4-5, 5-3, 3-1
+  } cases[] = {
+      {0, {0, 0, 0, 0, 0, 0}}, {2, {1, 2, 0, 0, 0, 0}}, {4, {1, 2, 0, 0, 0, 3}},
+      {6, {1, 2, 4, 5, 0, 3}}, {8, {1, 2, 4, 5, 6, 3}}, {13, {1, 2, 4, 5, 6, 3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    scene.SetPlayback(FrameAt(w.controls.state.SearchSteps(), c.step));
+    EXPECT_EQ(scene.MarkerNumbers(), c.numbers);
+  }
+  scene.SetPlayback(std::nullopt);
+  EXPECT_EQ(scene.MarkerNumbers(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
 
 TEST(PictureScene, AMovedVertexKeepsItsPlaceUntilTheCountChanges) {

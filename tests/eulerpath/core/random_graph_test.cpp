@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <set>
@@ -85,9 +86,14 @@ TEST(RandomGraph, DrawsDifferInEdgesAndInEdgeCounts) {
         edgeCounts.insert(graph.edges.size());
       }
       // On 4 and 5 vertices few graphs have a circuit: the 3 squares; the 12 five-cycles, 15
-      // bowties, 10 complete graphs without a triangle and K5. Elsewhere most draws differ.
+      // bowties, 10 complete graphs without a triangle and K5. On 4 vertices without a bare one,
+      // 8 graphs have neither a circuit nor a path, all of them drawn: the 4 claws, K4 and the 3
+      // pairs of edges apart. Elsewhere most draws differ.
       const bool circuit = kind == RandomKind::kEulerCircuit;
-      const std::size_t least = n == 4   ? (circuit ? 3 : 15)
+      const bool neither = kind == RandomKind::kNeither;
+      const std::size_t least = n == 4   ? (circuit   ? 3
+                                            : neither ? 8
+                                                      : 15)
                                 : n == 5 ? (circuit ? 30 : 100)
                                 : n == 6 ? 120
                                          : 180;
@@ -110,10 +116,49 @@ TEST(RandomGraph, OneEngineGivesADifferentGraphEachDrawAndASeedTheSameAgain) {
             RandomGraph(RandomKind::kNeither, 8, 99u).edges);
 }
 
+// A vertex without edges beside a graph with a walk would teach that the bare vertex alone spoils
+// it: no kind has one where the count leaves room for a graph without. Judged by the oracle.
+TEST(RandomGraph, NoKindHasAVertexWithoutEdgesUnlessTheCountAsksForIt) {
+  const struct {
+    RandomKind kind;
+    std::set<Verdict> theory;
+  } cases[] = {
+      {RandomKind::kEulerCircuit, {Verdict::kTheorem1}},
+      {RandomKind::kEulerPath, {Verdict::kTheorem2}},
+      {RandomKind::kNeither, {Verdict::kWrongDegrees, Verdict::kDisconnected}},
+  };
+  for (const auto& c : cases) {
+    for (int n = std::max(4, MinimumCount(c.kind)); n <= 10; ++n) {
+      std::set<Verdict> seen;
+      for (int seed = 0; seed < kSeeds; ++seed) {
+        const Graph graph = RandomGraph(c.kind, n, static_cast<std::uint32_t>(seed));
+        const std::string where = Name(c.kind) + ", n " + std::to_string(n) + ", seed " +
+                                  std::to_string(seed) + ": " + MatrixOf(graph);
+        const EulerGraph judged = GraphOfMatrix(MatrixOf(graph));
+        ASSERT_EQ(judged.n, n) << where;
+        for (int v = 1; v <= n; ++v) EXPECT_GT(judged.Degree(v), 0) << where << ", vertex " << v;
+        const Verdict verdict = Judge(judged).verdict;
+        EXPECT_TRUE(c.theory.contains(verdict)) << where;
+        seen.insert(verdict);
+      }
+      // Without an Euler walk: for too many odd degrees, and from 5 vertices on for pieces too.
+      if (c.kind == RandomKind::kNeither && n >= 5) {
+        EXPECT_EQ(seen, c.theory) << Name(c.kind) << ", n " << n;
+      }
+    }
+  }
+  // On 3 vertices every graph without a bare vertex has a circuit or a path; on 1 or 2 only the
+  // graph without edges has neither.
+  for (int seed = 0; seed < kSeeds; ++seed) {
+    const Explanation e = Explain(RandomGraph(RandomKind::kNeither, 3, std::uint32_t(seed)));
+    EXPECT_EQ(e.isolated.size(), 1u);
+  }
+}
+
 // Why a graph of the kind "neither" is not Eulerian, by the explanation's findings.
 std::string ReasonOf(const Explanation& e) {
   if (!e.isolated.empty()) return "vertex without edges";
-  if (e.pieces.size() == 1 && e.odd.size() >= 4) return "four or more odd";
+  if (e.odd.size() >= 4) return "four or more odd";  // in one piece or more
   if (e.pieces.size() > 1 && e.odd.empty()) return "pieces, degrees even";
   if (e.pieces.size() > 1 && e.odd.size() == 2) return "pieces, two odd";
   return "other";
@@ -124,11 +169,11 @@ TEST(RandomGraph, GraphsWithoutAnEulerWalkFailForVariedReasons) {
     int n;
     std::set<std::string> reasons;
   } cases[] = {
-      {3, {"vertex without edges"}},
-      {4, {"vertex without edges", "four or more odd"}},
-      {5, {"vertex without edges", "four or more odd", "pieces, two odd"}},
-      {6, {"vertex without edges", "four or more odd", "pieces, two odd", "pieces, degrees even"}},
-      {10, {"vertex without edges", "four or more odd", "pieces, two odd", "pieces, degrees even"}},
+      {3, {"vertex without edges"}},  // every graph on 3 without one has a circuit or a path
+      {4, {"four or more odd"}},
+      {5, {"four or more odd", "pieces, two odd"}},
+      {6, {"four or more odd", "pieces, two odd", "pieces, degrees even"}},
+      {10, {"four or more odd", "pieces, two odd", "pieces, degrees even"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("n " + std::to_string(c.n));

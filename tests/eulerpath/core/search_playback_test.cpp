@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,45 +54,83 @@ TEST_F(BowTie, EachFrameShowsWhereTheSearchStandsAndWhatItWrote) {
     Edges consumed;
     int lines;
     int appended;
+    std::pair<int, int> written;
+    std::pair<int, int> back;
     const char* text;
   } cases[] = {
-      {0, 1, {1}, {}, 0, -1, "Шаг 0 из 13: поиск начинается в вершине 1"},
+      {0, 1, {1}, {}, 0, -1, {0, 0}, {0, 0}, "Шаг 0 из 13: поиск начинается в вершине 1"},
       {2,
        3,
        {1, 2, 3},
        {{1, 2}, {2, 3}},
        0,
        -1,
+       {0, 0},
+       {0, 0},
        "Шаг 2 из 13: из вершины 2 по ребру 2-3 в вершину 3"},
+      // Stuck at 1 with 3-4, 4-5 and 3-5 left: the route ends here only for now.
       {4,
        3,
        {1, 2, 3},
        {{1, 2}, {2, 3}, {1, 3}},
        0,
        -1,
-       "Шаг 4 из 13: у вершины 1 не осталось рёбер: здесь маршрут кончается, строка в список не "
-       "добавляется"},
+       {0, 0},
+       {1, 3},
+       "Шаг 4 из 13: у вершины 1 не осталось рёбер, а пройдены ещё не все: маршрут кончается "
+       "здесь только пока, строка в список не добавляется. Поиск вернулся к вершине 3: у неё ещё "
+       "есть рёбра, и обход, найденный из неё, будет вклеен в маршрут в вершине 3"},
+      {5,
+       4,
+       {1, 2, 3, 4},
+       {{1, 2}, {2, 3}, {1, 3}, {3, 4}},
+       0,
+       -1,
+       {0, 0},
+       {0, 0},
+       "Шаг 5 из 13: поиск вернулся к вершине 3, у которой ещё есть рёбра, и начинает из неё "
+       "обход, который будет вклеен в маршрут в вершине 3: из вершины 3 по ребру 3-4 в вершину 4"},
+      // The closed walk is back at 3 and spliced in: the line is 1-3, the edge gone back over 3-5.
       {8,
        5,
        {1, 2, 3, 4, 5},
        {{1, 2}, {2, 3}, {1, 3}, {3, 4}, {4, 5}, {3, 5}},
        1,
        0,
-       "Шаг 8 из 13: у вершины 3 не осталось рёбер, в список добавлена строка 1-3"},
+       {1, 3},
+       {3, 5},
+       "Шаг 8 из 13: обход 3 → 4 → 5 → 3 вклеен в маршрут между 3 и 1. Вершина 3 закончена; "
+       "перед ней закончилась вершина 1, поэтому в список добавлена строка 1-3"},
+      {9,
+       4,
+       {1, 2, 3, 4},
+       {{1, 2}, {2, 3}, {1, 3}, {3, 4}, {4, 5}, {3, 5}},
+       2,
+       1,
+       {3, 5},
+       {5, 4},
+       "Шаг 9 из 13: вершина 5 закончена; перед ней закончилась вершина 3, поэтому в список "
+       "добавлена строка 3-5"},
       {13,
        1,
        {},
        {{1, 2}, {2, 3}, {1, 3}, {3, 4}, {4, 5}, {3, 5}},
        6,
        5,
-       "Шаг 13 из 13: у вершины 1 не осталось рёбер, в список добавлена строка 2-1"},
+       {2, 1},
+       {0, 0},
+       "Шаг 13 из 13: вершина 1 закончена; перед ней закончилась вершина 2, поэтому в список "
+       "добавлена строка 2-1"},
       {99,
        1,
        {},
        {{1, 2}, {2, 3}, {1, 3}, {3, 4}, {4, 5}, {3, 5}},
        6,
        5,
-       "Шаг 13 из 13: у вершины 1 не осталось рёбер, в список добавлена строка 2-1"},
+       {2, 1},
+       {0, 0},
+       "Шаг 13 из 13: вершина 1 закончена; перед ней закончилась вершина 2, поэтому в список "
+       "добавлена строка 2-1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.step);
@@ -102,8 +141,120 @@ TEST_F(BowTie, EachFrameShowsWhereTheSearchStandsAndWhatItWrote) {
     EXPECT_EQ(frame.consumed, c.consumed);
     EXPECT_EQ(frame.lines, c.lines);
     EXPECT_EQ(frame.appended, c.appended);
+    EXPECT_EQ(frame.written, c.written);
+    EXPECT_EQ(frame.back, c.back);
     EXPECT_EQ(frame.text, c.text);
   }
+}
+
+TEST_F(BowTie, TheOpenCallsReadAsALineOfVertices) {
+  EXPECT_EQ(At(0).openCalls, "Открытые вызовы: 1");
+  EXPECT_EQ(At(7).openCalls, "Открытые вызовы: 1 → 2 → 3 → 4 → 5 → 3");
+  EXPECT_EQ(At(10).openCalls, "Открытые вызовы: 1 → 2 → 3");
+  EXPECT_EQ(At(13).openCalls, "Открытых вызовов нет: поиск окончен");
+}
+
+// The edge a line "p-a" names.
+std::pair<int, int> EdgeOfLine(const std::string& line) {
+  const auto dash = line.find('-');
+  return {std::stoi(line.substr(0, dash)), std::stoi(line.substr(dash + 1))};
+}
+
+// Every step of a solve, against the answer it wrote: a step that writes a line marks that line's
+// edge and says why; the lines before it are written, the others not yet; a vertex finished with
+// edges still to walk speaks of the splice, and so does the step that ends a closed walk.
+TEST(SearchPlayback, EachLineWrittenIsMarkedAndASpliceIsTold) {
+  const struct {
+    const char* name;
+    int n;
+    const char* edges;
+    int splices;  // closed walks spliced in
+  } cases[] = {
+      {"two triangles sharing 3", 5, "1-2 2-3 1-3 3-4 4-5 3-5", 1},
+      {"two triangles sharing 2, the way back two vertices long", 5, "1-2 2-3 1-3 2-4 4-5 2-5", 1},
+      {"house", 5, "1-2 1-5 2-3 3-4 4-5 2-5", 0},
+      // 1-2-3-1-4-2-5-1, stuck at 1; 5-3-4-5 spliced in at 5.
+      {"K5", 5, "1-2 1-3 1-4 1-5 2-3 2-4 2-5 3-4 3-5 4-5", 1},
+      {"a chain of three triangles, spliced twice", 7, "1-2 2-3 1-3 3-4 4-5 3-5 5-6 6-7 5-7", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputWindow w;
+    w.Enter(c.n, c.edges);
+    w.ops.Button2Click();
+    w.ops.Button3Click();
+    const std::vector<SearchStep>& steps = w.controls.state.SearchSteps();
+    const std::vector<std::string> lines = w.controls.answer();
+    ASSERT_FALSE(lines.empty());
+    int spliced = 0;
+    for (int step = 1; step <= static_cast<int>(steps.size()); ++step) {
+      SCOPED_TRACE(step);
+      const PlaybackFrame frame = FrameAt(steps, step);
+      const SearchStep& last = steps[step - 1];
+      const bool edgesLeft =
+          std::any_of(steps.begin() + step, steps.end(),
+                      [](const SearchStep& s) { return s.kind == SearchStep::Kind::kGo; });
+      if (last.kind == SearchStep::Kind::kGo) {
+        EXPECT_EQ(frame.written, std::make_pair(0, 0));
+        EXPECT_EQ(frame.back, std::make_pair(0, 0));
+        continue;
+      }
+      // Gone back from the finished vertex to the call that is open now.
+      if (!frame.open.empty()) {
+        EXPECT_EQ(frame.back, std::make_pair(last.from, frame.open.back()));
+      }
+      if (last.line < 0) {
+        EXPECT_EQ(frame.written, std::make_pair(0, 0));
+        EXPECT_EQ(frame.lines, 0);
+        EXPECT_EQ(frame.text.find("вклеен") != std::string::npos, edgesLeft) << frame.text;
+        EXPECT_EQ(frame.text.find("только пока") != std::string::npos, edgesLeft) << frame.text;
+        continue;
+      }
+      ASSERT_EQ(frame.appended, last.line);
+      EXPECT_EQ(frame.lines, last.line + 1);  // the lines after it not yet written
+      EXPECT_EQ(frame.written, EdgeOfLine(lines[last.line])) << frame.text;
+      const auto [p, a] = frame.written;
+      EXPECT_EQ(a, last.from);
+      const std::pair<int, int> edge{std::min(p, a), std::max(p, a)};
+      EXPECT_NE(std::find(frame.consumed.begin(), frame.consumed.end(), edge),
+                frame.consumed.end());
+      const std::string why = "ершина " + std::to_string(a) +
+                              " закончена; перед ней закончилась вершина " + std::to_string(p) +
+                              ", поэтому в список добавлена строка " + lines[last.line];
+      EXPECT_TRUE(frame.text.ends_with(why)) << frame.text;
+      if (frame.text.find(" вклеен в маршрут между " + std::to_string(a) + " и " +
+                          std::to_string(p) + ". ") != std::string::npos) {
+        ++spliced;
+        EXPECT_NE(frame.written, frame.back);  // the line is not the edge just gone back over
+      }
+    }
+    EXPECT_EQ(spliced, c.splices);
+  }
+}
+
+TEST(SearchPlayback, AReturnSeveralVerticesLongIsNamedWhereTheClosedWalkBegins) {
+  InputWindow w;
+  w.Enter(5, "1-2 2-3 1-3 2-4 4-5 2-5");
+  w.ops.Button2Click();
+  w.ops.Button3Click();
+  const std::vector<SearchStep>& steps = w.controls.state.SearchSteps();
+  const auto text = [&](int step) { return FrameAt(steps, step).text; };
+  // 1-2-3-1, stuck at 1; 3 has no edge either; back at 2 the walk 2-4-5-2 begins.
+  EXPECT_EQ(text(4),
+            "Шаг 4 из 13: у вершины 1 не осталось рёбер, а пройдены ещё не все: маршрут кончается "
+            "здесь только пока, строка в список не добавляется. Поиск вернётся назад к вершине, у "
+            "которой ещё есть рёбра, и обход, найденный оттуда, будет вклеен в маршрут в этой "
+            "вершине");
+  EXPECT_EQ(text(5),
+            "Шаг 5 из 13: вершина 3 закончена; перед ней закончилась вершина 1, поэтому в список "
+            "добавлена строка 1-3");
+  EXPECT_EQ(text(6),
+            "Шаг 6 из 13: поиск вернулся к вершине 2, у которой ещё есть рёбра, и начинает из неё "
+            "обход, который будет вклеен в маршрут в вершине 2: из вершины 2 по ребру 2-4 в "
+            "вершину 4");
+  EXPECT_EQ(text(9),
+            "Шаг 9 из 13: обход 2 → 4 → 5 → 2 вклеен в маршрут между 2 и 3. Вершина 2 закончена; "
+            "перед ней закончилась вершина 3, поэтому в список добавлена строка 3-2");
 }
 
 TEST_F(BowTie, ASolveAgainRecordsTheStepsAnewAndAnEditKeepsThem) {

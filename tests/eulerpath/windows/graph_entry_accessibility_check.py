@@ -6,7 +6,10 @@ without a key pressed; a wrong text brings the error box, announced as an alert,
 dialog open with the text as it was set; «Отмена» closes it; an example from the same menu's
 «Примеры» fills the grid; a count set by mistake is undone by the same menu's «Отменить»; the graph
 copied out as text and pasted back by the same menu comes back whole; «Лист заданий…» from the
-same menu opens its dialog with every control named, and its «Закрыть» closes it.
+same menu opens its dialog with every control named, and its «Закрыть» closes it; the butterfly
+solved and played back by the picture's buttons is heard stuck at 1 with the right wing spliced in
+at 3, the open calls read as a line and the answer list's caret on the line just written, the list
+whole.
 
 Run by atspi_under_xvfb.sh with the program started.
 """
@@ -100,7 +103,7 @@ def check():
 
     choose_in_grid_menu(events, form2, grid, "Примеры", "Бабочка")
     wait_for("the butterfly in the grid",
-             lambda: matrix(grid) == "01111/10100/11000/10001/10010" and
+             lambda: matrix(grid) == "01100/10100/11011/00101/00110" and
              count.queryText().getText(0, -1) == "5")
     print("example from the grid's menu:", matrix(grid))
 
@@ -112,7 +115,7 @@ def check():
 
     def butterfly_back(how):
         wait_for(f"the butterfly {how}",
-                 lambda: matrix(grid) == "01111/10100/11000/10001/10010" and
+                 lambda: matrix(grid) == "01100/10100/11011/00101/00110" and
                  count.queryText().getText(0, -1) == "5")
 
     # A count set by mistake, and «Отменить» from the same menu.
@@ -142,6 +145,48 @@ def check():
     press(find(sheet, "push button", "Закрыть"))
     wait_for("the worksheet dialog to close", lambda: not find_all(app, "dialog", "Лист заданий"))
     print("the worksheet dialog: every control named, closed by its button")
+
+    # The butterfly solved and its search played back by the buttons' actions: the walk round the
+    # left wing is stuck at 1, and the right wing is heard spliced in at 3.
+    press(find(form2, "push button", "Проверка"))
+    alert = wait_for("the verdict box", lambda: next(iter(find_all(app, "alert")), None))
+    press(find(alert, "push button", "OK"))
+    wait_for("the verdict box to close", lambda: not find_all(app, "alert"))
+    press(find(form2, "push button", "Решить задачу"))
+    answer = find(find(app, None, "Ответ"), "text", "Конечный список рёбер")
+    activate(form2, 5, 5)
+    keys("F2")
+    form5 = find(app, None, "Рисунок графа")
+    drawing = find(form5, None, "Граф является Эйлеровым по 1 теореме")
+
+    def pressed_when_enabled(name):
+        button = find(form5, "push button", name)
+        wait_for(f"«{name}» enabled", lambda: button.getState().contains(pyatspi.STATE_ENABLED))
+        press(button)
+
+    pressed_when_enabled("В начало")
+    wait_for("step 0 read", lambda: drawing.description.startswith("Шаг 0 из 13: "))
+    heard = {}
+    for step in range(1, 9):
+        pressed_when_enabled("Шаг вперёд")
+        heard[step] = wait_for(f"step {step} read", lambda: next(
+            (line for line in drawing.description.split("\n")
+             if line.startswith(f"Шаг {step} из 13: ")), None))
+    expect("только пока" in heard[4] and "вклеен" in heard[4] and "вершине 3" in heard[4],
+           f"stuck at 1 the drawing reads {heard[4]!r}")
+    expect(heard[8].startswith("Шаг 8 из 13: обход 3 → 4 → 5 → 3 вклеен в маршрут между 3 и 1.")
+           and heard[8].endswith("в список добавлена строка 1-3"),
+           f"at the splice the drawing reads {heard[8]!r}")
+    calls = "Открытые вызовы: 1 → 2 → 3 → 4 → 5"
+    find(form5, "label", calls)
+    expect(calls in drawing.description.split("\n"),
+           f"the drawing's description holds no {calls!r}: {drawing.description!r}")
+    text = answer.queryText()
+    line = text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0].strip()
+    expect(line == "1-3", f"at the splice the answer list's caret is on {line!r}")
+    expect(text.getText(0, -1).split() == ["1-3", "3-5", "5-4", "4-3", "3-2", "2-1"],
+           f"the answer list reads {text.getText(0, -1)!r} while played back")
+    print("the butterfly played back:", heard[4], "/", heard[8], "/", calls)
 
 
 if __name__ == "__main__":

@@ -244,7 +244,7 @@ void GraphFilesWindowTest::refusesBadFilesChangingNothing_data() {
   QTest::newRow("CSV with a 2") << "t.csv" << QByteArray("0,1\n2,0\n")
                                 << unopened.arg("t.csv") +
                                        "строка 2: в матрице смежности могут стоять только 0 и 1, "
-                                       "а в столбце 1 стоит 2; рёбра пишут через дефис: 1-2, 2-3.";
+                                       "а в столбце 1 стоит «2»; рёбра пишут через дефис: 1-2, 2-3.";
   QTest::newRow("missing") << "нет.txt" << QByteArray()
                            << unopened.arg("нет.txt") + "такого файла нет.";
 }

@@ -14,6 +14,7 @@
 #include <QTextBlock>
 #include <algorithm>
 #include <memory>
+#include <numeric>
 #include <set>
 #include <utility>
 #include <vector>
@@ -52,11 +53,33 @@ Replayed Replay(const std::vector<SearchStep>& steps, int step) {
   return r;
 }
 
-// The line highlighted in the answer list, -1 for none.
+// The line highlighted in the answer list, -1 for none, -2 for more than one.
 int HighlightedLine(const QPlainTextEdit& memo) {
-  const QList<QTextEdit::ExtraSelection> selections = memo.extraSelections();
-  if (selections.isEmpty()) return -1;
-  return selections.size() == 1 ? selections.front().cursor.blockNumber() : -2;
+  int line = -1;
+  for (const QTextEdit::ExtraSelection& mark : memo.extraSelections()) {
+    if (mark.format.background().style() == Qt::NoBrush) continue;
+    line = line == -1 ? mark.cursor.blockNumber() : -2;
+  }
+  return line;
+}
+
+// The lines of the answer list shown greyed, in order.
+std::vector<int> GreyedLines(const QPlainTextEdit& memo) {
+  std::set<int> lines;
+  for (const QTextEdit::ExtraSelection& mark : memo.extraSelections()) {
+    if (!mark.format.hasProperty(QTextFormat::ForegroundBrush)) continue;
+    const QTextDocument& document = *memo.document();
+    const int first = document.findBlock(mark.cursor.selectionStart()).blockNumber();
+    const int last = document.findBlock(mark.cursor.selectionEnd()).blockNumber();
+    for (int line = first; line <= last; ++line) lines.insert(line);
+  }
+  return {lines.begin(), lines.end()};
+}
+
+// The edge an answer line "p-a" names.
+std::pair<int, int> EdgeOfLine(const QString& line) {
+  const QStringList ends = line.split(QLatin1Char('-'));
+  return {ends.value(0).toInt(), ends.value(1).toInt()};
 }
 
 QString Description(QWidget& widget) {
@@ -83,6 +106,8 @@ class PlaybackTest : public ProgramTest {
   void playsToTheEndAtTheChosenPace();
   void aChangeOfTheMatrixEndsThePlayback();
   void aScreenReaderStepsAndHearsTheStep();
+  void theAnswerListLooksAsBeforeOnceThePictureCloses();
+  void aLongSearchIsNotOneOrangeMass();
 
  private:
   PlaybackBar& bar() { return *picture().Playback; }
@@ -141,6 +166,26 @@ void PlaybackTest::checkStep(int step) {
     const QTextBlock block = program_->form4.Memo1->document()->findBlockByNumber(line);
     QCOMPARE(block.text(), Shown(state.AnswerLines()[line]));
   }
+  // The lines not written yet are greyed, the text of the list whole.
+  int written = 0;
+  for (int i = 0; i < step; ++i) {
+    if (steps[i].kind == SearchStep::Kind::kFinish && steps[i].line >= 0)
+      written = steps[i].line + 1;
+  }
+  std::vector<int> unwritten;
+  for (int i = written; i < static_cast<int>(state.AnswerLines().size()); ++i)
+    unwritten.push_back(i);
+  QCOMPARE(GreyedLines(*program_->form4.Memo1), unwritten);
+  QStringList whole;
+  for (const std::string& text : state.AnswerLines()) whole << Shown(text);
+  QCOMPARE(program_->form4.Memo1->toPlainText(), whole.join(QLatin1Char('\n')));
+  // Stuck with edges still to walk: the route ends there only for now, a closed walk is spliced.
+  const bool edgesLeft = std::any_of(steps.begin() + step, steps.end(), [](const SearchStep& s) {
+    return s.kind == SearchStep::Kind::kGo;
+  });
+  if (step > 0 && steps[step - 1].kind == SearchStep::Kind::kFinish && edgesLeft) {
+    QVERIFY2(sentence.contains(QStringLiteral("вклеен")), qPrintable(sentence));
+  }
 
   const std::optional<PlaybackFrame>& shown = picture().Canvas->ShownPlaybackFrame();
   if (step == total) {
@@ -154,6 +199,31 @@ void PlaybackTest::checkStep(int step) {
   QCOMPARE(shown->open, expected.open);
   QCOMPARE(shown->current, expected.open.back());
   QCOMPARE(Edges(shown->consumed.begin(), shown->consumed.end()), expected.walked);
+  // The edge marked as just written is the edge of the line written.
+  const std::pair<int, int> none{0, 0};
+  QCOMPARE(shown->written, line >= 0 ? EdgeOfLine(Shown(state.AnswerLines()[line])) : none);
+  QStringList open;
+  for (int v : expected.open) open << QString::number(v);
+  // Whole for a screen reader, on the label as far as it has room.
+  const QString openCalls = QStringLiteral("Открытые вызовы: ") + open.join(QStringLiteral(" → "));
+  QCOMPARE(bar().OpenCallsLabel->accessibleName(), openCalls);
+  const QString shownCalls = bar().OpenCallsLabel->text();
+  QVERIFY2(shownCalls == openCalls ||
+               (shownCalls.startsWith(QStringLiteral("Открытые вызовы: … → ")) &&
+                openCalls.endsWith(shownCalls.mid(shownCalls.indexOf(QStringLiteral("…")) + 1))),
+           qPrintable(shownCalls));
+  QVERIFY2(Description(*picture().Canvas).startsWith(sentence + QLatin1Char('\n') + openCalls),
+           qPrintable(Description(*picture().Canvas)));
+  // The step numbers on the edges walked so far, and on no other.
+  const std::vector<int> numbers = picture().Canvas->MarkerNumbers();
+  std::vector<int> drawn;
+  for (int number : numbers) {
+    if (number != 0) drawn.push_back(number);
+  }
+  std::sort(drawn.begin(), drawn.end());
+  std::vector<int> walked(expected.walked.size());
+  std::iota(walked.begin(), walked.end(), 1);
+  QCOMPARE(drawn, walked);
   QVERIFY2(Description(*picture().Canvas).startsWith(sentence + QLatin1Char('\n')),
            qPrintable(Description(*picture().Canvas)));
 }
@@ -164,6 +234,7 @@ void PlaybackTest::stepsThroughTheSearchWithButtonsAndKeys_data() {
   QTest::newRow("triangle") << 3 << QStringLiteral("1-2 2-3 1-3");
   QTest::newRow("house") << 5 << QStringLiteral("1-2 1-5 2-3 3-4 4-5 2-5");
   QTest::newRow("two triangles sharing 3") << 5 << QStringLiteral("1-2 2-3 1-3 3-4 4-5 3-5");
+  QTest::newRow("K5") << 5 << QStringLiteral("1-2 1-3 1-4 1-5 2-3 2-4 2-5 3-4 3-5 4-5");
 }
 
 void PlaybackTest::stepsThroughTheSearchWithButtonsAndKeys() {
@@ -337,6 +408,81 @@ void PlaybackTest::aScreenReaderStepsAndHearsTheStep() {
   PressAccessibly(*bar().LastButton);
   QTRY_COMPARE(bar().Step(), bar().Total());
   checkStep(bar().Total());
+}
+
+void PlaybackTest::theAnswerListLooksAsBeforeOnceThePictureCloses() {
+  solve(5, QStringLiteral("1-2 2-3 1-3 3-4 4-5 3-5"));
+  QPlainTextEdit& memo = *program_->form4.Memo1;
+  const QString lines = memo.toPlainText();
+  user::Click(*bar().FirstButton);
+  QCOMPARE(GreyedLines(memo), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  bar().GoTo(8);  // 3-4-5-3 spliced in, the line 1-3 written
+  QCOMPARE(GreyedLines(memo), (std::vector<int>{1, 2, 3, 4, 5}));
+  QCOMPARE(HighlightedLine(memo), 0);
+  // The greyed text is whole and selectable, as the list always is.
+  memo.selectAll();
+  QCOMPARE(memo.textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')),
+           lines);
+
+  picture().close();
+  QVERIFY(memo.extraSelections().isEmpty());
+  QCOMPARE(memo.toPlainText(), lines);
+  // Opened again on the same step: the list follows it again.
+  program_->forms.ShowPicture();
+  QVERIFY(QTest::qWaitForWindowExposed(&picture()));
+  QCOMPARE(bar().Step(), 8);
+  QCOMPARE(GreyedLines(memo), (std::vector<int>{1, 2, 3, 4, 5}));
+  // At the end every line is written.
+  user::Click(*bar().LastButton);
+  QCOMPARE(GreyedLines(memo), std::vector<int>{});
+  QCOMPARE(HighlightedLine(memo), 5);
+  // Leaving the input window takes the picture with it.
+  user::Click(*bar().BackButton);
+  QCOMPARE(GreyedLines(memo), std::vector<int>{5});
+  user::Click(*input().Button1);
+  QVERIFY(memo.extraSelections().isEmpty());
+}
+
+void PlaybackTest::aLongSearchIsNotOneOrangeMass() {
+  // All pairs of 10 vertices but 1-2, 3-4, ..., 9-10: 40 edges, every degree 8.
+  QStringList edges;
+  for (int a = 1; a <= 10; ++a) {
+    for (int b = a + 1; b <= 10; ++b) {
+      if (!(a % 2 == 1 && b == a + 1)) edges << QStringLiteral("%1-%2").arg(a).arg(b);
+    }
+  }
+  solve(10, edges.join(QLatin1Char(' ')));
+  // Where the most calls are open: the search has gone deepest.
+  int deepest = 0;
+  std::size_t most = 0;
+  for (int step = 0; step <= bar().Total(); ++step) {
+    const PlaybackFrame frame = FrameAt(program_->forms.State().SearchSteps(), step);
+    if (frame.open.size() > most) {
+      most = frame.open.size();
+      deepest = step;
+    }
+  }
+  QVERIFY(most > 30);
+  bar().GoTo(deepest);
+  const QImage image = picture().Canvas->Image(1).convertToFormat(QImage::Format_RGB32);
+  int orange = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (std::abs(c.red() - 0xe6) < 40 && std::abs(c.green() - 0x7e) < 40 &&
+          std::abs(c.blue() - 0x22) < 60)
+        ++orange;
+    }
+  }
+  const double share = double(orange) / (image.width() * image.height());
+  qInfo("orange share at step %d of %d with %zu calls open: %.3f", deepest, bar().Total(), most,
+        share);
+  QVERIFY2(share < 0.08, qPrintable(QString::number(share)));
+  // Every edge walked shows its number.
+  const std::vector<int> numbers = picture().Canvas->MarkerNumbers();
+  QCOMPARE(static_cast<std::size_t>(
+               std::count_if(numbers.begin(), numbers.end(), [](int n) { return n > 0; })),
+           picture().Canvas->ShownPlaybackFrame()->consumed.size());
 }
 
 GROUPED_TEST_MAIN(PlaybackTest);
