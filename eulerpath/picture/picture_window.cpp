@@ -48,12 +48,8 @@ PictureWindow::PictureWindow(platform::qt::Dispatcher& dispatcher, InputState& s
       this);
   layout()->addWidget(Riddle);
   modeChanged();
-  if (!Playback->isHidden()) fitPlayback();
-  dispatcher_.Bind(Playback, &PlaybackBar::Offered, this, [this] {
-    modeChanged();
-    fitPlayback();
-  });
-  dispatcher_.Bind(Playback, &PlaybackBar::RoomChanged, this, [this] { fitPlayback(); });
+  fitRoomBelow();
+  dispatcher_.Bind(Playback, &PlaybackBar::Offered, this, [this] { modeChanged(); });
   // One mode at a time: starting one ends the other, and the playback waits while one runs.
   dispatcher_.Bind(Trace, &TraceBar::RunningChanged, this, [this](bool running) {
     if (running) Riddle->End();
@@ -121,8 +117,12 @@ void PictureWindow::setupActions() {
                    [this](bool hide) { Canvas->SetAnswerHiddenUntilChecked(hide); });
   dispatcher_.Bind(FullScreenAction, &QAction::toggled, this,
                    [this](bool on) { setFullScreen(on); });
-  QObject::connect(&platform::qt::Zoom::Program(), &platform::qt::Zoom::Changed, this,
-                   [this] { sizeTexts(); });
+  QObject::connect(&platform::qt::Zoom::Program(), &platform::qt::Zoom::Changed, this, [this] {
+    sizeTexts();
+    // Given back the size it had where a trip of zoom steps started: the room below the drawing
+    // it had there comes back with it.
+    if (platform::qt::Zoom::Program().GaveBackPlace(*this)) roomBelow_ = wantedRoomBelow();
+  });
 }
 
 void PictureWindow::setFullScreen(bool on) {
@@ -144,17 +144,25 @@ void PictureWindow::changeEvent(QEvent* event) {
   }
 }
 
+bool PictureWindow::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  // The layout has taken in a change of what stands below the drawing: a bar came or went, or
+  // its texts need another height.
+  if (event->type() == QEvent::LayoutRequest) fitRoomBelow();
+  return handled;
+}
+
 void PictureWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   sizeTexts();
 }
 
 int PictureWindow::SentenceHeight() const {
-  // The verdict is as high as the drawing's height over 34, between 13 and 40 pixels; the
-  // window's height less what it grew by for the bar bounds the drawing's from above, and does not
-  // change as the bar comes and goes.
-  const int verdict =
-      static_cast<int>(std::ceil(std::clamp((height() - playbackRoom_) / 34.0, 13.0, 40.0)));
+  // The verdict is as high as the drawing's height over 34, between 13 and 40 pixels. The
+  // window's height less what it grew by for the bars bounds the drawing's from above, and does not
+  // change as they come and go; on the full screen the screen's height does.
+  const int bound = isFullScreen() ? height() : height() - roomBelow_;
+  const int verdict = static_cast<int>(std::ceil(std::clamp(bound / 34.0, 13.0, 40.0)));
   return std::max(verdict, platform::qt::Zoom::Program().Scaled(13));
 }
 
@@ -165,12 +173,20 @@ void PictureWindow::sizeTexts() {
       isFullScreen() ? std::max(platform::qt::Zoom::Program().Scaled(11), height() / 50) : 0);
 }
 
-void PictureWindow::fitPlayback() {
-  // The playback's bar and «Пройти самому» beside it come and go together.
-  const int wanted = Playback->isHidden() ? 0
-                                          : Playback->sizeHint().height() + layout()->spacing() +
-                                                Trace->sizeHint().height() + layout()->spacing();
-  int grow = wanted - playbackRoom_;
+int PictureWindow::wantedRoomBelow() const {
+  int wanted = 0;
+  for (const QWidget* below : {static_cast<QWidget*>(Playback), static_cast<QWidget*>(Trace),
+                               static_cast<QWidget*>(Riddle)}) {
+    if (!below->isHidden()) wanted += below->sizeHint().height() + layout()->spacing();
+  }
+  return wanted;
+}
+
+void PictureWindow::fitRoomBelow() {
+  if (isFullScreen() || isMinimized()) return;  // the screen is the room there
+  const int wanted = wantedRoomBelow();
+  int grow = wanted - roomBelow_;
+  if (grow == 0) return;
   if (grow > 0 && screen()) {
     // No lower than the screen's bottom, nor, before the first show, taller than the screen: there
     // the drawing gives up the room.
@@ -180,7 +196,7 @@ void PictureWindow::fitPlayback() {
                          : area.height() - height() - platform::qt::FrameBorder(*this).height();
     grow = std::clamp(room, 0, grow);
   }
-  playbackRoom_ += grow;
+  roomBelow_ += grow;
   resize(width(), std::max(height() + grow, minimumHeight()));
   // Its frame too, where the window system has not framed it yet.
   if (grow > 0) platform::qt::KeepOnScreen(*this);

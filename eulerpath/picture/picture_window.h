@@ -70,15 +70,19 @@ class PictureWindow : public QWidget {
   int SentenceHeight() const;
 
  protected:
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
   void setupWindow();
   void setupActions();
-  // The playback bar came, went or changed its height: the window grows or shrinks by as much, so
-  // that the drawing keeps its size, as far as the screen has room.
-  void fitPlayback();
+  // What stands below the drawing (the playback's bar, «Пройти самому», a riddle) came, went or
+  // changed its height: the window grows or shrinks by as much, so that the drawing keeps its
+  // size, as far as the screen has room.
+  void fitRoomBelow();
+  // The height of what stands below the drawing now, with the layout's spacing.
+  int wantedRoomBelow() const;
   void copyPicture();
   void savePicture();
   void setFullScreen(bool on);
@@ -89,7 +93,7 @@ class PictureWindow : public QWidget {
   // Where the next save dialog opens, and with which type: the last choice, for this run only.
   QString saveFolder_;
   PictureType saveType_ = PictureType::kPng;
-  int playbackRoom_ = 0;  // what the window grew by for the playback bar
+  int roomBelow_ = 0;  // what the window grew by for what stands below the drawing
   RiddlePanel::Enter enterGraph_;
   // A mode of the picture started or ended: at most one runs, and the playback waits meanwhile.
   void modeChanged();

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRect>
 #include <QShortcut>
+#include <QTimer>
 #include <algorithm>
 #include <iterator>
 
@@ -107,7 +108,7 @@ void PlaybackBar::SetSentenceHeight(int pixels) {
   QFont font = StepLabel->font();
   font.setPixelSize(pixels);
   StepLabel->setFont(font);
-  StepLabel->setFixedHeight(2 * QFontMetrics(font).lineSpacing());
+  fitTexts();  // also where the font was that already, and no change comes
 }
 
 void PlaybackBar::SetButtonTextHeight(int pixels) {
@@ -156,7 +157,7 @@ void PlaybackBar::InputChanged(InputState::Changes changes) {
   sentences_.clear();
   for (int step = 0; step <= total_ && walk; ++step)
     sentences_.push_back(QString::fromStdString(FrameAt(steps, step).text));
-  fitTexts(true);
+  fitTexts();
   showStep(total_, false);
 }
 
@@ -166,14 +167,13 @@ void PlaybackBar::SetSuspended(bool suspended) {
   GoTo(total_);  // the finished walk, as without a playback
 }
 
-void PlaybackBar::fitTexts(bool tell) {
+void PlaybackBar::fitTexts() {
   const QFontMetrics metrics(StepLabel->font());
   int height = 2 * metrics.lineSpacing();
-  // The label's width as laid out; off screen the width the window will give it, beside
-  // «Воспроизвести» within the bar's margins and spacing, and the show fits it again.
-  const QWidget& window = *this->window();
-  const int width = StepLabel->isVisible() ? StepLabel->contentsRect().width()
-                                           : window.width() - PlayButton->minimumWidth() - 3 * 4;
+  // The width the window's width gives the label, beside «Воспроизвести» within the bar's margins
+  // and spacing: known at once, where the label's own width follows only when the layout has run.
+  const int button = PlayButton->sizeHint().expandedTo(PlayButton->minimumSize()).width();
+  const int width = window()->width() - button - 3 * 4;
   if (width > 0) {
     for (const QString& text : sentences_) {
       height = std::max(
@@ -183,9 +183,8 @@ void PlaybackBar::fitTexts(bool tell) {
   }
   OpenCallsLabel->setFixedHeight(QFontMetrics(OpenCallsLabel->font()).lineSpacing());
   elideOpenCalls();
-  if (StepLabel->minimumHeight() == height && StepLabel->maximumHeight() == height) return;
-  StepLabel->setFixedHeight(height);
-  if (tell && !isHidden()) emit RoomChanged();
+  if (StepLabel->minimumHeight() != height || StepLabel->maximumHeight() != height)
+    StepLabel->setFixedHeight(height);
 }
 
 void PlaybackBar::elideOpenCalls() {
@@ -211,12 +210,12 @@ void PlaybackBar::elideOpenCalls() {
 
 void PlaybackBar::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  fitTexts(true);  // the layout has given the labels their new width, which may need more lines
+  fitTexts();  // the layout has given the labels their new width
 }
 
 void PlaybackBar::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::FontChange) fitTexts(true);
+  if (event->type() == QEvent::FontChange) fitTexts();
 }
 
 void PlaybackBar::First() { GoTo(0); }
@@ -269,7 +268,10 @@ void PlaybackBar::hideEvent(QHideEvent* event) {
 
 void PlaybackBar::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  fitTexts(true);  // laid out by now
+  fitTexts();  // laid out by now
+  // And once more when the window's layout has given the sentence its width at last: it may need
+  // another line, and the window the room for it.
+  QTimer::singleShot(0, this, [this] { fitTexts(); });
   tellLines();
 }
 

@@ -90,9 +90,6 @@ class PlaybackBar : public QWidget, private InputState::Observer {
   void PlayedLinesShown(int written, int appended);
   // The bar came (there is a walk to play) or went.
   void Offered(bool shown);
-  // The bar needs another height for a new playback's texts or a new letter size: the window
-  // may make room. Not told for a change of the window's width.
-  void RoomChanged();
 
  protected:
   void hideEvent(QHideEvent* event) override;
@@ -114,8 +111,9 @@ class PlaybackBar : public QWidget, private InputState::Observer {
   // Tells the answer window what the step shown wrote, where that changed.
   void tellLines();
   // The sentence's height: that of the longest of the whole playback at the width it has, so
-  // that the drawing keeps its size from step to step; RoomChanged where `tell` and it changed.
-  void fitTexts(bool tell);
+  // that the drawing keeps its size from step to step. The window hears of a new height through
+  // its layout.
+  void fitTexts();
   // The open calls of the step shown, on the one line the label has.
   void elideOpenCalls();
 

@@ -23,7 +23,11 @@ click() {
 # "left top right bottom" of window $1 with its frame.
 frame() {
   local x y w h fl fr ft fb
-  eval "$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^\([XYWH]\)[A-Z]*=/\1=/p' | tr XYWH xywh)"
+  # The client's absolute place from xwininfo: xdotool's is off by the title bar under openbox.
+  x=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left X: *//p')
+  y=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *//p')
+  w=$(xwininfo -id "$1" | sed -n 's/.*Width: *//p')
+  h=$(xwininfo -id "$1" | sed -n 's/.*Height: *//p')
   read -r fl fr ft fb <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
   echo $((x - fl)) $((y - ft)) $((x + w + fr)) $((y + h + fb))
 }
