@@ -62,6 +62,13 @@ PictureWindow::PictureWindow(platform::qt::Dispatcher& dispatcher, InputState& s
   setupActions();
 }
 
+PictureWindow::~PictureWindow() {
+  // What draws into the drawing leaves it first: the children would go in the order they came.
+  delete Riddle;
+  delete Trace;
+  delete Playback;
+}
+
 void PictureWindow::setupWindow() {
   setObjectName(QStringLiteral("PictureWindow"));
   setWindowTitle(QStringLiteral("Рисунок графа"));

@@ -30,6 +30,7 @@ class PictureWindow : public QWidget {
  public:
   // Shows `state` (what the input window holds) from now on.
   PictureWindow(platform::qt::Dispatcher& dispatcher, InputState& state);
+  ~PictureWindow() override;
 
   // How a riddle enters its graph in the input window: as one undo step, as any whole graph.
   void SetGraphEntry(RiddlePanel::Enter enter) { enterGraph_ = std::move(enter); }
