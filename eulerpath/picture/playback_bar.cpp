@@ -108,6 +108,8 @@ void PlaybackBar::SetSentenceHeight(int pixels) {
   QFont font = StepLabel->font();
   font.setPixelSize(pixels);
   StepLabel->setFont(font);
+  // The open calls are read with the step, from as far: on the full screen too.
+  OpenCallsLabel->setFont(font);
   fitTexts();  // also where the font was that already, and no change comes
 }
 

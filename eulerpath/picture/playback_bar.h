@@ -68,7 +68,8 @@ class PlaybackBar : public QWidget, private InputState::Observer {
 
   QLabel* StepLabel = nullptr;  // the step's sentence
 
-  // The sentence's characters `pixels` high, in two lines of them.
+  // The sentence's characters, and those of the open calls below it, `pixels` high; the sentence
+  // in two lines of them at least.
   void SetSentenceHeight(int pixels);
   // The buttons' characters `pixels` high; 0: the window's font, as the zoom sets it.
   void SetButtonTextHeight(int pixels);
