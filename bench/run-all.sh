@@ -51,8 +51,10 @@ declare -A pictureCaption=(
   [repaint]="picture 1920x1080: repaint"
   [redrawAfterAChange]="picture 1920x1080: redraw after a change"
   [layOutAndRedrawAfterANewWalk]="picture 1920x1080: solved again, laid out"
-  [playbackStep]="picture 1920x1080: one step played back")
-declare -A pictureTarget=([layOutAndRedrawAfterANewWalk]="" [playbackStep]=" (target <= 4 ms)")
+  [playbackStep]="picture 1920x1080: one step played back"
+  [tracedStep]="picture 1920x1080: a traced step checked")
+declare -A pictureTarget=([layOutAndRedrawAfterANewWalk]="" [playbackStep]=" (target <= 4 ms)"
+  [tracedStep]=" (target <= 4 ms)")
 qt_rows "$build/bench/latency/picture_repaint" pictureCaption pictureTarget " (target <= 2 ms)"
 
 # A worksheet of 12 tasks on 3 to 10 vertices made and written as a PDF.
