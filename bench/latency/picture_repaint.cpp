@@ -37,6 +37,8 @@ class PictureRepaint : public QObject {
 
  private:
   eulerpath::PictureWindow& picture() { return program_->forms.Picture(); }
+  // Sizes the window so that the drawing is 1920 by 1080 with what stands below it now.
+  void fitDrawing();
 
   std::unique_ptr<ProgramUnderTest> program_;
 };
@@ -52,11 +54,21 @@ void PictureRepaint::initTestCase() {
   input.Button2->click();
   input.Button3->click();
   program_->forms.ShowPicture();
-  // The drawing at full-screen size, the playback bar below it.
-  picture().resize(1920, 1080 + picture().height() - picture().Canvas->height());
   QVERIFY(QTest::qWaitForWindowExposed(&picture()));
+  // The drawing at full-screen size, the playback bar below it.
+  fitDrawing();
   QCOMPARE(picture().Canvas->Walk().size(), 41u);
   QCOMPARE(picture().Canvas->size(), QSize(1920, 1080));
+}
+
+void PictureRepaint::fitDrawing() {
+  // The texts below the drawing grow with the window's height, and the bars with them: a few
+  // rounds until the drawing is 1920 by 1080.
+  for (int round = 0; round < 5 && picture().Canvas->size() != QSize(1920, 1080); ++round) {
+    picture().resize(1920, 1080 + picture().height() - picture().Canvas->height());
+    QApplication::processEvents();
+    picture().layout()->activate();
+  }
 }
 
 void PictureRepaint::repaint() {
@@ -99,9 +111,8 @@ void PictureRepaint::tracedStep() {
   eulerpath::TraceBar& bar = *picture().Trace;
   bar.Start();
   // The drawing at full-screen size again, with the walk's bar below it.
-  picture().layout()->activate();
-  picture().resize(1920, 1080 + picture().height() - picture().Canvas->height());
-  QTRY_COMPARE(picture().Canvas->size(), QSize(1920, 1080));
+  fitDrawing();
+  QCOMPARE(picture().Canvas->size(), QSize(1920, 1080));
   bar.Choose(walk[0]);
   std::size_t next = 1;
   QBENCHMARK {
