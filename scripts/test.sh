@@ -6,7 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/build.sh
-ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
+# Two tests a core: most of them wait on windows, the window manager and Xvfb rather than compute
+# (on 2 cores, 85 s in place of 165 s).
+ctest --test-dir build --output-on-failure --parallel "$(($(nproc) * 2))" --timeout 600
 
 # The random event runs under the address, undefined behaviour and leak sanitizers: only what they
 # need is built. The README's longer run has a folder of its own, so neither resets the other's
@@ -18,4 +20,4 @@ cmake -S . -B build-sanitize -DBUILD_TESTING=ON -DSANITIZE=ON -DROBUSTNESS_EVENT
   >/dev/null
 cmake --build build-sanitize --parallel "$(nproc)" \
   --target eulerpath_random_events timestable_random_events
-ctest --test-dir build-sanitize -L robustness --output-on-failure --timeout 1200
+ctest --test-dir build-sanitize -L robustness --output-on-failure --parallel "$(nproc)" --timeout 1200
