@@ -101,7 +101,9 @@ void OpenList(QComboBox& box) {
 void PickFromList(QComboBox& box, int index) {
   OpenList(box);
   QAbstractItemView& list = *box.view();
-  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  // The open list takes no release within the double-click interval of the press that opened it,
+  // unless the pointer has moved on from there, as a user's does on its way to the item.
+  PointAtCell(list, 0, index);
   ClickCell(list, 0, index);
   QTRY_VERIFY(!list.window()->isVisible());
 }
