@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "platform/qt/string_grid_view.h"
+#include "tests/eulerpath/windows/committed_picture.h"
 #include "tests/eulerpath/windows/layout_table.h"
 #include "tests/support/program_test.h"
 #include "tests/support/test_group.h"
@@ -151,7 +152,7 @@ void LayoutTest::atStartOnlyTheMainWindowIsOnScreenWithPictureAndMenu() {
   QCOMPARE(stored.size(), qint64(577) * 337 * 4);
   const QImage picture = form.Image1->pixmap().toImage();
   QCOMPARE(picture.size(), QSize(577, 337));
-  const QImage committed(QStringLiteral(EULERPATH_PICTURE));
+  const QImage committed(QString::fromUtf8(CommittedPicturePath()));
   QCOMPARE(picture.convertToFormat(QImage::Format_RGB32),
            committed.convertToFormat(QImage::Format_RGB32));
   // A real picture: dark lines and numbers on a light ground, not one colour.
