@@ -11,6 +11,9 @@ scripts/install-deps.sh
 # Resources compiled into the programs carry a fixed date instead of their files' times, so that a
 # fresh clone compiles them to the same code and ccache hits (cmake/BuildSpeed.cmake).
 export QT_RCC_SOURCE_DATE_OVERRIDE=1
+# Ninja for a new build folder: it keeps both cores busy across the targets and checks a finished
+# build in a moment. A folder made before keeps the generator it was made with.
+export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
 
 werror=OFF
 [[ -n ${CI:-} ]] && werror=ON

@@ -15,7 +15,7 @@ ctest --test-dir build --output-on-failure --parallel "$(($(nproc) * 2))" --time
 # event count.
 werror=OFF
 [[ -n ${CI:-} ]] && werror=ON
-export QT_RCC_SOURCE_DATE_OVERRIDE=1  # as scripts/build.sh does
+export QT_RCC_SOURCE_DATE_OVERRIDE=1 CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}  # as scripts/build.sh
 cmake -S . -B build-sanitize -DBUILD_TESTING=ON -DSANITIZE=ON -DROBUSTNESS_EVENTS=10000 -DWERROR=$werror \
   >/dev/null
 cmake --build build-sanitize --parallel "$(nproc)" \
