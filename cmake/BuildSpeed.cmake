@@ -15,15 +15,30 @@ if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
       ${CCACHE_PROGRAM})
 endif()
 
-# precompile_qt_headers(<target> [<header>...])
-# The Qt headers most widget files of the project include, precompiled for <target>, with any
-# further headers it names (<QTest> for the widget tests). Only for targets that include Qt.
+# precompile_qt_headers(<target>) and precompile_qt_test_headers(<target>)
+# The Qt headers most widget files of the project include, compiled once for all its libraries and
+# programs, and once more with <QTest> for the widget tests and their support. The first target of
+# each kind compiles them; the others reuse that, which the compiler allows as their flags agree
+# (CMake adds -Winvalid-pch, so a header that could not be used would be reported; it is an error in
+# CI). Only for targets that include Qt.
 set(QT_PRECOMPILED_HEADERS
   <QAbstractItemView> <QAccessible> <QAction> <QApplication> <QComboBox> <QEvent> <QImage>
   <QLabel> <QLineEdit> <QMenu> <QMessageBox> <QPainter> <QPlainTextEdit> <QPointer>
   <QPushButton> <QScreen> <QString> <QTimer> <QWidget> <QWindow>)
+function(precompile_shared_headers target kind)
+  get_property(owner GLOBAL PROPERTY PRECOMPILED_HEADERS_OWNER_${kind})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${target} PRIVATE ${QT_PRECOMPILED_HEADERS} ${ARGN})
+    set_property(GLOBAL PROPERTY PRECOMPILED_HEADERS_OWNER_${kind} ${target})
+  endif()
+endfunction()
 function(precompile_qt_headers target)
-  target_precompile_headers(${target} PRIVATE ${QT_PRECOMPILED_HEADERS} ${ARGN})
+  precompile_shared_headers(${target} QT)
+endfunction()
+function(precompile_qt_test_headers target)
+  precompile_shared_headers(${target} QT_TEST <QTest>)
 endfunction()
 
 # Qt's test library defines, for every target that links it, the absolute folders of its sources
