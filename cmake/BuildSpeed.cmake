@@ -63,3 +63,14 @@ find_program(LLD_PROGRAM ld.lld)
 if(LLD_PROGRAM)
   add_link_options(-fuse-ld=lld)
 endif()
+
+# compile_tests_lightly()
+# The test code of the calling folder and those below it at the debugger's level of optimization
+# (-Og), where the build type optimizes at all: a third less compile time than -O2. The tests spend
+# their time waiting on windows rather than computing; the programs and libraries under test keep
+# the build type's level, and so does the benchmarks' own code.
+function(compile_tests_lightly)
+  if(CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
+    add_compile_options(-Og)
+  endif()
+endfunction()
