@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "tests/support/case_name.h"
+
 namespace platform {
 namespace {
 
@@ -16,7 +18,7 @@ struct TextCase {
   friend void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
 };
 
-std::string CaseName(const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; }
+using testing_support::CaseName;
 
 class ApplicationTitleOf : public ::testing::TestWithParam<TextCase> {};
 
@@ -38,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"Latin1Lowered", "/x/ÉCOLE", "École"},
                       TextCase{"FileNameStartsWithDot", "/x/.hidden", ""},
                       TextCase{"TrailingSlash", "/x/", ""}),
-    CaseName);
+    CaseName<TextCase>);
 
 class ErrorBoxTextOf : public ::testing::TestWithParam<TextCase> {};
 
@@ -60,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Количество вершин должно быть от 1 до 10."},
         TextCase{"EndsInCyrillicLetter", "Ошибка", "Ошибка."},
         TextCase{"EndsInEllipsis", "Wait\u2026", "Wait\u2026."}, TextCase{"Empty", "", ""}),
-    CaseName);
+    CaseName<TextCase>);
 
 TEST(ErrorBoxText, BrokenUtf8TailCountsAsAboveFullStop) {
   EXPECT_EQ(ErrorBoxText("x\xD0"), "x\xD0.");

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_name.h"
+
 namespace platform {
 
 void PrintTo(const Position& p, std::ostream* out) {
@@ -35,10 +37,7 @@ constexpr Size kInputFrame{347, 589};
 constexpr Size kAnswerFrame{289, 342};
 constexpr Size kVerdictFrame{195, 91};
 
-template <typename Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-  return info.param.name;
-}
+using testing_support::CaseName;
 
 struct KeepCase {
   const char* name;

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "tests/support/case_name.h"
+
 namespace platform {
 namespace {
 
@@ -21,7 +23,7 @@ struct ChoiceCase {
   friend void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.name; }
 };
 
-std::string CaseName(const ::testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; }
+using testing_support::CaseName;
 
 class ChooseWindowSystemFor : public ::testing::TestWithParam<ChoiceCase> {};
 
@@ -58,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"FallbackListTriedInOrder", "wayland;xcb", true, false, "", true, "wx"},
         ChoiceCase{"FallbackListOfNothingOpen", "wayland;xcb", false, false, "", false, "wx"},
         ChoiceCase{"EmptyEntriesOpenNothing", ";", true, true, "", false, ""}),
-    CaseName);
+    CaseName<ChoiceCase>);
 
 }  // namespace
 }  // namespace platform

@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_name.h"
+
 namespace platform {
 
 namespace {
 
-template <typename Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-  return info.param.name;
-}
+using testing_support::CaseName;
 
 struct RoundCase {
   const char* name;

@@ -10,14 +10,11 @@
 
 #include "eulerpath/core/graph_text.h"
 #include "eulerpath/core/random_graph.h"
+#include "tests/eulerpath/core/test_graphs.h"
 #include "tests/support/fake_input_controls.h"
 
 namespace eulerpath::testing {
 namespace {
-
-constexpr char kHouse[] = "1-2 1-5 2-3 3-4 4-5 2-5";  // path: 2 and 5 odd
-constexpr char kK5[] = "1-2 1-3 1-4 1-5 2-3 2-4 2-5 3-4 3-5 4-5";
-constexpr char kBowTie[] = "1-2 2-3 1-3 3-4 4-5 3-5";
 
 struct Solved {
   explicit Solved(const char* edges) {

@@ -11,16 +11,13 @@
 
 #include "eulerpath/core/graph_picture.h"
 #include "platform/core/conversions.h"
+#include "tests/eulerpath/core/test_graphs.h"
 #include "tests/support/fake_input_controls.h"
 
 namespace eulerpath::testing {
 namespace {
 
-// The count and the matrix, as "3: 011/101/110".
-std::string Shown(const InputWindow& w) {
-  const int n = w.controls.grid.ColCount() - 1;
-  return std::to_string(n) + ": " + w.Matrix(n);
-}
+using ::eulerpath::Verdict;  // the program's verdict, not the oracle's of the same name
 
 // The count box of the fake window, with the counts picked through it.
 struct RecordingCountBox : CountBox {

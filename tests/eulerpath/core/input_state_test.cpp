@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/eulerpath/core/test_graphs.h"
 #include "tests/support/fake_input_controls.h"
 
 namespace eulerpath::testing {
@@ -243,12 +244,6 @@ TEST(InputState, ACheckHoldsUntilTheMatrixChanges) {
       }
     }
   }
-}
-
-// The count and the matrix, as "3: 011/101/110".
-std::string Shown(const InputWindow& w) {
-  const int n = w.controls.grid.ColCount() - 1;
-  return std::to_string(n) + ": " + w.Matrix(n);
 }
 
 TEST(InputStateHistory, EachKindOfChangeIsOneStepBackAndForth) {

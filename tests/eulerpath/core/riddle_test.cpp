@@ -9,22 +9,13 @@
 #include <vector>
 
 #include "eulerpath/core/graph_text.h"
+#include "tests/eulerpath/core/test_graphs.h"
 
 namespace eulerpath::testing {
 namespace {
 
 using Claim = RiddleClaim;
 
-Graph G(const char* edges) {
-  std::string text(edges);
-  for (char& c : text)
-    if (c == ' ') c = '\n';
-  return ParseGraph(text).graph;
-}
-
-constexpr char kHouse[] = "1-2 1-5 2-3 3-4 4-5 2-5";  // path: 2 and 5 odd
-constexpr char kK5[] = "1-2 1-3 1-4 1-5 2-3 2-4 2-5 3-4 3-5 4-5";
-constexpr char kStar[] = "1-2 1-3 1-4";                      // four odd
 constexpr char kTwoTriangles[] = "1-2 2-3 1-3 4-5 5-6 4-6";  // all even, in two pieces
 
 TEST(GradeRiddle, GradesEachQuestionWithItsReason) {

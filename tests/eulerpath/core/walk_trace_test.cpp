@@ -12,6 +12,7 @@
 
 #include "eulerpath/core/graph_text.h"
 #include "eulerpath/core/random_graph.h"
+#include "tests/eulerpath/core/test_graphs.h"
 #include "tests/support/fake_input_controls.h"
 
 namespace eulerpath::testing {
@@ -20,22 +21,9 @@ namespace {
 using Edges = std::vector<std::pair<int, int>>;
 using Outcome = WalkTrace::Outcome;
 
-// The graphs the tests walk, as edge lists.
-constexpr char kHouse[] = "1-2 1-5 2-3 3-4 4-5 2-5";   // path: 2 and 5 odd
-constexpr char kBowTie[] = "1-2 2-3 1-3 3-4 4-5 3-5";  // two triangles sharing 3
-constexpr char kK5[] = "1-2 1-3 1-4 1-5 2-3 2-4 2-5 3-4 3-5 4-5";
+// Further graphs the tests walk, as edge lists.
 constexpr char kPath[] = "1-2 2-3 3-4";                     // a path graph: 1 and 4 odd
 constexpr char kBridged[] = "1-2 2-3 1-3 3-4 4-5 5-6 4-6";  // two triangles and the bridge 3-4
-constexpr char kStar[] = "1-2 1-3 1-4";                     // four odd degrees: no walk
-
-Graph G(const char* edges) {
-  std::string text(edges);
-  for (char& c : text)
-    if (c == ' ') c = '\n';
-  const ParsedGraph parsed = ParseGraph(text);
-  EXPECT_TRUE(parsed.ok()) << parsed.error;
-  return parsed.graph;
-}
 
 // Chooses each vertex of `walk` in turn; the outcome of the last.
 Outcome Walk(WalkTrace& trace, const std::vector<int>& walk) {
@@ -208,7 +196,7 @@ TEST(WalkTrace, TakingStepsBackRestoresTheEdgesAndTheBridgeMarks) {
 }
 
 // The program's own walk: the search's answer, as the picture reads it.
-std::vector<int> ProgramWalk(const Graph& graph) {
+std::vector<int> SearchedWalk(const Graph& graph) {
   InputWindow w;
   std::string edges;
   for (const auto& [u, v] : graph.edges) edges += EdgeText(u, v) + " ";
@@ -235,7 +223,7 @@ TEST(WalkTrace, AnyWalkOfAllEdgesIsRightTheProgramsOwnAndOthers) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const Graph graph = G(c.graph);
-    const std::vector<int> own = ProgramWalk(graph);
+    const std::vector<int> own = SearchedWalk(graph);
     for (const std::vector<int>& walk : {own, c.other}) {
       SCOPED_TRACE(ArrowsText(walk));
       WalkTrace trace(graph);
@@ -254,7 +242,7 @@ TEST(WalkTrace, RandomGraphsTheProgramsWalkNeverTakesABridgeAndAlwaysEnds) {
   for (int round = 0; round < 200; ++round) {
     const RandomKind kind = round % 2 == 0 ? RandomKind::kEulerCircuit : RandomKind::kEulerPath;
     const Graph graph = RandomGraph(kind, 3 + round % 8, engine);
-    const std::vector<int> own = ProgramWalk(graph);
+    const std::vector<int> own = SearchedWalk(graph);
     WalkTrace trace(graph);
     for (int v : own) {
       const Outcome outcome = trace.Choose(v);
