@@ -74,3 +74,32 @@ function(compile_tests_lightly)
     add_compile_options(-Og)
   endif()
 endfunction()
+
+# batch_sources(<target> <source>...)
+# Test files compiled several to a file: the headers and templates they share are compiled once a
+# batch, a third of the time of one file each. The batch files include theirs by the path from the
+# project's root, so that they read the same in every clone and hit the cache another clone filled
+# (CMake's own unity build writes absolute paths). A target's files then share their anonymous
+# namespaces: a name there must not repeat among them.
+set(SOURCES_PER_BATCH 6)
+function(batch_sources target)
+  set(index 0)
+  set(batches "")
+  foreach(source IN LISTS ARGN)
+    cmake_path(ABSOLUTE_PATH source NORMALIZE OUTPUT_VARIABLE path)
+    cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+    math(EXPR batch "${index} / ${SOURCES_PER_BATCH}")
+    string(APPEND batch_${batch} "#include \"${path}\"\n")
+    list(APPEND batches ${batch})
+    math(EXPR index "${index} + 1")
+  endforeach()
+  list(REMOVE_DUPLICATES batches)
+  foreach(batch IN LISTS batches)
+    set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}_batch${batch}.cpp)
+    file(CONFIGURE OUTPUT ${file} CONTENT "${batch_${batch}}" @ONLY)
+    target_sources(${target} PRIVATE ${file})
+  endforeach()
+  # Listed for editors, compiled through the batches.
+  target_sources(${target} PRIVATE ${ARGN})
+  set_source_files_properties(${ARGN} PROPERTIES HEADER_FILE_ONLY ON)
+endfunction()
