@@ -47,15 +47,24 @@ for pair in 2,1 3,2 4,3 5,4 6,5 1,6 4,1; do
   click "$input" $((17 + 21 * ${pair%,*} + 11)) $((136 + 21 * ${pair#*,} + 11))
 done
 click "$input" 176 432  # "Проверка"
-sleep 0.5
-xdotool key Return      # the verdict's OK
-sleep 0.5
+# The verdict box, captioned with the program's name; its OK, then until it has gone.
+verdict=$(framed_window "eulerpath" "$program_pid")
+xdotool windowactivate --sync "$verdict" key Return
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name '^eulerpath$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
 click "$input" 176 496  # "Решить задачу"
 answer=$(framed_window "Ответ" "$program_pid")
 xdotool windowactivate --sync "$input"
 xdotool key F2
 picture=$(framed_window "Рисунок графа" "$program_pid")
-sleep 1
+# The walk's arrows and numbers are drawn in the picture's red: until they are there, 5 s at most.
+for _ in $(seq 25); do
+  sleep 0.2
+  red=$(import -window "$picture" -depth 8 txt:- | grep -ci '#C0392B' || true)
+  ((red < 200)) || break
+done
 import -window root "$output"
 
 failures=0
@@ -71,8 +80,6 @@ if ((pl < 0 || pt < 0 || pr > 1366 || pb > 768)); then
   echo "FAIL: the picture ($pl $pt $pr $pb) is not wholly on the screen" >&2
   failures=$((failures + 1))
 fi
-# The walk's arrows and numbers are drawn in the picture's red.
-red=$(import -window "$picture" -depth 8 txt:- | grep -ci '#C0392B' || true)
 if ((red < 200)); then
   echo "FAIL: no walk drawn in the picture ($red red pixels)" >&2
   failures=$((failures + 1))
