@@ -7,8 +7,10 @@ cd "$(dirname "$0")/.."
 
 scripts/build.sh
 # Two tests a core: most of them wait on windows, the window manager and Xvfb rather than compute
-# (on 2 cores, 85 s in place of 165 s).
-ctest --test-dir build --output-on-failure --parallel "$(($(nproc) * 2))" --timeout 600
+# (on 2 cores, 85 s in place of 165 s). CTest pads each line with dots to the longest test name,
+# 120 columns and more: without them, a line fits a terminal.
+ctest --test-dir build --output-on-failure --parallel "$(($(nproc) * 2))" --timeout 600 |
+  sed -u -E 's/ \.{3,} */ /'
 
 # The random event runs under the address, undefined behaviour and leak sanitizers: only what they
 # need is built. The README's longer run has a folder of its own, so neither resets the other's
@@ -20,4 +22,5 @@ cmake -S . -B build-sanitize -DBUILD_TESTING=ON -DSANITIZE=ON -DROBUSTNESS_EVENT
   >/dev/null
 cmake --build build-sanitize --parallel "$(nproc)" \
   --target eulerpath_random_events timestable_random_events
-ctest --test-dir build-sanitize -L robustness --output-on-failure --parallel "$(nproc)" --timeout 1200
+ctest --test-dir build-sanitize -L robustness --output-on-failure --parallel "$(nproc)" --timeout 1200 |
+  sed -u -E 's/ \.{3,} */ /'
