@@ -1,16 +1,20 @@
-# What makes a build quick without changing what it makes: ccache where installed, and the Qt
-# headers compiled once per target.
+# What makes a build quick without changing what its tests check: ccache where installed, the Qt
+# headers compiled once for the libraries and once for the widget tests, the test code compiled
+# lightly and in batches, line tables for debug information, and lld.
 #
 # ccache: a clone of the project in another folder hits the cache that any other clone filled. Paths
 # under the checkout are made relative to the build's working folder (base directory), the working
 # folder itself stays out of the hash, and the precompiled headers are cached too (the sloppiness
-# they need). Without ccache the build is the same, only slower.
+# they need). A file's hash is kept by its inode and times (the inode cache): otherwise each hit of a
+# file that uses a precompiled header hashes its 200 MB again, 1.1 s where 0.06 s will do. Without
+# ccache the build is the same, only slower.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_CXX_COMPILER_LAUNCHER
       ${CMAKE_COMMAND} -E env
       CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
       CCACHE_NOHASHDIR=1
+      CCACHE_INODECACHE=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
       ${CCACHE_PROGRAM})
 endif()
