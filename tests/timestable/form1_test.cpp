@@ -18,22 +18,19 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolTip>
-#include <memory>
 
 #include "platform/qt/application.h"
-#include "platform/qt/dispatcher.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/about_box.h"
 #include "tests/support/heard_cell.h"
-#include "tests/support/recording_boxes.h"
 #include "tests/support/test_group.h"
 #include "tests/support/user_actions.h"
 #include "tests/timestable/layout_table.h"
+#include "tests/timestable/table_window_test.h"
 #include "timestable/Unit1.h"
 #include "timestable/program.h"
 
-using platform::qt::Dispatcher;
 using platform::qt::HelpWindow;
 using platform::qt::StringGridView;
 using testing_support::AboutBoxFault;
@@ -42,10 +39,8 @@ using testing_support::HeardCell;
 using testing_support::HeardDescription;
 using testing_support::HeardEvents;
 using testing_support::OpenAboutBox;
-using testing_support::RecordingBoxes;
-using timestable::TForm1;
 
-class Form1Test : public QObject {
+class Form1Test : public TableWindowTest {
   Q_OBJECT
 
  private slots:
@@ -80,59 +75,28 @@ class Form1Test : public QObject {
   void everyWindowIsAFrameWithAMenuOnShiftF10();
 
  private:
-  void showAndActivate();
   void clickCell(int col, int row);
-  void chooseSize(const QString& size);
   // Steps written "size N" (chosen in the list) and "click C R" (on the grid), in order.
   void perform(const QStringList& steps);
   // What the grid shows (the view's texts), row by row: cells separated by " ", rows by "/", an
   // empty cell as ".".
   QString shown() const;
-  // Right-clicks the cell (col, row) and clicks `item` in the context menu that opens.
-  void chooseInGridMenu(int col, int row, const QString& item);
   // The program's help window, null while none was made.
   static HelpWindow* help();
-
-  std::unique_ptr<RecordingBoxes> boxes_;
-  std::unique_ptr<Dispatcher> dispatcher_;
-  std::unique_ptr<TForm1> form_;
-  StringGridView* grid_ = nullptr;
-  QComboBox* list_ = nullptr;
 };
 
 void Form1Test::initTestCase() { timestable::PrepareApplication(*qApp); }
 
 void Form1Test::init() {
-  boxes_ = std::make_unique<RecordingBoxes>();
-  dispatcher_ = std::make_unique<Dispatcher>(*boxes_);
-  form_ = std::make_unique<TForm1>(*dispatcher_);
-  grid_ = form_->findChild<StringGridView*>(QStringLiteral("StringGrid1"));
-  list_ = form_->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
-  QVERIFY(grid_);
-  QVERIFY(list_);
+  makeWindow();
+  QCOMPARE(form_->findChild<StringGridView*>(QStringLiteral("StringGrid1")), grid_);
+  QCOMPARE(form_->findChild<QComboBox*>(QStringLiteral("ComboBox1")), list_);
 }
 
-void Form1Test::cleanup() {
-  // A box would mean a handler raised: nothing in this window may.
-  QVERIFY(boxes_->shown.empty());
-  form_.reset();
-  dispatcher_.reset();
-  boxes_.reset();
-}
-
-void Form1Test::showAndActivate() {
-  form_->show();
-  form_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-}
+void Form1Test::cleanup() { dropWindow(); }
 
 void Form1Test::clickCell(int col, int row) { testing_support::user::ClickCell(*grid_, col, row); }
 
-void Form1Test::chooseSize(const QString& size) {
-  const int row = list_->findText(size);
-  QVERIFY(row >= 0);
-  testing_support::user::PickFromList(*list_, row);
-}
 
 void Form1Test::perform(const QStringList& steps) {
   for (const QString& step : steps) {
@@ -147,20 +111,6 @@ void Form1Test::perform(const QStringList& steps) {
 }
 
 QString Form1Test::shown() const { return testing_support::TableText(*grid_); }
-
-void Form1Test::chooseInGridMenu(int col, int row, const QString& item) {
-  testing_support::user::ClickCell(*grid_, col, row, Qt::RightButton);
-  QMenu* menu = nullptr;
-  QTRY_VERIFY((menu = form_->findChild<QMenu*>(QStringLiteral("GridMenu"))) && menu->isVisible());
-  QVERIFY(QTest::qWaitForWindowExposed(menu));
-  QAction* chosen = nullptr;
-  for (QAction* action : menu->actions()) {
-    if (action->text() == item) chosen = action;
-  }
-  QVERIFY2(chosen, qPrintable(item));
-  QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
-                    menu->actionGeometry(chosen).center());
-}
 
 HelpWindow* Form1Test::help() {
   for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -15,18 +15,16 @@
 #include <QTextBrowser>
 #include <QToolTip>
 #include <map>
-#include <memory>
 #include <set>
 
-#include "platform/qt/dispatcher.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/grid_text.h"
 #include "tests/support/heard_cell.h"
-#include "tests/support/recording_boxes.h"
 #include "tests/support/test_group.h"
 #include "tests/support/user_actions.h"
 #include "tests/timestable/layout_table.h"
+#include "tests/timestable/table_window_test.h"
 #include "timestable/Unit1.h"
 #include "timestable/practice_view.h"
 #include "timestable/program.h"
@@ -35,14 +33,13 @@ using platform::qt::StringGridView;
 using testing_support::HeardDescription;
 using timestable::AnswerField;
 using timestable::PracticeView;
-using timestable::TForm1;
 
 // The pair of factors of a cell, the smaller first.
 std::pair<int, int> Pair(QPoint cell) {
   return {std::min(cell.x(), cell.y()), std::max(cell.x(), cell.y())};
 }
 
-class PracticeWindowTest : public QObject {
+class PracticeWindowTest : public TableWindowTest {
   Q_OBJECT
 
  private slots:
@@ -63,10 +60,8 @@ class PracticeWindowTest : public QObject {
   void theHelpTellsHowToPractise();
 
  private:
-  void showAndActivate();
-  void chooseSize(const QString& size);
   // Right-clicks the grid and clicks `item` in its context menu.
-  void chooseInGridMenu(const QString& item);
+  void chooseInGridMenu(const QString& item) { TableWindowTest::chooseInGridMenu(1, 1, item); }
   // The cell asked: the grid's current cell while a round runs.
   QPoint asked() const { return {grid_->grid().Col(), grid_->grid().Row()}; }
   // Types `text` into whatever has the focus, then presses `key`.
@@ -78,59 +73,18 @@ class PracticeWindowTest : public QObject {
   // The cells' colours, row by row: "." the window's, "?" asked, "+" right, "x" wrong.
   QString marks() const;
 
-  std::unique_ptr<testing_support::RecordingBoxes> boxes_;
-  std::unique_ptr<platform::qt::Dispatcher> dispatcher_;
-  std::unique_ptr<TForm1> form_;
-  StringGridView* grid_ = nullptr;
-  QComboBox* list_ = nullptr;
   PracticeView* practice_ = nullptr;
   AnswerField* field_ = nullptr;
 };
 
 void PracticeWindowTest::init() {
-  boxes_ = std::make_unique<testing_support::RecordingBoxes>();
-  dispatcher_ = std::make_unique<platform::qt::Dispatcher>(*boxes_);
-  form_ = std::make_unique<TForm1>(*dispatcher_);
-  grid_ = form_->StringGrid1;
-  list_ = form_->ComboBox1;
+  makeWindow();
   practice_ = form_->Practice;
   field_ = form_->findChild<AnswerField*>(QStringLiteral("PracticeAnswer"));
   QVERIFY(field_);
 }
 
-void PracticeWindowTest::cleanup() {
-  QVERIFY(boxes_->shown.empty());
-  form_.reset();
-  dispatcher_.reset();
-  boxes_.reset();
-}
-
-void PracticeWindowTest::showAndActivate() {
-  form_->show();
-  form_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-}
-
-void PracticeWindowTest::chooseSize(const QString& size) {
-  testing_support::user::PickFromList(*list_, list_->findText(size));
-  QCOMPARE(list_->currentText(), size);
-}
-
-void PracticeWindowTest::chooseInGridMenu(const QString& item) {
-  testing_support::user::ClickCell(*grid_, 1, 1, Qt::RightButton);
-  QMenu* menu = nullptr;
-  QTRY_VERIFY((menu = form_->findChild<QMenu*>(QStringLiteral("GridMenu"))) && menu->isVisible());
-  QVERIFY(QTest::qWaitForWindowExposed(menu));
-  QAction* chosen = nullptr;
-  for (QAction* action : menu->actions()) {
-    if (action->text() == item) chosen = action;
-  }
-  QVERIFY2(chosen && chosen->isEnabled(), qPrintable(item));
-  const QPointer<QMenu> open = menu;  // the menu goes once an item is chosen
-  QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
-                    menu->actionGeometry(chosen).center());
-  QTRY_VERIFY(!open || !open->isVisible());
-}
+void PracticeWindowTest::cleanup() { dropWindow(); }
 
 void PracticeWindowTest::type(const QString& text, Qt::Key key) {
   QWidget* focus = QApplication::focusWidget();

@@ -15,17 +15,15 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
-#include <memory>
 #include <tuple>
 
 #include "platform/core/zoom_steps.h"
-#include "platform/qt/dispatcher.h"
 #include "platform/qt/string_grid_view.h"
-#include "tests/support/recording_boxes.h"
 #include "tests/support/screens.h"
 #include "tests/support/test_group.h"
 #include "tests/support/user_actions.h"
 #include "tests/timestable/layout_table.h"
+#include "tests/timestable/table_window_test.h"
 #include "timestable/Unit1.h"
 #include "timestable/program.h"
 
@@ -37,7 +35,7 @@ using platform::qt::Zoomed;
 using testing_support::FrameText;
 using testing_support::Monitor;
 
-class ZoomTest : public QObject {
+class ZoomTest : public TableWindowTest {
   Q_OBJECT
 
  private slots:
@@ -56,24 +54,13 @@ class ZoomTest : public QObject {
   // The window on `monitor`, active.
   void showOn(const QString& monitor);
   void press(Qt::Key key, int times = 1);
-
-  std::unique_ptr<testing_support::RecordingBoxes> boxes_;
-  std::unique_ptr<platform::qt::Dispatcher> dispatcher_;
-  std::unique_ptr<timestable::TForm1> form_;
 };
 
-void ZoomTest::init() {
-  boxes_ = std::make_unique<testing_support::RecordingBoxes>();
-  dispatcher_ = std::make_unique<platform::qt::Dispatcher>(*boxes_);
-  form_ = std::make_unique<timestable::TForm1>(*dispatcher_);
-}
+void ZoomTest::init() { makeWindow(); }
 
 void ZoomTest::cleanup() {
   Zoom::Program().Reset();
-  QVERIFY(boxes_->shown.empty());
-  form_.reset();
-  dispatcher_.reset();
-  boxes_.reset();
+  dropWindow();
 }
 
 void ZoomTest::showOn(const QString& monitor) {
