@@ -39,14 +39,15 @@ class AccessibilityTest : public ProgramTest {
   void shiftF10OpensTheContextMenu();
 
  private:
-  // Every window of the program on screen: the four, the picture, the help and «Ввести граф…».
-  void openEveryWindow();
+  // Every window of the program on screen: the four, the picture and the help, and with
+  // `graphDialog` also «Ввести граф…», opened from the input window.
+  void openEveryWindow(bool graphDialog = false);
   // The window of `name`: an object name of the four, "PictureWindow", "HelpWindow" or
   // "GraphDialog".
   QWidget* windowNamed(const QString& name);
 };
 
-void AccessibilityTest::openEveryWindow() {
+void AccessibilityTest::openEveryWindow(bool graphDialog) {
   program_->openInputWindow();
   program_->solveGraph(3, QStringLiteral("1-2 2-3 1-3"));
   program_->forms.ShowPicture();
@@ -55,6 +56,11 @@ void AccessibilityTest::openEveryWindow() {
   for (const char* name : {"PictureWindow", "HelpWindow", "Form3", "Form4"}) {
     QWidget* window = windowNamed(QString::fromLatin1(name));
     QVERIFY2(window && QTest::qWaitForWindowExposed(window), name);
+  }
+  if (graphDialog) {
+    program_->form2.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&program_->form2));
+    program_->form2.findChild<QAction*>(QStringLiteral("EnterGraphAction"))->trigger();
   }
 }
 
@@ -85,12 +91,7 @@ void AccessibilityTest::everyWindowIsAWindowOrADialog_data() {
 void AccessibilityTest::everyWindowIsAWindowOrADialog() {
   QFETCH(QString, window);
   QFETCH(int, role);
-  openEveryWindow();
-  if (window == "GraphDialog") {
-    program_->form2.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&program_->form2));
-    program_->form2.findChild<QAction*>(QStringLiteral("EnterGraphAction"))->trigger();
-  }
+  openEveryWindow(window == "GraphDialog");
   QWidget* widget = windowNamed(window);
   QVERIFY(widget && widget->isWindow());
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
@@ -131,12 +132,7 @@ void AccessibilityTest::shiftF10OpensTheContextMenu() {
   QFETCH(QString, window);
   QFETCH(QString, control);
   QFETCH(QString, menu);
-  openEveryWindow();
-  if (window == "GraphDialog") {
-    program_->form2.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&program_->form2));
-    program_->form2.findChild<QAction*>(QStringLiteral("EnterGraphAction"))->trigger();
-  }
+  openEveryWindow(window == "GraphDialog");
   QWidget* widget = windowNamed(window);
   QVERIFY(widget);
   widget->activateWindow();
