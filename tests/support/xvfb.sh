@@ -40,11 +40,15 @@ start_display() {
       kill -0 "$pid" 2>/dev/null || break
       sleep 0.1
     done
-    if [[ -s $work/display ]]; then
+    # Ready, and reachable: a client connects to it. (Another server may have taken the number
+    # between the check and the start, in this file system view or in another.)
+    if [[ -s $work/display ]] && DISPLAY=":$number" xprop -root >/dev/null 2>&1; then
       display_pids+=("$pid")
       break
     fi
     kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    rm -f "$work/display"
   done
   [[ -s $work/display ]] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
   export DISPLAY=":$(head -n1 "$work/display")"
