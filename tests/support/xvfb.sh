@@ -26,47 +26,62 @@ display_taken() {
     grep -q "@/tmp/.X11-unix/X$1\$" /proc/net/unix 2>/dev/null
 }
 
+# Starts Xvfb on display `number`, and openbox on it where `manager` asks; true once a client
+# reaches the display and openbox, if asked, manages it. Otherwise ends both and is false: another
+# server may have taken the number between the check and the start, in this file system view or in
+# another. -noreset: the server does not start over whenever its last client leaves, which would
+# turn away the next one meanwhile.
+try_display() {
+  local size=$1 manager=$2 number=$3 xvfb manager_pid=""
+  rm -f "$work/display"
+  Xvfb ":$number" -screen 0 "${size}x24" -nolisten tcp -noreset -displayfd 3 \
+    3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb=$!
+  for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [[ -s $work/display ]] && DISPLAY=":$number" xprop -root >/dev/null 2>&1; then
+    if [[ $manager != openbox ]]; then
+      display_pids+=("$xvfb")
+      return 0
+    fi
+    DISPLAY=":$number" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    manager_pid=$!
+    # A managing window manager names itself on the root window.
+    for _ in $(seq 100); do
+      if DISPLAY=":$number" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        display_pids+=("$xvfb" "$manager_pid")
+        return 0
+      fi
+      kill -0 "$manager_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+  fi
+  kill $manager_pid "$xvfb" 2>/dev/null || true
+  wait $manager_pid "$xvfb" 2>/dev/null || true
+  return 1
+}
+
 start_display() {
-  local size=$1 manager=${2:-} number attempt
+  local size=$1 manager=${2:-} number attempt started=""
+  export XDG_RUNTIME_DIR=$work
+  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
   for attempt in $(seq 20); do
     number=$((100 + RANDOM % 900))
     display_taken "$number" && continue
-    rm -f "$work/display"
-    Xvfb ":$number" -screen 0 "${size}x24" -nolisten tcp -displayfd 3 \
-      3>"$work/display" 2>"$work/xvfb.log" &
-    local pid=$!
-    for _ in $(seq 100); do
-      [[ -s $work/display ]] && break
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    # Ready, and reachable: a client connects to it. (Another server may have taken the number
-    # between the check and the start, in this file system view or in another.)
-    if [[ -s $work/display ]] && DISPLAY=":$number" xprop -root >/dev/null 2>&1; then
-      display_pids+=("$pid")
+    if try_display "$size" "$manager" "$number"; then
+      started=yes
       break
     fi
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    rm -f "$work/display"
   done
-  [[ -s $work/display ]] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-  export DISPLAY=":$(head -n1 "$work/display")"
-  export XDG_RUNTIME_DIR=$work
-  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-
-  if [[ $manager == openbox ]]; then
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    display_pids+=("$!")
-    # A managing window manager names itself on the root window.
-    for _ in $(seq 100); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-      sleep 0.1
-    done
-    echo "openbox did not start" >&2
-    cat "$work/openbox.log" >&2
+  if [[ -z $started ]]; then
+    echo "Xvfb${manager:+ with $manager} did not start" >&2
+    cat "$work/xvfb.log" "$work/openbox.log" >&2 2>/dev/null || true
     exit 1
   fi
+  export DISPLAY=":$number"
 }
 
 # Prints the id of the window captioned exactly CAPTION once it is on screen and, where a window
