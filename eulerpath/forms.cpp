@@ -59,7 +59,7 @@ Forms::Forms(platform::qt::Dispatcher& dispatcher)
       actions_(dispatcher, state_, entry_, [this] { ShowPicture(); }),
       form3_(std::make_unique<TForm3>(*this, dispatcher)),
       form4_(std::make_unique<TForm4>(*this, dispatcher, state_)) {
-  actions_.SetPractice([this] { StartTrace(); }, [this] { StartRiddle(); });
+  actions_.SetModeChooser([this](int mode) { ChooseMode(mode); });
   // F1 shows the help from every window; in the main window it is the shortcut of "Помощь".
   QWidget* const others[] = {form2_.get(), form3_.get(), form4_.get()};
   for (QWidget* window : others) {
@@ -81,7 +81,7 @@ PictureWindow& Forms::Picture() {
     picture_ = std::make_unique<PictureWindow>(dispatcher_, state_);
     // The answer list as far as the step of the search played back has written it.
     dispatcher_.Bind(
-        picture_->Playback, &PlaybackBar::PlayedLinesShown, form4_.get(),
+        picture_.get(), &PictureWindow::AnswerLinesShown, form4_.get(),
         [this](int written, int appended) { form4_->ShowPlayedLines(written, appended); });
     tellPictureOfAnswer(form4_->isVisible());
     // Ctrl+C copies the picture there.
@@ -149,19 +149,9 @@ void Forms::ShowPicture() {
   picture.activateWindow();
 }
 
-void Forms::StartTrace() {
+void Forms::ChooseMode(int mode) {
   ShowPicture();
-  if (!picture_ || !picture_->isVisible()) return;
-  if (picture_->Trace->Running()) {
-    picture_->Trace->End();
-  } else {
-    picture_->Trace->Start();
-  }
-}
-
-void Forms::StartRiddle() {
-  ShowPicture();
-  if (picture_ && picture_->isVisible()) picture_->Riddle->Next();
+  if (picture_ && picture_->isVisible()) picture_->ChooseMode(mode);
 }
 
 void Forms::InputChanged(InputState::Changes changes) {

@@ -86,10 +86,10 @@ class Forms : private InputState::Observer {
   // window, shown as «Решить задачу» shows it, so that its reset comes before the graph. A file
   // that holds no graph leaves the main window on screen, with the error box saying why.
   void OpenAtStart(const std::string& path);
-  // «Пройти самому» in the picture, opened first; a second time ends the walk.
-  void StartTrace();
-  // «Случайный граф → загадка»: the picture opened with the next riddle.
-  void StartRiddle();
+  // The menu entry of the picture's mode `mode` (in PictureModes()): the picture opened first,
+  // then what the mode's entry does there («Пройти самому» starts or ends the walk, a riddle
+  // poses the next).
+  void ChooseMode(int mode);
 
  private:
   void InputChanged(InputState::Changes changes) override;

@@ -18,6 +18,7 @@
 #include "eulerpath/core/graph_text.h"
 #include "eulerpath/files/graph_files.h"
 #include "eulerpath/graph_dialog.h"
+#include "eulerpath/picture/modes/mode_list.h"
 #include "eulerpath/qt_conversions.h"
 #include "eulerpath/worksheet/worksheet_dialog.h"
 #include "platform/core/conversions.h"
@@ -293,9 +294,8 @@ void InputActions::SetInputShown(bool shown) {
 
 void InputActions::InputChanged(InputState::Changes) { updateInterface(); }
 
-void InputActions::SetPractice(std::function<void()> trace, std::function<void()> riddle) {
-  trace_ = std::move(trace);
-  riddle_ = std::move(riddle);
+void InputActions::SetModeChooser(std::function<void(int)> choose) {
+  chooseMode_ = std::move(choose);
 }
 
 void InputActions::addPractice(QWidget& window, QWidget& menuOwner, Set& set) {
@@ -303,15 +303,17 @@ void InputActions::addPractice(QWidget& window, QWidget& menuOwner, Set& set) {
                         "CheckAnswerAction", {});
   dispatcher_.Bind(set.check.data(), &QAction::triggered, &window,
                    [this, &window] { (new AnswerDialog(dispatcher_, state_, window))->show(); });
-  set.trace = AddAction(window, menuOwner, QStringLiteral("Пройти самому"), "TraceAction", {});
-  dispatcher_.Bind(set.trace.data(), &QAction::triggered, &window, [this] {
-    if (trace_) trace_();
-  });
-  set.riddle =
-      AddAction(window, menuOwner, QStringLiteral("Случайный граф → загадка"), "RiddleAction", {});
-  dispatcher_.Bind(set.riddle.data(), &QAction::triggered, &window, [this] {
-    if (riddle_) riddle_();
-  });
+  // The picture's modes that have an entry, in the order of their list.
+  const std::vector<ModeEntry>& modes = PictureModes();
+  for (int i = 0; i < static_cast<int>(modes.size()); ++i) {
+    if (modes[i].menuText == nullptr) continue;
+    QAction* action =
+        AddAction(window, menuOwner, QString::fromUtf8(modes[i].menuText), modes[i].actionName, {});
+    set.modes.emplace_back(action);
+    dispatcher_.Bind(action, &QAction::triggered, &window, [this, i] {
+      if (chooseMode_) chooseMode_(i);
+    });
+  }
 }
 
 void InputActions::updateInterface() {
@@ -327,11 +329,10 @@ void InputActions::updateInterface() {
     for (QAction* action : {set.type.data(), set.paste.data(), set.copy.data(), set.open.data(),
                             set.save.data(), set.worksheet.data()})
       Enable(action, true);
-    // An answer is checked against any graph; the walk and the riddle are the picture's, which
-    // opens only while the input window is on screen.
+    // An answer is checked against any graph; the modes are the picture's, which opens only
+    // while the input window is on screen.
     Enable(set.check, true);
-    Enable(set.trace, inputShown_);
-    Enable(set.riddle, inputShown_);
+    for (QAction* action : set.modes) Enable(action, inputShown_);
   }
 }
 

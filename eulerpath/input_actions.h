@@ -11,8 +11,9 @@
 // that decides every action's enabled flag.
 //
 // A new action of the input window (open or save a graph, «Проверить свой ответ…», «Лист
-// заданий…», a riddle, «Пройти самому»): make it in AddTo at the place its comment names, keep it
-// in Set, bind its trigger there, and decide its flag in updateInterface.
+// заданий…»): make it in AddTo at the place its comment names, keep it in Set, bind its trigger
+// there, and decide its flag in updateInterface. The entries of the picture's modes come from
+// their list (picture/modes/mode_list.h).
 #pragma once
 
 #include <QKeySequence>
@@ -54,16 +55,16 @@ class InputActions : private InputState::Observer {
   // «Примеры» and «Случайный граф» (submenus), «Ввести граф…» (Ctrl+E), «Вставить граф» (Ctrl+V),
   // «Копировать граф как текст» (`copyShortcut`); after a line «Открыть граф…» (Ctrl+O) and
   // «Сохранить граф…» (Ctrl+S); after a line «Лист заданий…»; after a line «Проверить свой
-  // ответ…», «Пройти самому» and «Случайный граф → загадка»; after a line the zoom's three. A file
-  // dropped on `menuOwner` is opened.
+  // ответ…» and the entries of the picture's modes («Пройти самому», «Случайный граф →
+  // загадка»); after a line the zoom's three. A file dropped on `menuOwner` is opened.
   void AddTo(QWidget& window, QWidget& menuOwner, const QKeySequence& copyShortcut);
 
   // Whether the input window is on screen: the picture opens only then.
   void SetInputShown(bool shown);
 
-  // What «Пройти самому» and «Случайный граф → загадка» do: the picture's walk and riddle, which
-  // the picture's owner starts.
-  void SetPractice(std::function<void()> trace, std::function<void()> riddle);
+  // What the entry of the picture's mode `index` (in PictureModes()) does: the picture's owner
+  // opens the picture and chooses the mode there.
+  void SetModeChooser(std::function<void(int)> choose);
 
   // The clipboard's text entered as GraphEntry::EnterText enters it.
   void Paste();
@@ -105,8 +106,7 @@ class InputActions : private InputState::Observer {
     QPointer<QAction> save;
     QPointer<QAction> worksheet;
     QPointer<QAction> check;
-    QPointer<QAction> trace;
-    QPointer<QAction> riddle;
+    std::vector<QPointer<QAction>> modes;  // of the picture, in the order of their list
   };
 
   void InputChanged(InputState::Changes changes) override;
@@ -122,8 +122,7 @@ class InputActions : private InputState::Observer {
   InputState& state_;
   GraphEntry& entry_;
   std::function<void()> showPicture_;
-  std::function<void()> trace_;
-  std::function<void()> riddle_;
+  std::function<void(int)> chooseMode_;
   bool inputShown_ = false;
   std::vector<QPointer<QAction>> pictureActions_;
   std::vector<Set> sets_;

@@ -17,6 +17,8 @@
 
 #include "bench/dense_graphs.h"
 #include "eulerpath/Unit4.h"
+#include "eulerpath/picture/modes/playback_bar.h"
+#include "eulerpath/picture/modes/trace_bar.h"
 #include "eulerpath/picture/picture_window.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/program_under_test.h"
@@ -93,7 +95,7 @@ void PictureRepaint::layOutAndRedrawAfterANewWalk() {
 
 void PictureRepaint::playbackStep() {
   // «Шаг вперёд» through the 81 steps of the search, from the first again after the last.
-  eulerpath::PlaybackBar& bar = *picture().Playback;
+  eulerpath::PlaybackBar& bar = picture().Mode<eulerpath::PlaybackBar>();
   bar.First();
   QBENCHMARK {
     if (bar.Step() + 1 >= bar.Total()) bar.First();
@@ -108,7 +110,7 @@ void PictureRepaint::tracedStep() {
   // A step of the student's own walk along the program's walk: checked, marked and drawn, the
   // sentence written below; after the last, back to the first step's end.
   const std::vector<int> walk = picture().Canvas->Walk();
-  eulerpath::TraceBar& bar = *picture().Trace;
+  eulerpath::TraceBar& bar = picture().Mode<eulerpath::TraceBar>();
   bar.Start();
   // The drawing at full-screen size again, with the walk's bar below it.
   fitDrawing();

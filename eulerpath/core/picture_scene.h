@@ -95,6 +95,8 @@ struct ModeMarks {
   std::vector<int> chosen;                  // vertices picked, lightly ringed: named odd
   bool degreesHidden = false;               // the degree labels left out, as in a riddle
   std::string walkLine;                     // in place of the walk's line, when not empty
+
+  bool operator==(const ModeMarks&) const = default;
 };
 
 class PictureScene {

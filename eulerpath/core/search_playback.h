@@ -39,6 +39,8 @@ struct PlaybackFrame {
   std::pair<int, int> back{0, 0};
   std::string text;  // «Шаг 5 из 13: из вершины 3 по ребру 3-4 в вершину 4»
   std::string openCalls;  // «Открытые вызовы: 1 → 2 → 3 → 4»
+
+  bool operator==(const PlaybackFrame&) const = default;
 };
 
 // The frame after the first `step` of `steps` (clamped to 0..steps.size()). The search began where

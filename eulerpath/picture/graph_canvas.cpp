@@ -100,32 +100,31 @@ void GraphCanvas::cancelDrag() {
   update();
 }
 
-void GraphCanvas::SetPlaybackFrame(std::optional<PlaybackFrame> frame) {
-  scene_.SetPlayback(std::move(frame));
-  tellAccessibility();
-  Redraw();
-}
-
-void GraphCanvas::SetMode(CanvasMode* mode) {
+void GraphCanvas::SetMode(PictureMode* mode) {
   mode_ = mode;
   cancelDrag();
 }
 
-void GraphCanvas::ShowMode(std::optional<ModeMarks> marks, std::vector<int> walk,
-                           const QString& sentence) {
-  // The hint on drawing edges says what a drag does without a mode: it waits while one runs.
-  if (marks && !scene_.modeMarks()) {
-    hintBeforeMode_ = scene_.hint();
-    scene_.SetHint(false);
-  } else if (!marks && scene_.modeMarks()) {
-    scene_.SetHint(hintBeforeMode_);
+void GraphCanvas::ShowMode(ModeView view) {
+  if (view == view_) return;
+  const bool marksChanged = view.marks != view_.marks || view.walk != view_.walk;
+  view_ = std::move(view);
+  scene_.SetPlayback(view_.frame);
+  if (marksChanged) {
+    const auto& marks = view_.marks;
+    // The hint on drawing edges says what a drag does without a mode: it waits while one runs.
+    if (marks && !scene_.modeMarks()) {
+      hintBeforeMode_ = scene_.hint();
+      scene_.SetHint(false);
+    } else if (!marks && scene_.modeMarks()) {
+      scene_.SetHint(hintBeforeMode_);
+    }
+    scene_.SetWalk(marks ? view_.walk : WalkOf(state_));
+    scene_.SetModeMarks(marks);
+    scene_.SetAnswerHidden(AnswerHidden());
+    painter_.ForgetParagraphs();  // laid out for the old texts
+    layOut();
   }
-  modeSentence_ = marks ? sentence : QString();
-  scene_.SetWalk(marks ? std::move(walk) : WalkOf(state_));
-  scene_.SetModeMarks(std::move(marks));
-  scene_.SetAnswerHidden(AnswerHidden());
-  painter_.ForgetParagraphs();  // laid out for the old texts
-  layOut();
   tellAccessibility();
   Redraw();
 }
@@ -152,11 +151,10 @@ void GraphCanvas::keyPressEvent(QKeyEvent* event) {
 
 void GraphCanvas::tellAccessibility() {
   QString description = ReasonText();
-  if (!modeSentence_.isEmpty()) description = modeSentence_ + QLatin1Char('\n') + description;
   if (const auto& frame = scene_.playback()) {
-    description = QString::fromStdString(frame->text) + QLatin1Char('\n') +
-                  QString::fromStdString(frame->openCalls) + QLatin1Char('\n') + description;
+    description = QString::fromStdString(frame->openCalls) + QLatin1Char('\n') + description;
   }
+  if (!view_.sentence.isEmpty()) description = view_.sentence + QLatin1Char('\n') + description;
   for (const QString& line : {WalkLine(), EarlierAnswerLine()}) {
     if (!line.isEmpty()) description += QLatin1Char('\n') + line;
   }

@@ -10,7 +10,7 @@
 // only moves it. While the drag goes on, the drawing shows which of the two the release will do.
 // Any change of the matrix ends a drag in progress without effect.
 //
-// While a mode of the picture runs (CanvasMode: the student's own walk, a riddle), the gestures
+// While a mode of the picture runs (picture_mode.h: the student's own walk, a riddle), the gestures
 // and keys in the drawing are the mode's: a press and release on a vertex or near an edge picks
 // it, and a drag edits nothing (one ending on empty paper still moves its vertex).
 #pragma once
@@ -26,6 +26,7 @@
 #include "eulerpath/core/input_state.h"
 #include "eulerpath/core/picture_layout.h"
 #include "eulerpath/core/picture_scene.h"
+#include "eulerpath/picture/picture_mode.h"
 #include "eulerpath/picture/picture_painter.h"
 
 class QPainter;
@@ -35,20 +36,6 @@ class Dispatcher;
 }  // namespace platform::qt
 
 namespace eulerpath {
-
-// A mode of the picture as the drawing sees it: what the user picks in it.
-class CanvasMode {
- public:
-  virtual ~CanvasMode() = default;
-  // A vertex clicked, or a drag ended on it.
-  virtual void VertexPicked(int v) = 0;
-  // An edge clicked, a-b as the graph has it (a < b).
-  virtual void EdgePicked(int a, int b) = 0;
-  // A key pressed in the drawing; true when the mode took it.
-  virtual bool KeyPressed(int key, Qt::KeyboardModifiers modifiers) = 0;
-  // Whether the mode takes `key` before any shortcut of the window (Ctrl+Z while walking).
-  virtual bool TakesKey(int key, Qt::KeyboardModifiers modifiers) const = 0;
-};
 
 class GraphCanvas : public QWidget, private InputState::Observer {
   Q_OBJECT
@@ -107,25 +94,21 @@ class GraphCanvas : public QWidget, private InputState::Observer {
            (scene_.modeMarks() && scene_.modeMarks()->degreesHidden);
   }
 
-  // A step of the search played back, drawn over the graph (playback_drawing.h), the finished
-  // walk's markers on the edges walked so far numbered in the order walked; its sentence and its
-  // open calls first in the accessible description; none for the picture as it stands.
-  void SetPlaybackFrame(std::optional<PlaybackFrame> frame);
-  const std::optional<PlaybackFrame>& ShownPlaybackFrame() const { return scene_.playback(); }
-
   // Forgets the drawing kept for repaints, so that the next paint draws everything again.
   void Redraw();
 
   // The mode the gestures and keys go to, none (nullptr) for editing the graph. The mode must
   // outlive its time here.
-  void SetMode(CanvasMode* mode);
-  CanvasMode* Mode() const { return mode_; }
-  // What the mode shows: its marks, the walk numbered on the edges, and its sentence, the start of
-  // the drawing's accessible description. None: the picture as it stands.
-  void ShowMode(std::optional<ModeMarks> marks, std::vector<int> walk = {},
-                const QString& sentence = QString());
-  QString ModeSentence() const { return modeSentence_; }
+  void SetMode(PictureMode* mode);
+  PictureMode* Mode() const { return mode_; }
+  // What a mode shows (an empty view: the picture as it stands): its marks with the walk numbered
+  // on the edges, or a step of the search played back (playback_drawing.h), the finished walk's
+  // markers on the edges walked so far numbered in the order walked; and its sentence, the start
+  // of the drawing's accessible description, followed by a played step's open calls.
+  void ShowMode(ModeView view);
+  QString ModeSentence() const { return view_.sentence; }
   const std::optional<ModeMarks>& ShownModeMarks() const { return scene_.modeMarks(); }
+  const std::optional<PlaybackFrame>& ShownPlaybackFrame() const { return scene_.playback(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -169,8 +152,8 @@ class GraphCanvas : public QWidget, private InputState::Observer {
   QPointF dragAt_;
   int hovered_ = 0;
 
-  CanvasMode* mode_ = nullptr;
-  QString modeSentence_;
+  PictureMode* mode_ = nullptr;
+  ModeView view_;                // what the mode shows now
   bool hintBeforeMode_ = false;  // whether the hint showed when the mode began
 };
 

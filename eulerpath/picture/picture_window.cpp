@@ -17,6 +17,7 @@
 #include <string_view>
 #include <utility>
 
+#include "eulerpath/picture/modes/mode_list.h"
 #include "platform/core/conversions.h"
 #include "platform/core/file_writing.h"
 #include "platform/qt/desktop_habits.h"
@@ -28,45 +29,88 @@
 namespace eulerpath {
 
 PictureWindow::PictureWindow(platform::qt::Dispatcher& dispatcher, InputState& state)
-    : dispatcher_(dispatcher) {
+    : dispatcher_(dispatcher), state_(state) {
   setupWindow();
   Canvas = new GraphCanvas(dispatcher, state, this);
   Canvas->setObjectName(QStringLiteral("Canvas"));
   static_cast<QVBoxLayout*>(layout())->addWidget(Canvas, 1);
-  // The drawing takes the keys of the playback.
+  // The drawing takes the keys of the modes.
   Canvas->setFocusPolicy(Qt::StrongFocus);
-  Playback = new PlaybackBar(dispatcher, state, *Canvas, this);
-  layout()->addWidget(Playback);
-  sizeTexts();  // before the bar's room is taken
-  Trace = new TraceBar(dispatcher, state, *Canvas, this);
-  layout()->addWidget(Trace);
-  Riddle = new RiddlePanel(
-      dispatcher, state, *Canvas,
-      [this](const Graph& graph) {
-        if (enterGraph_) enterGraph_(graph);
-      },
-      this);
-  layout()->addWidget(Riddle);
-  modeChanged();
+  for (const ModeEntry& entry : PictureModes()) {
+    PictureMode* mode = entry.make(dispatcher, state, *this, this);
+    layout()->addWidget(&mode->Panel());
+    modes_.push_back(mode);
+  }
+  modesMade_ = true;
+  sizeTexts();  // before the panels' room is taken
+  showModes();
   fitRoomBelow();
-  dispatcher_.Bind(Playback, &PlaybackBar::Offered, this, [this] { modeChanged(); });
-  // One mode at a time: starting one ends the other, and the playback waits while one runs.
-  dispatcher_.Bind(Trace, &TraceBar::RunningChanged, this, [this](bool running) {
-    if (running) Riddle->End();
-    modeChanged();
-  });
-  dispatcher_.Bind(Riddle, &RiddlePanel::RunningChanged, this, [this](bool running) {
-    if (running) Trace->End();
-    modeChanged();
-  });
+  state_.AddObserver(this);
   setupActions();
 }
 
 PictureWindow::~PictureWindow() {
+  state_.RemoveObserver(this);
   // What draws into the drawing leaves it first: the children would go in the order they came.
-  delete Riddle;
-  delete Trace;
-  delete Playback;
+  running_ = nullptr;
+  Canvas->SetMode(nullptr);
+  const std::vector<PictureMode*> modes = std::move(modes_);
+  for (auto it = modes.rbegin(); it != modes.rend(); ++it) delete &(*it)->Panel();
+}
+
+void PictureWindow::ChooseMode(int index) {
+  if (index >= 0 && index < static_cast<int>(modes_.size())) modes_[index]->Choose();
+}
+
+void PictureWindow::Started(PictureMode& mode) {
+  if (running_ == &mode) return;
+  // One mode at a time: the one running ends, and what offers itself steps aside.
+  PictureMode* const before = running_;
+  running_ = &mode;
+  for (PictureMode* other : modes_) {
+    if (other != &mode && (other == before || !other->Panel().isHidden())) other->End();
+  }
+  Canvas->SetMode(&mode);
+  showModes();
+}
+
+void PictureWindow::Ended(PictureMode& mode) {
+  if (running_ != &mode) return;
+  running_ = nullptr;
+  Canvas->SetMode(nullptr);
+  showModes();
+}
+
+void PictureWindow::Changed(PictureMode&) { showModes(); }
+
+void PictureWindow::EnterGraph(PictureMode& mode, const Graph& graph) {
+  if (!enterGraph_) return;
+  entering_ = &mode;
+  try {
+    enterGraph_(graph);
+  } catch (...) {
+    entering_ = nullptr;
+    throw;
+  }
+  entering_ = nullptr;
+}
+
+void PictureWindow::InputChanged(InputState::Changes changes) {
+  // The mode was of the graph as it stood.
+  if ((changes & InputState::kMatrix) && running_ != nullptr && running_ != entering_)
+    running_->End();
+}
+
+void PictureWindow::showModes() {
+  if (!modesMade_) return;  // a mode tells of its first state while the window makes it
+  const bool fullScreen = isFullScreen();
+  ModeView view;
+  for (PictureMode* mode : modes_) {
+    const bool shown = running_ != nullptr ? mode == running_ : mode->Offered(fullScreen);
+    if (mode->Panel().isHidden() == shown) mode->Panel().setVisible(shown);
+    if (shown && view == ModeView{}) view = mode->View();
+  }
+  Canvas->ShowMode(std::move(view));
 }
 
 void PictureWindow::setupWindow() {
@@ -109,10 +153,11 @@ void PictureWindow::setupActions() {
   dispatcher_.Bind(escape, &QShortcut::activated, this, [this] {
     if (isFullScreen()) FullScreenAction->setChecked(false);
   });
-  auto* pace = new QAction(this);
-  pace->setSeparator(true);
-  for (QAction* action : {pace, Playback->SlowerAction, Playback->FasterAction})
-    Canvas->addAction(action);
+  // The modes' own items (the playback's pace) after a line.
+  auto* modes = new QAction(this);
+  modes->setSeparator(true);
+  Canvas->addAction(modes);
+  for (PictureMode* mode : modes_) Canvas->addActions(mode->MenuActions());
   // What the program adds after the picture's own items comes after a line.
   auto* line = new QAction(this);
   line->setSeparator(true);
@@ -145,7 +190,7 @@ void PictureWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // The window system, too, may take the window out of the full screen.
   if (event->type() == QEvent::WindowStateChange) {
-    if (Trace) modeChanged();
+    showModes();
     FullScreenAction->setChecked(isFullScreen());
     sizeTexts();
   }
@@ -174,17 +219,17 @@ int PictureWindow::SentenceHeight() const {
 }
 
 void PictureWindow::sizeTexts() {
-  Playback->SetSentenceHeight(SentenceHeight());
-  // On the full screen the bar's buttons are read from the back of the room too.
-  Playback->SetButtonTextHeight(
-      isFullScreen() ? std::max(platform::qt::Zoom::Program().Scaled(11), height() / 50) : 0);
+  // On the full screen the panels' buttons are read from the back of the room too.
+  const int buttons =
+      isFullScreen() ? std::max(platform::qt::Zoom::Program().Scaled(11), height() / 50) : 0;
+  for (PictureMode* mode : modes_) mode->SetTextHeights(SentenceHeight(), buttons);
 }
 
 int PictureWindow::wantedRoomBelow() const {
   int wanted = 0;
-  for (const QWidget* below : {static_cast<QWidget*>(Playback), static_cast<QWidget*>(Trace),
-                               static_cast<QWidget*>(Riddle)}) {
-    if (!below->isHidden()) wanted += below->sizeHint().height() + layout()->spacing();
+  for (PictureMode* mode : modes_) {
+    const QWidget& below = mode->Panel();
+    if (!below.isHidden()) wanted += below.sizeHint().height() + layout()->spacing();
   }
   return wanted;
 }
@@ -207,15 +252,6 @@ void PictureWindow::fitRoomBelow() {
   resize(width(), std::max(height() + grow, minimumHeight()));
   // Its frame too, where the window system has not framed it yet.
   if (grow > 0) platform::qt::KeepOnScreen(*this);
-}
-
-void PictureWindow::modeChanged() {
-  Playback->SetSuspended(Trace->Running() || Riddle->Running());
-  // «Пройти самому» stands beside the playback's buttons while they show (the context menus offer
-  // it always), and its bar stays while the walk runs.
-  // On the full screen the class sees the playback alone.
-  Trace->setVisible(!Riddle->Running() &&
-                    (Trace->Running() || (Playback->HasWalk() && !isFullScreen())));
 }
 
 void PictureWindow::SetEarlierAnswerShown(bool shown) { Canvas->SetEarlierAnswerShown(shown); }

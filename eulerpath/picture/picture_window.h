@@ -2,29 +2,34 @@
 // check's verdict and its reason, and the walk of the last solve as numbered arrows.
 //
 // Everything it shows is derived (eulerpath/core/graph_picture.h) from the input state it watches;
-// its only state of its own is where the user dragged the
-// vertices, and where the last save went. A drag from one vertex that ends on another is a
-// select-cell on that matrix cell, exactly as a click on the cell would be; a drag from a vertex
-// that ends anywhere else only moves the vertex. The picture is copied as an image and saved as a
-// PNG or a PDF page (picture_file.h). Below the drawing, the search of the last solve is played
-// back step by step (playback_bar.h).
+// its only state of its own is where the user dragged the vertices, and where the last save went.
+// A drag from one vertex that ends on another is a select-cell on that matrix cell, exactly as a
+// click on the cell would be; a drag from a vertex that ends anywhere else only moves the vertex.
+// The picture is copied as an image and saved as a PNG or a PDF page (picture_file.h).
+//
+// Below the drawing stand the panels of the picture's modes (picture_mode.h; the list in
+// modes/mode_list.h): the window makes them all, runs at most one and knows none by name. It is
+// their host: a mode that starts ends the one running, a new graph ends it, and while none runs
+// the modes that offer themselves (the playback of the last solve) show.
 #pragma once
 
 #include <QSizeF>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
+#include <stdexcept>
+#include <vector>
 
+#include "eulerpath/core/input_state.h"
 #include "eulerpath/picture/graph_canvas.h"
 #include "eulerpath/picture/picture_file.h"
-#include "eulerpath/picture/playback_bar.h"
-#include "eulerpath/picture/riddle_panel.h"
-#include "eulerpath/picture/trace_bar.h"
+#include "eulerpath/picture/picture_mode.h"
 
 class QAction;
 
 namespace eulerpath {
 
-class PictureWindow : public QWidget {
+class PictureWindow : public QWidget, public ModeHost, private InputState::Observer {
   Q_OBJECT
 
  public:
@@ -32,8 +37,23 @@ class PictureWindow : public QWidget {
   PictureWindow(platform::qt::Dispatcher& dispatcher, InputState& state);
   ~PictureWindow() override;
 
-  // How a riddle enters its graph in the input window: as one undo step, as any whole graph.
-  void SetGraphEntry(RiddlePanel::Enter enter) { enterGraph_ = std::move(enter); }
+  // How a mode enters its graph in the input window: as one undo step, as any whole graph.
+  using Enter = std::function<void(const Graph&)>;
+  void SetGraphEntry(Enter enter) { enterGraph_ = std::move(enter); }
+
+  // The modes, in the order of PictureModes(); Choose does what mode `index`'s menu entry does.
+  const std::vector<PictureMode*>& Modes() const { return modes_; }
+  void ChooseMode(int index);
+  // The mode of type M (modes/), for those who know it.
+  template <class M>
+  M& Mode() const {
+    for (PictureMode* mode : modes_) {
+      if (auto* m = dynamic_cast<M*>(mode)) return *m;
+    }
+    throw std::logic_error("no such mode");
+  }
+  // The mode running, nullptr for none.
+  PictureMode* RunningMode() const { return running_; }
 
   // Whether the answer window is on screen with a list of an earlier graph: the picture says so.
   void SetEarlierAnswerShown(bool shown);
@@ -52,10 +72,7 @@ class PictureWindow : public QWidget {
   void SaveTo(const QString& path, PictureType type) const;
 
   GraphCanvas* Canvas = nullptr;
-  PlaybackBar* Playback = nullptr;  // hidden while there is no walk to play
-  TraceBar* Trace = nullptr;        // «Пройти самому»
-  RiddlePanel* Riddle = nullptr;    // «Загадка», hidden while none runs
-  QAction* CopyAction = nullptr;    // Ctrl+C: the picture to the clipboard as an image
+  QAction* CopyAction = nullptr;  // Ctrl+C: the picture to the clipboard as an image
   // Ctrl+Shift+S: "Сохранить рисунок…", the save dialog (Ctrl+S saves the graph, as everywhere)
   QAction* SaveAction = nullptr;
   // "Скрывать ответ до проверки", checkable, off at first: the canvas holds the verdict back
@@ -70,6 +87,23 @@ class PictureWindow : public QWidget {
   // drawing's height sets), and never below the window's own text at the zoom's step.
   int SentenceHeight() const;
 
+  // ModeHost
+  GraphCanvas& Drawing() override { return *Canvas; }
+  void Started(PictureMode& mode) override;
+  void Ended(PictureMode& mode) override;
+  void Changed(PictureMode& mode) override;
+  void EnterGraph(PictureMode& mode, const Graph& graph) override;
+  bool FullScreen() const override { return isFullScreen(); }
+  void ShowAnswerLines(int written, int appended) override {
+    emit AnswerLinesShown(written, appended);
+  }
+
+ signals:
+  // While the user plays the search and the picture is on screen: the answer lines written up to
+  // the step shown (lines 0..written - 1; the others are not written yet) and the line this step
+  // appended, -1 for none. Otherwise written is -1: the list as the solve left it.
+  void AnswerLinesShown(int written, int appended);
+
  protected:
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -78,6 +112,11 @@ class PictureWindow : public QWidget {
  private:
   void setupWindow();
   void setupActions();
+  // A new graph ends the mode running, unless the mode entered it itself.
+  void InputChanged(InputState::Changes changes) override;
+  // Shows what stands below the drawing now and what the drawing shows over the graph: the panel
+  // of the mode running, else those offered; the view of the one running, else of those offered.
+  void showModes();
   // What stands below the drawing (the playback's bar, «Пройти самому», a riddle) came, went or
   // changed its height: the window grows or shrinks by as much, so that the drawing keeps its
   // size, as far as the screen has room.
@@ -95,9 +134,12 @@ class PictureWindow : public QWidget {
   QString saveFolder_;
   PictureType saveType_ = PictureType::kPng;
   int roomBelow_ = 0;  // what the window grew by for what stands below the drawing
-  RiddlePanel::Enter enterGraph_;
-  // A mode of the picture started or ended: at most one runs, and the playback waits meanwhile.
-  void modeChanged();
+  Enter enterGraph_;
+  InputState& state_;
+  std::vector<PictureMode*> modes_;        // their panels are the window's children
+  PictureMode* running_ = nullptr;         // at most one mode runs
+  const PictureMode* entering_ = nullptr;  // the mode whose graph is going in
+  bool modesMade_ = false;
 };
 
 }  // namespace eulerpath

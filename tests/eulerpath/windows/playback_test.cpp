@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "eulerpath/picture/modes/playback_bar.h"
 #include "eulerpath/picture/picture_window.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/euler_oracle.h"
@@ -110,7 +111,7 @@ class PlaybackTest : public ProgramTest {
   void aLongSearchIsNotOneOrangeMass();
 
  private:
-  PlaybackBar& bar() { return *picture().Playback; }
+  PlaybackBar& bar() { return picture().Mode<PlaybackBar>(); }
   // The graph of `edges` ("1-2 2-3") on `count` vertices checked and solved, the picture open.
   void solve(int count, const QString& edges);
   // The drawing has the focus, as after a click on it.

@@ -15,6 +15,9 @@
 #include "eulerpath/answer_dialog.h"
 #include "eulerpath/core/graph_text.h"
 #include "eulerpath/core/picture_scene.h"
+#include "eulerpath/picture/modes/playback_bar.h"
+#include "eulerpath/picture/modes/riddle_panel.h"
+#include "eulerpath/picture/modes/trace_bar.h"
 #include "eulerpath/picture/picture_window.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/grid_text.h"
@@ -47,7 +50,7 @@ class PracticeTest : public ProgramTest {
   void riddlesAreGradedWithDegreesHiddenUntilAnswered();
 
  private:
-  TraceBar& bar() { return *picture().Trace; }
+  TraceBar& bar() { return picture().Mode<TraceBar>(); }
   QAction& traceAction() {
     return *picture().findChild<QAction*>(QStringLiteral("TraceAction"),
                                           Qt::FindDirectChildrenOnly);
@@ -57,7 +60,7 @@ class PracticeTest : public ProgramTest {
   // started and the drawing focused.
   void start(int count, const QString& edges);
   void type(int v) { QTest::keyClick(&canvas(), v == 10 ? Qt::Key_0 : Qt::Key(Qt::Key_0 + v)); }
-  QString sentence() const { return picture_->Trace->StepLabel->text(); }
+  QString sentence() const { return picture_->Mode<TraceBar>().StepLabel->text(); }
   // The sentence is under the drawing and first in its description.
   void checkSentenceTold();
   PictureWindow* picture_ = nullptr;
@@ -74,10 +77,10 @@ void PracticeTest::start(int count, const QString& edges) {
   program_->forms.ShowPicture();
   picture_ = &picture();
   QVERIFY(QTest::qWaitForWindowExposed(picture_));
-  QVERIFY(picture().Playback->isVisible());
+  QVERIFY(picture().Mode<PlaybackBar>().isVisible());
   user::Click(*bar().StartButton);
   QVERIFY(bar().Running());
-  QVERIFY(!picture().Playback->isVisible());  // one mode at a time
+  QVERIFY(!picture().Mode<PlaybackBar>().isVisible());  // one mode at a time
   QCOMPARE(bar().StartButton->text(), QStringLiteral("Закончить"));
   picture().activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(picture_));
@@ -155,7 +158,7 @@ void PracticeTest::aGraphWithoutAWalkDoesNotStart() {
   program_->forms.ShowPicture();
   QVERIFY(QTest::qWaitForWindowExposed(&picture()));
   traceAction().trigger();
-  QVERIFY(!picture().Trace->Running());
+  QVERIFY(!picture().Mode<TraceBar>().Running());
   const QStringList boxes = program_->takeBoxes();
   QCOMPARE(boxes.size(), 1);
   QVERIFY2(boxes.front().startsWith(QStringLiteral("error: Граф не является Эйлеровым. ")),
@@ -170,7 +173,7 @@ void PracticeTest::aChangeOfTheMatrixOrEscapeEndsTheWalk() {
   QVERIFY(!bar().Running());
   QVERIFY(!canvas().ShownModeMarks());
   QVERIFY(!canvas().Mode());
-  QVERIFY(picture().Playback->isVisible());                   // the playback back
+  QVERIFY(picture().Mode<PlaybackBar>().isVisible());         // the playback back
   QCOMPARE(canvas().Walk(), (std::vector<int>{1, 2, 3, 1}));  // the program's own walk again
 
   traceAction().trigger();
@@ -237,11 +240,11 @@ void PracticeTest::riddlesAreGradedWithDegreesHiddenUntilAnswered() {
   program_->forms.ShowPicture();
   picture_ = &picture();
   QVERIFY(QTest::qWaitForWindowExposed(picture_));
-  RiddlePanel& riddle = *picture().Riddle;
+  RiddlePanel& riddle = picture().Mode<RiddlePanel>();
   const auto graph = [](const char* edges) { return ParseGraph(edges).graph; };
   riddle.Pose(graph("1-2, 1-5, 2-3, 3-4, 4-5, 2-5"));  // the house: a path, 2 and 5 odd
   QVERIFY(riddle.isVisible());
-  QVERIFY(!picture().Trace->isVisible());
+  QVERIFY(!picture().Mode<TraceBar>().isVisible());
   QCOMPARE(GraphOfGrid(program_->forms.State().Matrix()).edges.size(), 6u);
   // Hidden: the degrees in the drawing and in the vertices' names, the verdict.
   QVERIFY(canvas().ShownModeMarks()->degreesHidden);

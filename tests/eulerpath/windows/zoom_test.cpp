@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "eulerpath/help.h"
+#include "eulerpath/picture/modes/playback_bar.h"
 #include "eulerpath/picture/picture_window.h"
 #include "platform/core/zoom_steps.h"
 #include "platform/qt/desktop_habits.h"
@@ -559,7 +560,7 @@ PictureWindow& ZoomTest::openSolvedPicture() {
   [&] {
     QTRY_VERIFY(picture.isVisible());
     QVERIFY(QTest::qWaitForWindowActive(&picture));
-    QTRY_VERIFY(picture.Playback->isVisible());
+    QTRY_VERIFY(picture.Mode<PlaybackBar>().isVisible());
   }();
   return picture;
 }
@@ -568,13 +569,13 @@ void ZoomTest::theStepSentenceIsAsLargeAsTheVerdictAndGrowsWithTheZoom() {
   openOn(QStringLiteral("2560x1440"));
   PictureWindow& picture = openSolvedPicture();
   QVERIFY(!QTest::currentTestFailed());
-  picture.Playback->First();
-  QVERIFY(!picture.Playback->StepLabel->text().isEmpty());
+  picture.Mode<PlaybackBar>().First();
+  QVERIFY(!picture.Mode<PlaybackBar>().StepLabel->text().isEmpty());
   int before = 0;
   for (const int percent : {100, 125, 150, 200, 250}) {
     zoomTo(percent);
     QCoreApplication::processEvents();
-    const QFont font = picture.Playback->StepLabel->font();
+    const QFont font = picture.Mode<PlaybackBar>().StepLabel->font();
     const int verdict = static_cast<int>(std::lround(picture.Canvas->VerdictTextHeight()));
     const QString at = QStringLiteral("%1 %: sentence %2 px, verdict %3 px")
                            .arg(percent)
@@ -584,8 +585,9 @@ void ZoomTest::theStepSentenceIsAsLargeAsTheVerdictAndGrowsWithTheZoom() {
     QVERIFY2(font.pixelSize() >= Zoomed(13, percent), qPrintable(at));
     QVERIFY2(font.pixelSize() > before, qPrintable(at));
     // Two whole lines of it.
-    QVERIFY2(picture.Playback->StepLabel->height() >= 2 * QFontMetrics(font).lineSpacing(),
-             qPrintable(at));
+    QVERIFY2(
+        picture.Mode<PlaybackBar>().StepLabel->height() >= 2 * QFontMetrics(font).lineSpacing(),
+        qPrintable(at));
     before = font.pixelSize();
   }
 }
@@ -603,8 +605,8 @@ void ZoomTest::fullScreenShowsThePictureToTheClass() {
   PictureWindow& picture = openSolvedPicture();
   QVERIFY(!QTest::currentTestFailed());
   const QRect normal = picture.frameGeometry();
-  const int sentence = picture.Playback->StepLabel->font().pixelSize();
-  const int button = QFontInfo(picture.Playback->PlayButton->font()).pixelSize();
+  const int sentence = picture.Mode<PlaybackBar>().StepLabel->font().pixelSize();
+  const int button = QFontInfo(picture.Mode<PlaybackBar>().PlayButton->font()).pixelSize();
   QAction* full = picture.FullScreenAction;
   QVERIFY(full && picture.Canvas->actions().contains(full));  // in the picture's menu
   QCOMPARE(full->text(), QStringLiteral("Во весь экран"));
@@ -620,29 +622,30 @@ void ZoomTest::fullScreenShowsThePictureToTheClass() {
   QTRY_COMPARE(picture.geometry(), screen);
   // The drawing and the bar below it fill the screen; the texts are read from the back row.
   QCOMPARE(picture.Canvas->width(), screen.width());
-  QVERIFY(picture.Playback->isVisible());
-  QCOMPARE(picture.Playback->geometry().bottom(), picture.height() - 1);
-  QCOMPARE(picture.Canvas->height() + picture.Playback->height() + picture.layout()->spacing(),
-           screen.height());
-  const int large = picture.Playback->StepLabel->font().pixelSize();
+  QVERIFY(picture.Mode<PlaybackBar>().isVisible());
+  QCOMPARE(picture.Mode<PlaybackBar>().geometry().bottom(), picture.height() - 1);
+  QCOMPARE(
+      picture.Canvas->height() + picture.Mode<PlaybackBar>().height() + picture.layout()->spacing(),
+      screen.height());
+  const int large = picture.Mode<PlaybackBar>().StepLabel->font().pixelSize();
   QVERIFY2(large >= picture.Canvas->height() / 34, qPrintable(QString::number(large)));
   QVERIFY(large > sentence);
   QVERIFY(large >= std::lround(picture.Canvas->VerdictTextHeight()));
-  QVERIFY(QFontInfo(picture.Playback->PlayButton->font()).pixelSize() > button);
+  QVERIFY(QFontInfo(picture.Mode<PlaybackBar>().PlayButton->font()).pixelSize() > button);
   // The playback's keys still step.
   picture.Canvas->setFocus();
   QTRY_COMPARE(QApplication::focusWidget(), picture.Canvas);
   QTest::keyClick(picture.Canvas, Qt::Key_Home);
-  const QString step = picture.Playback->StepLabel->text();
+  const QString step = picture.Mode<PlaybackBar>().StepLabel->text();
   QTest::keyClick(picture.Canvas, Qt::Key_Right);
-  QVERIFY2(picture.Playback->StepLabel->text() != step, qPrintable(step));
+  QVERIFY2(picture.Mode<PlaybackBar>().StepLabel->text() != step, qPrintable(step));
 
   QTest::keyClick(picture.Canvas, back == "Escape" ? Qt::Key_Escape : Qt::Key_F11);
   QTRY_VERIFY(!picture.isFullScreen());
   QVERIFY(!full->isChecked());
   QTRY_COMPARE(picture.frameGeometry(), normal);
-  QCOMPARE(picture.Playback->StepLabel->font().pixelSize(), sentence);
-  QCOMPARE(QFontInfo(picture.Playback->PlayButton->font()).pixelSize(), button);
+  QCOMPARE(picture.Mode<PlaybackBar>().StepLabel->font().pixelSize(), sentence);
+  QCOMPARE(QFontInfo(picture.Mode<PlaybackBar>().PlayButton->font()).pixelSize(), button);
   // Escape means nothing out of the full screen.
   QTest::keyClick(picture.Canvas, Qt::Key_Escape);
   QVERIFY(picture.isVisible() && !picture.isFullScreen());

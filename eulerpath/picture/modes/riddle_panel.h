@@ -5,22 +5,21 @@
 // riddle; «Следующая загадка» enters the next. Until answered, the drawing leaves out the degree
 // labels, the odd marks and the verdict, and the vertices' accessible names leave out degrees.
 //
-// While a riddle runs it is the canvas's mode: a click on a vertex, or its number typed in the
+// While a riddle runs it is the picture's mode: a click on a vertex, or its number typed in the
 // drawing (0 for 10), names it odd or takes that back; Escape ends the riddle. Any change of the
 // matrix other than the riddle's own ends it, and a riddle ended unanswered counts as not solved.
 // The count of the run's riddles stays for the run.
 //
-// Data flows one way: the answer -> GradeRiddle -> the grades, the count, the canvas's marks.
+// Data flows one way: the answer -> GradeRiddle -> the grades, the count, View() (the marks).
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <optional>
 #include <random>
 
 #include "eulerpath/core/input_state.h"
 #include "eulerpath/core/riddle.h"
-#include "eulerpath/picture/graph_canvas.h"
+#include "eulerpath/picture/picture_mode.h"
 
 class QButtonGroup;
 class QLabel;
@@ -34,14 +33,14 @@ class Dispatcher;
 
 namespace eulerpath {
 
-class RiddlePanel : public QWidget, public CanvasMode, private InputState::Observer {
+class RiddlePanel : public QWidget, public PictureMode {
   Q_OBJECT
 
  public:
-  // Enters a whole graph in the input window, as one undo step.
-  using Enter = std::function<void(const Graph&)>;
-  RiddlePanel(platform::qt::Dispatcher& dispatcher, InputState& state, GraphCanvas& canvas,
-              Enter enter, QWidget* parent);
+  // Poses riddles in the input window of `state`, in the picture of `host`; both must outlive the
+  // panel.
+  RiddlePanel(platform::qt::Dispatcher& dispatcher, InputState& state, ModeHost& host,
+              QWidget* parent);
   ~RiddlePanel() override;
 
   // Enters the next riddle's graph (an unanswered one before it counts as not solved).
@@ -51,15 +50,18 @@ class RiddlePanel : public QWidget, public CanvasMode, private InputState::Obser
   // Grades the answer given.
   void Check();
   // Ends the riddles; the picture shows the graph as it stands.
-  void End();
-  bool Running() const { return graph_.has_value(); }
+  void End() override;
+  bool Running() const override { return graph_.has_value(); }
   bool Answered() const { return answered_; }
   const RiddleScore& Score() const { return score_; }
   // The answer as the panel holds it now.
   RiddleAnswer Answer() const;
 
+  // The mode: the menus' entry poses the next riddle.
+  QWidget& Panel() override { return *this; }
+  void Choose() override { Next(); }
+  ModeView View() const override;
   void VertexPicked(int v) override;
-  void EdgePicked(int, int) override {}
   bool KeyPressed(int key, Qt::KeyboardModifiers modifiers) override;
   bool TakesKey(int key, Qt::KeyboardModifiers modifiers) const override;
 
@@ -75,24 +77,18 @@ class RiddlePanel : public QWidget, public CanvasMode, private InputState::Obser
   QLabel* Result = nullptr;  // the grades, one a line
   QLabel* ScoreLabel = nullptr;
 
- signals:
-  void RunningChanged(bool running);
-
  private:
-  void InputChanged(InputState::Changes changes) override;
   // The vertices named odd, read from their field.
   std::vector<int> named() const;
   void updateInterface();
 
   platform::qt::Dispatcher& dispatcher_;
   InputState& state_;
-  GraphCanvas& canvas_;
-  Enter enter_;
+  ModeHost& host_;
   std::mt19937 engine_;
   QButtonGroup* claims_ = nullptr;
   std::optional<Graph> graph_;  // the riddle's graph, while one runs
   bool answered_ = false;
-  bool entering_ = false;  // the riddle's own graph is going in
   RiddleScore score_;
 };
 

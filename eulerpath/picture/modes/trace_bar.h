@@ -3,12 +3,13 @@
 // ends the walk and, while it runs, the sentence of the last step and «Шаг назад» and «Вернуться к
 // шагу N».
 //
-// While the walk runs it is the canvas's mode: a click on a vertex or near an edge, or a vertex's
+// While the walk runs it is the picture's mode: a click on a vertex or near an edge, or a vertex's
 // number typed in the drawing (1..9, 0 for 10), is the next step; Backspace, Ctrl+Z and «Шаг назад»
 // take the last one back; Enter goes back to the step that went wrong; Escape or the button ends
-// the walk. Any change of the matrix ends it.
+// the walk. Any change of the matrix ends it. While no mode runs, the bar offers its button beside
+// the playback's (not on the full screen, where the class sees the playback alone).
 //
-// Data flows one way: picks and keys -> WalkTrace -> the canvas's marks and the sentence.
+// Data flows one way: picks and keys -> WalkTrace -> View() (the marks and the sentence).
 #pragma once
 
 #include <QWidget>
@@ -16,7 +17,7 @@
 
 #include "eulerpath/core/input_state.h"
 #include "eulerpath/core/walk_trace.h"
-#include "eulerpath/picture/graph_canvas.h"
+#include "eulerpath/picture/picture_mode.h"
 
 class QLabel;
 class QPushButton;
@@ -27,12 +28,12 @@ class Dispatcher;
 
 namespace eulerpath {
 
-class TraceBar : public QWidget, public CanvasMode, private InputState::Observer {
+class TraceBar : public QWidget, public PictureMode {
   Q_OBJECT
 
  public:
-  // Walks the graph of `state` in `canvas`; both must outlive the bar.
-  TraceBar(platform::qt::Dispatcher& dispatcher, InputState& state, GraphCanvas& canvas,
+  // Walks the graph of `state` in the picture of `host`; both must outlive the bar.
+  TraceBar(platform::qt::Dispatcher& dispatcher, InputState& state, ModeHost& host,
            QWidget* parent);
   ~TraceBar() override;
 
@@ -40,8 +41,8 @@ class TraceBar : public QWidget, public CanvasMode, private InputState::Observer
   // that says why, and nothing starts.
   void Start();
   // Ends the walk; the picture shows the graph as it stands again.
-  void End();
-  bool Running() const { return trace_ != nullptr; }
+  void End() override;
+  bool Running() const override { return trace_ != nullptr; }
   // The walk while it runs, else nullptr.
   const WalkTrace* Trace() const { return trace_.get(); }
 
@@ -50,6 +51,11 @@ class TraceBar : public QWidget, public CanvasMode, private InputState::Observer
   void TakeBack();
   void BackToWrongStep();
 
+  // The mode: the menus' «Пройти самому» starts the walk, or ends it while it runs.
+  QWidget& Panel() override { return *this; }
+  bool Offered(bool fullScreen) const override;
+  void Choose() override;
+  ModeView View() const override;
   void VertexPicked(int v) override { Choose(v); }
   void EdgePicked(int a, int b) override;
   bool KeyPressed(int key, Qt::KeyboardModifiers modifiers) override;
@@ -60,18 +66,13 @@ class TraceBar : public QWidget, public CanvasMode, private InputState::Observer
   QPushButton* BackButton = nullptr;   // «Шаг назад»
   QPushButton* WrongButton = nullptr;  // «Вернуться к шагу N», while stuck
 
- signals:
-  // The walk started or ended.
-  void RunningChanged(bool running);
-
  private:
-  void InputChanged(InputState::Changes changes) override;
-  // Shows the walk as it stands: the canvas's marks, the sentence, the buttons.
+  // Shows the walk as it stands: the sentence and the buttons here, the marks in the drawing.
   void updateInterface();
 
   platform::qt::Dispatcher& dispatcher_;
   InputState& state_;
-  GraphCanvas& canvas_;
+  ModeHost& host_;
   std::unique_ptr<WalkTrace> trace_;
 };
 

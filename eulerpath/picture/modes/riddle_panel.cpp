@@ -1,5 +1,5 @@
 // The riddle's panel: its questions, grades and count.
-#include "eulerpath/picture/riddle_panel.h"
+#include "eulerpath/picture/modes/riddle_panel.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -15,13 +15,12 @@
 
 namespace eulerpath {
 
-RiddlePanel::RiddlePanel(platform::qt::Dispatcher& dispatcher, InputState& state,
-                         GraphCanvas& canvas, Enter enter, QWidget* parent)
+RiddlePanel::RiddlePanel(platform::qt::Dispatcher& dispatcher, InputState& state, ModeHost& host,
+                         QWidget* parent)
     : QWidget(parent),
       dispatcher_(dispatcher),
       state_(state),
-      canvas_(canvas),
-      enter_(std::move(enter)),
+      host_(host),
       engine_(std::random_device{}()) {
   setObjectName(QStringLiteral("RiddlePanel"));
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -89,27 +88,16 @@ RiddlePanel::RiddlePanel(platform::qt::Dispatcher& dispatcher, InputState& state
   dispatcher_.Bind(EndButton, &QPushButton::clicked, this, [this] { End(); });
   dispatcher_.Bind(OddVertices, &QLineEdit::textChanged, this, [this] { updateInterface(); });
   dispatcher_.Bind(claims_, &QButtonGroup::idClicked, this, [this] { updateInterface(); });
-  state_.AddObserver(this);
   setVisible(false);
 }
 
-RiddlePanel::~RiddlePanel() {
-  state_.RemoveObserver(this);
-  if (canvas_.Mode() == this) canvas_.SetMode(nullptr);
-}
+RiddlePanel::~RiddlePanel() = default;
 
 void RiddlePanel::Next() { Pose(RandomRiddle(engine_)); }
 
 void RiddlePanel::Pose(const Graph& graph) {
   if (Running() && !answered_) score_.Count(false);
-  entering_ = true;
-  try {
-    enter_(graph);
-  } catch (...) {
-    entering_ = false;
-    throw;
-  }
-  entering_ = false;
+  host_.EnterGraph(*this, graph);
   const bool was = Running();
   graph_ = GraphOfGrid(state_.Matrix());
   answered_ = false;
@@ -119,21 +107,16 @@ void RiddlePanel::Pose(const Graph& graph) {
   claims_->setExclusive(true);
   StartVertex->clear();
   Result->clear();
-  canvas_.SetMode(this);
-  setVisible(true);
+  if (!was) host_.Started(*this);
   updateInterface();
   OddVertices->setFocus(Qt::OtherFocusReason);
-  if (!was) emit RunningChanged(true);
 }
 
 void RiddlePanel::End() {
   if (!Running()) return;
   if (!answered_) score_.Count(false);
   graph_.reset();
-  if (canvas_.Mode() == this) canvas_.SetMode(nullptr);
-  canvas_.ShowMode(std::nullopt);
-  setVisible(false);
-  emit RunningChanged(false);
+  host_.Ended(*this);
 }
 
 std::vector<int> RiddlePanel::named() const {
@@ -198,11 +181,6 @@ bool RiddlePanel::KeyPressed(int key, Qt::KeyboardModifiers modifiers) {
   return true;
 }
 
-void RiddlePanel::InputChanged(InputState::Changes changes) {
-  // Another graph entered: the riddle is over, unanswered if it was.
-  if ((changes & InputState::kMatrix) && !entering_) End();
-}
-
 void RiddlePanel::updateInterface() {
   if (!Running()) return;
   const bool open = !answered_;
@@ -213,13 +191,21 @@ void RiddlePanel::updateInterface() {
   ScoreLabel->setText(QString::fromStdString(score_.Text()));
   ScoreLabel->setAccessibleName(ScoreLabel->text());
   Result->setVisible(answered_);
+  host_.Changed(*this);
+}
+
+ModeView RiddlePanel::View() const {
+  if (!Running()) return {};
+  const bool open = !answered_;
   ModeMarks marks;
   marks.degreesHidden = open;
   marks.chosen = open ? named() : std::vector<int>{};
   marks.walkLine = open ? "Загадка: степени скрыты до проверки" : "";
-  canvas_.ShowMode(
-      std::move(marks), {},
-      answered_ ? Result->text() : QStringLiteral("Загадка: степени и ответ скрыты до проверки"));
+  return {
+      std::move(marks),
+      {},
+      std::nullopt,
+      answered_ ? Result->text() : QStringLiteral("Загадка: степени и ответ скрыты до проверки")};
 }
 
 }  // namespace eulerpath

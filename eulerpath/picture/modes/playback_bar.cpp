@@ -1,5 +1,5 @@
 // The playback of the search: its buttons, keys, pace and timer.
-#include "eulerpath/picture/playback_bar.h"
+#include "eulerpath/picture/modes/playback_bar.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -28,9 +28,9 @@ constexpr int kPaceCount = static_cast<int>(std::size(kPaces));
 
 }  // namespace
 
-PlaybackBar::PlaybackBar(platform::qt::Dispatcher& dispatcher, InputState& state,
-                         GraphCanvas& canvas, QWidget* parent)
-    : QWidget(parent), dispatcher_(dispatcher), state_(state), canvas_(canvas) {
+PlaybackBar::PlaybackBar(platform::qt::Dispatcher& dispatcher, InputState& state, ModeHost& host,
+                         QWidget* parent)
+    : QWidget(parent), dispatcher_(dispatcher), state_(state), host_(host) {
   setObjectName(QStringLiteral("PlaybackBar"));
   pace_ = kFirstPace;
   timer_.setInterval(kPaces[pace_]);
@@ -104,6 +104,11 @@ void PlaybackBar::setupControls() {
   dispatcher_.Bind(&timer_, &QTimer::timeout, this, [this] { tick(); });
 }
 
+void PlaybackBar::SetTextHeights(int sentence, int buttons) {
+  SetSentenceHeight(sentence);
+  SetButtonTextHeight(buttons);
+}
+
 void PlaybackBar::SetSentenceHeight(int pixels) {
   QFont font = StepLabel->font();
   font.setPixelSize(pixels);
@@ -129,10 +134,11 @@ void PlaybackBar::SetButtonTextHeight(int pixels) {
 
 void PlaybackBar::setupKeys() {
   const auto key = [this](Qt::Key k, void (PlaybackBar::*verb)()) {
-    auto* shortcut = new QShortcut(QKeySequence(k), &canvas_);
+    auto* shortcut = new QShortcut(QKeySequence(k), &host_.Drawing());
     shortcut->setContext(Qt::WidgetShortcut);
+    // Only while the bar stands below the drawing: not while another mode runs.
     dispatcher_.Bind(shortcut, &QShortcut::activated, this, [this, verb] {
-      if (HasWalk() && !suspended_) (this->*verb)();
+      if (HasWalk() && !isHidden()) (this->*verb)();
     });
   };
   key(Qt::Key_Home, &PlaybackBar::First);
@@ -163,10 +169,20 @@ void PlaybackBar::InputChanged(InputState::Changes changes) {
   showStep(total_, false);
 }
 
-void PlaybackBar::SetSuspended(bool suspended) {
-  if (suspended_ == suspended) return;
-  suspended_ = suspended;
-  GoTo(total_);  // the finished walk, as without a playback
+void PlaybackBar::End() {
+  // Another mode starts: the finished walk, as without a playback.
+  stop();
+  showStep(total_, false);
+}
+
+ModeView PlaybackBar::View() const {
+  // The end is the finished walk, drawn as it is without a playback.
+  ModeView view;
+  if (played_ && frame_.step < total_) {
+    view.frame = frame_;
+    view.sentence = QString::fromStdString(frame_.text);
+  }
+  return view;
 }
 
 void PlaybackBar::fitTexts() {
@@ -282,23 +298,16 @@ void PlaybackBar::tellLines() {
       played_ && isVisible() ? std::pair(frame_.lines, frame_.appended) : std::pair(-1, -1);
   if (lines == toldLines_) return;
   toldLines_ = lines;
-  emit PlayedLinesShown(lines.first, lines.second);
+  host_.ShowAnswerLines(lines.first, lines.second);
 }
 
 void PlaybackBar::showStep(int step, bool played) {
   played_ = played && HasWalk();
   frame_ = HasWalk() ? FrameAt(state_.SearchSteps(), step) : PlaybackFrame{};
-  // The end is the finished walk, drawn as it is without a playback.
-  canvas_.SetPlaybackFrame(played_ && frame_.step < total_ ? std::optional(frame_) : std::nullopt);
   updateInterface();
 }
 
 void PlaybackBar::updateInterface() {
-  const bool offered = HasWalk() && !suspended_;
-  if (isHidden() == offered) {
-    setVisible(offered);
-    emit Offered(offered);
-  }
   const bool atStart = frame_.step <= 0;
   const bool atEnd = frame_.step >= total_;
   FirstButton->setEnabled(HasWalk() && !atStart);
@@ -315,6 +324,7 @@ void PlaybackBar::updateInterface() {
   SlowerAction->setEnabled(pace_ > 0);
   FasterAction->setEnabled(pace_ + 1 < kPaceCount);
   tellLines();
+  host_.Changed(*this);
 }
 
 }  // namespace eulerpath

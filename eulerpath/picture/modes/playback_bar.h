@@ -4,13 +4,14 @@
 // drawing do the same, and «Медленнее» and «Быстрее» (for the drawing's context menu) set the pace
 // of playing.
 //
-// Data flows one way: InputState::SearchSteps + the step shown -> FrameAt -> the canvas
-// (GraphCanvas::SetPlaybackFrame), the sentence, the open calls, and PlayedLinesShown for the
+// Data flows one way: InputState::SearchSteps + the step shown -> FrameAt -> View() (the frame
+// drawn over the graph), the sentence, the open calls, and ModeHost::ShowAnswerLines for the
 // answer window.
 //
-// The bar shows while the answer fits the matrix and the search left steps to show; a solve puts
-// it at the end, where the picture is the finished walk exactly as without it, and a change of the
-// matrix or of the answer ends the playback.
+// A mode of the picture that never runs but offers itself: the bar shows while the answer fits the
+// matrix, the search left steps to show and no other mode runs; a solve puts it at the end, where
+// the picture is the finished walk exactly as without it, and a change of the matrix or of the
+// answer, or another mode starting, ends the playback.
 #pragma once
 
 #include <QString>
@@ -21,6 +22,7 @@
 
 #include "eulerpath/core/input_state.h"
 #include "eulerpath/core/search_playback.h"
+#include "eulerpath/picture/picture_mode.h"
 
 class QAction;
 class QLabel;
@@ -32,14 +34,13 @@ class Dispatcher;
 
 namespace eulerpath {
 
-class GraphCanvas;
-
-class PlaybackBar : public QWidget, private InputState::Observer {
+class PlaybackBar : public QWidget, public PictureMode, private InputState::Observer {
   Q_OBJECT
 
  public:
-  // Plays the steps of `state` in `canvas`; both must outlive the bar. The keys are the canvas's.
-  PlaybackBar(platform::qt::Dispatcher& dispatcher, InputState& state, GraphCanvas& canvas,
+  // Plays the steps of `state` in the picture of `host`; both must outlive the bar. The keys are
+  // the drawing's.
+  PlaybackBar(platform::qt::Dispatcher& dispatcher, InputState& state, ModeHost& host,
               QWidget* parent);
   ~PlaybackBar() override;
 
@@ -56,8 +57,14 @@ class PlaybackBar : public QWidget, private InputState::Observer {
   void Slower();
   void Faster();
 
-  // While another mode of the picture runs, the bar is hidden and its keys do nothing.
-  void SetSuspended(bool suspended);
+  // The mode: never running, offered while there is a walk to play; its end is the finished walk.
+  QWidget& Panel() override { return *this; }
+  bool Running() const override { return false; }
+  bool Offered(bool) const override { return HasWalk(); }
+  void End() override;
+  ModeView View() const override;
+  QList<QAction*> MenuActions() override { return {SlowerAction, FasterAction}; }
+  void SetTextHeights(int sentence, int buttons) override;
 
   bool HasWalk() const { return total_ > 0; }
   int Step() const { return frame_.step; }
@@ -84,14 +91,6 @@ class PlaybackBar : public QWidget, private InputState::Observer {
   QAction* SlowerAction = nullptr;  // shown while there is a walk to play
   QAction* FasterAction = nullptr;
 
- signals:
-  // While the user plays the search and the picture is on screen: the answer lines written up to
-  // the step shown (lines 0..written - 1; the others are not written yet) and the line this step
-  // appended, -1 for none. Otherwise written is -1: the list as the solve left it.
-  void PlayedLinesShown(int written, int appended);
-  // The bar came (there is a walk to play) or went.
-  void Offered(bool shown);
-
  protected:
   void hideEvent(QHideEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -109,7 +108,9 @@ class PlaybackBar : public QWidget, private InputState::Observer {
   void showStep(int step, bool played);
   // Decides what is visible, enabled and written, from the step and the pace.
   void updateInterface();
-  // Tells the answer window what the step shown wrote, where that changed.
+  // Tells the answer window what the step shown wrote, where that changed: while the user plays
+  // the search and the bar is on screen, the lines written up to the step shown and the line this
+  // step appended; else the list as the solve left it.
   void tellLines();
   // The sentence's height: that of the longest of the whole playback at the width it has, so
   // that the drawing keeps its size from step to step. The window hears of a new height through
@@ -120,12 +121,11 @@ class PlaybackBar : public QWidget, private InputState::Observer {
 
   platform::qt::Dispatcher& dispatcher_;
   InputState& state_;
-  GraphCanvas& canvas_;
+  ModeHost& host_;
   QTimer timer_;
   int pace_ = 0;  // an index into the paces
   int total_ = 0;
   bool played_ = false;
-  bool suspended_ = false;
   PlaybackFrame frame_;
   std::vector<QString> sentences_;         // of the whole playback, for the sentence's height
   std::pair<int, int> toldLines_{-1, -1};  // what the answer window was last told

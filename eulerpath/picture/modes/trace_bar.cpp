@@ -1,19 +1,21 @@
 // The student's own walk in the picture: its bar, keys and marks.
-#include "eulerpath/picture/trace_bar.h"
+#include "eulerpath/picture/modes/trace_bar.h"
 
 #include <QBoxLayout>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
+#include "eulerpath/core/graph_picture.h"
+#include "eulerpath/picture/graph_canvas.h"
 #include "platform/core/conversions.h"
 #include "platform/qt/dispatcher.h"
 
 namespace eulerpath {
 
-TraceBar::TraceBar(platform::qt::Dispatcher& dispatcher, InputState& state, GraphCanvas& canvas,
+TraceBar::TraceBar(platform::qt::Dispatcher& dispatcher, InputState& state, ModeHost& host,
                    QWidget* parent)
-    : QWidget(parent), dispatcher_(dispatcher), state_(state), canvas_(canvas) {
+    : QWidget(parent), dispatcher_(dispatcher), state_(state), host_(host) {
   setObjectName(QStringLiteral("TraceBar"));
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   StepLabel = new QLabel(this);
@@ -45,41 +47,41 @@ TraceBar::TraceBar(platform::qt::Dispatcher& dispatcher, InputState& state, Grap
   row->addWidget(WrongButton);
   row->addStretch(1);
   layout->addLayout(row);
-  dispatcher_.Bind(StartButton, &QPushButton::clicked, this, [this] {
-    if (Running()) {
-      End();
-    } else {
-      Start();
-    }
-  });
+  dispatcher_.Bind(StartButton, &QPushButton::clicked, this, [this] { Choose(); });
   dispatcher_.Bind(BackButton, &QPushButton::clicked, this, [this] { TakeBack(); });
   dispatcher_.Bind(WrongButton, &QPushButton::clicked, this, [this] { BackToWrongStep(); });
-  state_.AddObserver(this);
   updateInterface();
 }
 
-TraceBar::~TraceBar() {
-  state_.RemoveObserver(this);
-  if (canvas_.Mode() == this) canvas_.SetMode(nullptr);
+TraceBar::~TraceBar() = default;
+
+bool TraceBar::Offered(bool fullScreen) const {
+  // Beside the playback's buttons: while the answer's walk can be played.
+  return !fullScreen && state_.AnswerFitsMatrix() && !state_.SearchSteps().empty();
+}
+
+void TraceBar::Choose() {
+  if (Running()) {
+    End();
+  } else {
+    Start();
+  }
 }
 
 void TraceBar::Start() {
   auto trace = std::make_unique<WalkTrace>(GraphOfGrid(state_.Matrix()));
   if (!trace->CanStart()) throw platform::Error(trace->Sentence());
   trace_ = std::move(trace);
-  canvas_.SetMode(this);
-  canvas_.setFocus(Qt::OtherFocusReason);  // the numbers are typed there
+  host_.Started(*this);
+  host_.Drawing().setFocus(Qt::OtherFocusReason);  // the numbers are typed there
   updateInterface();
-  emit RunningChanged(true);
 }
 
 void TraceBar::End() {
   if (!Running()) return;
   trace_.reset();
-  if (canvas_.Mode() == this) canvas_.SetMode(nullptr);
-  canvas_.ShowMode(std::nullopt);
   updateInterface();
-  emit RunningChanged(false);
+  host_.Ended(*this);
 }
 
 void TraceBar::Choose(int v) {
@@ -129,11 +131,6 @@ bool TraceBar::KeyPressed(int key, Qt::KeyboardModifiers modifiers) {
   return true;
 }
 
-void TraceBar::InputChanged(InputState::Changes changes) {
-  // The walk was of the graph as it stood.
-  if (changes & InputState::kMatrix) End();
-}
-
 void TraceBar::updateInterface() {
   const bool running = Running();
   StartButton->setText(running ? QStringLiteral("Закончить") : QStringLiteral("Пройти самому"));
@@ -154,6 +151,11 @@ void TraceBar::updateInterface() {
   const QString sentence = QString::fromStdString(trace_->Sentence());
   StepLabel->setText(sentence);
   StepLabel->setAccessibleName(sentence);
+  host_.Changed(*this);
+}
+
+ModeView TraceBar::View() const {
+  if (!Running()) return {};
   ModeMarks marks;
   const std::vector<int>& walk = trace_->Walk();
   for (std::size_t i = 1; i < walk.size(); ++i)
@@ -163,7 +165,7 @@ void TraceBar::updateInterface() {
                               std::max(walk[step - 1], walk[step]));
   marks.ringed = trace_->Current();
   marks.walkLine = walk.empty() ? "Ваш путь: выберите начало" : "Ваш путь: " + ArrowsText(walk);
-  canvas_.ShowMode(std::move(marks), walk, sentence);
+  return {std::move(marks), walk, std::nullopt, QString::fromStdString(trace_->Sentence())};
 }
 
 }  // namespace eulerpath
