@@ -23,7 +23,17 @@ GraphEntry::GraphEntry(InputState& state, CountBox& countBox, std::uint32_t seed
 
 void GraphEntry::EnterAsUser(const Graph& graph) {
   countBox_.PickCount(graph.n);
-  for (const auto& [a, b] : graph.edges) state_.Matrix().SelectCell(b, a);
+  // The current cell stays where it was, or where the count pulled it back inside a smaller grid:
+  // the user's place in the grid is not the last edge entered. It goes back as the user's clicks
+  // would take it there: a click on the diagonal changes nothing, and two on another cell toggle
+  // its pair and toggle it back.
+  platform::TStringGrid& grid = state_.Matrix();
+  const int col = grid.Col();
+  const int row = grid.Row();
+  for (const auto& [a, b] : graph.edges) grid.SelectCell(b, a);
+  if (grid.Col() == col && grid.Row() == row) return;
+  grid.SelectCell(col, row);
+  if (col != row) grid.SelectCell(col, row);
 }
 
 void GraphEntry::Enter(const Graph& graph) {

@@ -5,7 +5,8 @@
 // A graph goes in as the user would enter it: its count picked from the count box's list (the one
 // thing of the input window this class knows, CountBox), then select-cell on the cell of each
 // edge, which the input window's operations answer. So every invariant and the Solve flag follow
-// as after the user's clicks, and each entry is one undo step.
+// as after the user's clicks, and each entry is one undo step. The grid's current cell stays where
+// it was (where the count pulls it back inside a smaller grid).
 //
 // Data flows: entry -> CountBox::PickCount -> ComboBox1Change -> InputState; entry -> the grid's
 // select-cell -> StringGrid1SelectCell -> InputState.

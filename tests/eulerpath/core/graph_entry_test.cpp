@@ -155,5 +155,59 @@ TEST(GraphEntry, UndoAndRedoEnterTheStepThroughTheCountBoxOnly) {
   EXPECT_EQ(box.picks, (std::vector<int>{2, 1, 2, 2}));
 }
 
+TEST(GraphEntry, TheCurrentCellStaysWhereItWas) {
+  // The cell the user stood on before a whole graph came in, on the diagonal or off it; where the
+  // graph is smaller, the cell the count pulled back inside.
+  const struct {
+    const char* name;
+    std::pair<int, int> before;  // column, row
+    std::function<void(GraphEntry&)> enter;
+    const char* after;
+    std::pair<int, int> current;
+  } cases[] = {
+      {"a larger graph, off the diagonal",
+       {2, 3},
+       [](GraphEntry& e) { e.EnterText("1-5, 5-4, 4-2"); },
+       "5: 00001/00010/00000/01001/10010",
+       {2, 3}},
+      {"an edge on the cell itself",
+       {2, 3},
+       [](GraphEntry& e) { e.EnterText("2-3, 1-4"); },
+       "4: 0001/0010/0100/1000",
+       {2, 3}},
+      {"on the diagonal",
+       {3, 3},
+       [](GraphEntry& e) { e.LoadExample(Examples().front()); },
+       "5: 01001/10101/01010/00101/11010",
+       {3, 3}},
+      {"a smaller graph", {2, 4}, [](GraphEntry& e) { e.EnterText("1-2"); }, "2: 01/10", {2, 2}},
+      {"no edges at all",
+       {4, 1},
+       [](GraphEntry& e) { e.Enter(GraphOfEdges(4, {})); },
+       "4: 0000/0000/0000/0000",
+       {4, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputWindow w;
+    w.Enter(4, "1-2 3-4");
+    platform::TStringGrid& grid = w.controls.state.Matrix();
+    grid.SelectCell(c.before.first, c.before.second);
+    grid.SelectCell(c.before.first, c.before.second);  // toggled back
+    ASSERT_EQ(Shown(w), "4: 0100/1000/0001/0010");
+    GraphEntry entry(w.controls.state, w, 1);
+    c.enter(entry);
+    EXPECT_EQ(Shown(w), c.after);
+    EXPECT_EQ(std::pair(grid.Col(), grid.Row()), c.current);
+    // Undone and done again, the same.
+    entry.Undo();
+    EXPECT_EQ(Shown(w), "4: 0100/1000/0001/0010");
+    EXPECT_EQ(std::pair(grid.Col(), grid.Row()), c.current);
+    entry.Redo();
+    EXPECT_EQ(Shown(w), c.after);
+    EXPECT_EQ(std::pair(grid.Col(), grid.Row()), c.current);
+  }
+}
+
 }  // namespace
 }  // namespace eulerpath::testing
