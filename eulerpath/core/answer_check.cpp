@@ -2,8 +2,10 @@
 #include "eulerpath/core/answer_check.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "eulerpath/core/walk_trace.h"
+#include "platform/core/app_text.h"
 
 namespace eulerpath {
 
@@ -18,8 +20,11 @@ struct Item {
   std::string text;
 };
 
-// «text», cut after 30 bytes at a character's start, as a pasted graph's messages quote it.
-std::string Quote(std::string_view text) {
+// «text», its control characters visible, cut after 30 bytes at a character's start, as a pasted
+// graph's messages quote it.
+std::string Quote(std::string_view raw) {
+  const std::string shown = platform::VisibleControls(raw);
+  const std::string_view text = shown;
   if (text.size() <= 30) return "«" + std::string(text) + "»";
   std::size_t cut = 30;
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;

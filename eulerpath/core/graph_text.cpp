@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <set>
 
+#include "platform/core/app_text.h"
+
 namespace eulerpath {
 
 namespace {
@@ -116,8 +118,11 @@ std::string Count(int k, const char* one, const char* few, const char* many) {
                                             : many);
 }
 
-// «text» as the message quotes it: a long paste is cut after 30 bytes, at a character's start.
-std::string Quote(std::string_view text) {
+// «text» as the message quotes it, its control characters visible: a long paste is cut after 30
+// bytes, at a character's start.
+std::string Quote(std::string_view raw) {
+  const std::string shown = platform::VisibleControls(raw);
+  const std::string_view text = shown;
   if (text.size() <= 30) return "«" + std::string(text) + "»";
   std::size_t cut = 30;
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;

@@ -146,6 +146,11 @@ TEST(CheckAnswer, TextThatIsNoAnswerGetsAPastedGraphsKindOfMessage) {
     EXPECT_EQ(check.line, c.line);
     EXPECT_EQ(check.message, c.message);
   }
+  // A NUL byte pasted into a word is named by its sign, and the rest of the message follows it.
+  using namespace std::string_literals;
+  const Solved house(kHouse);
+  EXPECT_EQ(CheckAnswer(house.graph, "2-1\n1-\0x"s).message,
+            "Строка 2: «1-␀x» — не ребро: ребро пишется «a-b», например «1-2»");
   const Solved star("1-2 1-3 1-4");
   EXPECT_EQ(CheckAnswer(star.graph, "1-2").message,
             "Граф не является Эйлеровым, у него нет эйлерова пути. " + Explain(star.graph).reason);
