@@ -310,6 +310,16 @@ ParsedGraph ParseMatrix(std::string_view text) {
   return ReadMatrix(lines, false);
 }
 
+std::optional<std::string> CountWord(std::string_view text) {
+  constexpr std::string_view kBlank = " \t\r\n\v\f";
+  const std::size_t first = text.find_first_not_of(kBlank);
+  if (first == std::string_view::npos) return std::nullopt;
+  const std::size_t end = text.find_last_not_of(kBlank) + 1;
+  const std::string_view word = text.substr(first, end - first);
+  if (word.find_first_of(kBlank) != std::string_view::npos) return std::nullopt;
+  return std::string(word);
+}
+
 std::string EdgeListText(const Graph& graph) {
   if (graph.edges.empty()) return "";
   std::string text;

@@ -124,6 +124,28 @@ class WindowKeysFirst : public QObject {
   QList<QKeySequence::StandardKey> keys_;
 };
 
+// Takes the paste keys at the box, for `paste` alone: the shortcut check is answered as the
+// field's own key, so no window shortcut takes it, and the press that follows calls `paste`.
+class PasteKeys : public QObject {
+ public:
+  PasteKeys(std::function<void()> paste, QObject* parent)
+      : QObject(parent), paste_(std::move(paste)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+      return false;
+    auto& key = static_cast<QKeyEvent&>(*event);
+    if (!key.matches(QKeySequence::Paste)) return false;
+    key.accept();
+    if (event->type() == QEvent::KeyPress) paste_();
+    return true;
+  }
+
+ private:
+  std::function<void()> paste_;
+};
+
 }  // namespace
 
 void ShiftF10OpensContextMenus(QApplication& app) {
@@ -136,6 +158,10 @@ void ShiftF10OpensContextMenus(QApplication& app) {
 
 void WindowKeysOverEditField(QComboBox& box, const QList<QKeySequence::StandardKey>& keys) {
   box.installEventFilter(new WindowKeysFirst(keys, &box));
+}
+
+void PasteKeysOverEditField(QComboBox& box, std::function<void()> paste) {
+  box.installEventFilter(new PasteKeys(std::move(paste), &box));
 }
 
 void EnterPressesFocusedButton(QWidget& window) {

@@ -52,4 +52,10 @@ void ShiftF10OpensContextMenus(QApplication& app);
 // own shortcuts, never sees them, also where the window has no enabled shortcut for one.
 void WindowKeysOverEditField(QComboBox& box, const QList<QKeySequence::StandardKey>& keys);
 
+// Every paste key (Ctrl+V, Shift+Insert, and what else the platform pastes with) pressed while the
+// focus is in the editable `box` calls `paste`, which decides what the paste does, in place of the
+// edit field's own paste and of any window shortcut. The middle button and the field's context
+// menu still paste into the field.
+void PasteKeysOverEditField(QComboBox& box, std::function<void()> paste);
+
 }  // namespace platform::qt
