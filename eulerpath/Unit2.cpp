@@ -108,6 +108,8 @@ void TForm2::setupGrid() {
   StringGrid1->addAction(PictureAction);
   forms_.Actions().AddTo(*this, *StringGrid1, QKeySequence::Copy);
   platform::qt::ContextMenuOfActions(*StringGrid1, "GridMenu");
+  // The same menu from the buttons, the labels and the window's background.
+  platform::qt::WindowContextMenuFrom(*this, *StringGrid1, "GridMenu");
   StringGrid1->setAccessibleName(QStringLiteral("Матрица смежности"));
   Label1->setBuddy(StringGrid1);
 }

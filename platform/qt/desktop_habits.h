@@ -42,6 +42,11 @@ void ShowWithoutActivating(QWidget& window);
 void ContextMenuOfActions(QWidget& widget, const char* menuName,
                           std::function<QMenu*(QPoint)> standard = {});
 
+// The context menu of `window` itself: a right click, the menu key or Shift+F10 on any of its
+// controls without a menu of their own (a button, a label) or on its background pops up the menu of
+// `menuOwner`'s actions (see ContextMenuOfActions), named `menuName`, at the place asked.
+void WindowContextMenuFrom(QWidget& window, QWidget& menuOwner, const char* menuName);
+
 // Shift+F10 opens the context menu wherever the menu key does, in every window of `app`: the
 // widget with the focus gets the keyboard's context menu request, at the place the menu key puts
 // it. Call once the QApplication exists; safe to call more than once.
