@@ -1,14 +1,19 @@
 // TForm2, the matrix input window: its controls from the layout table, bound to the operations.
 #include "eulerpath/Unit2.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "eulerpath/core/graph_text.h"
 #include "eulerpath/forms.h"
+#include "eulerpath/input_actions.h"
 #include "platform/qt/application.h"
 #include "platform/qt/combo_change.h"
 #include "platform/qt/deferred_setup.h"
@@ -82,9 +87,12 @@ void TForm2::setupCountBox() {
   Label3->setBuddy(ComboBox1);
   platform::qt::WheelOnlyWhenFocused(*ComboBox1);
   // The box takes no typing: these keys mean what they mean everywhere in the window, the graph's
-  // undo, redo, paste and copy, also right after a pick left the focus here.
-  platform::qt::WindowKeysOverEditField(*ComboBox1, {QKeySequence::Undo, QKeySequence::Redo,
-                                                     QKeySequence::Paste, QKeySequence::Copy});
+  // undo, redo and copy, also right after a pick left the focus here.
+  platform::qt::WindowKeysOverEditField(
+      *ComboBox1, {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Copy});
+  // A paste key pastes a count here, and a graph where the clipboard holds one.
+  platform::qt::PasteKeysOverEditField(*ComboBox1,
+                                       [this] { dispatcher_.Run([this] { pasteAtCountBox(); }); });
 }
 
 void TForm2::setupGrid() {
@@ -100,6 +108,8 @@ void TForm2::setupGrid() {
   StringGrid1->addAction(PictureAction);
   forms_.Actions().AddTo(*this, *StringGrid1, QKeySequence::Copy);
   platform::qt::ContextMenuOfActions(*StringGrid1, "GridMenu");
+  // The same menu from the buttons, the labels and the window's background.
+  platform::qt::WindowContextMenuFrom(*this, *StringGrid1, "GridMenu");
   StringGrid1->setAccessibleName(QStringLiteral("Матрица смежности"));
   Label1->setBuddy(StringGrid1);
 }
@@ -162,6 +172,17 @@ void TForm2::PickCount(int count) {
     operations_.ComboBox1Change();  // a pick of the count shown changes no text
   } else {
     ComboBox1->setCurrentIndex(ComboBox1->findText(text));  // raises the change event once
+  }
+}
+
+void TForm2::pasteAtCountBox() {
+  const std::string clipboard = QApplication::clipboard()->text().toStdString();
+  if (const std::optional<std::string> word = CountWord(clipboard)) {
+    // As the edit field's own paste: over the selected text, else at the cursor. The change of
+    // the text raises the change event.
+    ComboBox1->lineEdit()->insert(QString::fromStdString(*word));
+  } else {
+    forms_.Actions().Paste();
   }
 }
 

@@ -70,6 +70,9 @@ class TForm2 : public QWidget, public CountBox, private InputState::Observer {
   void setupButtons();
   void setupTabOrder();
   void bindEvents();
+  // A paste key in the count box: one word from the clipboard into the count's text, any other
+  // text entered as a graph.
+  void pasteAtCountBox();
   // "Решить задачу" follows the Solve flag.
   void InputChanged(InputState::Changes changes) override;
 

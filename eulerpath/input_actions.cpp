@@ -207,7 +207,7 @@ void InputActions::addGraphs(QWidget& window, QWidget& menuOwner, const QKeySequ
   dispatcher_.Bind(set.type.data(), &QAction::triggered, &window,
                    [this, &window] { OpenDialog(window); });
   set.paste = AddAction(window, menuOwner, QStringLiteral("Вставить граф"), "PasteGraphAction",
-                        {QKeySequence::Paste});
+                        QKeySequence::keyBindings(QKeySequence::Paste));
   dispatcher_.Bind(set.paste.data(), &QAction::triggered, &window, [this] { Paste(); });
   set.copy = AddAction(window, menuOwner, QStringLiteral("Копировать граф как текст"),
                        "CopyGraphAction", {copyShortcut});

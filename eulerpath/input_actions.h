@@ -52,11 +52,11 @@ class InputActions : private InputState::Observer {
   QAction* AddPictureAction(QWidget& window);
   // The graph's actions for `window`, for their shortcuts, and in the context menu of `menuOwner`
   // in this order: «Отменить» (Ctrl+Z), «Повторить» (Ctrl+Y, Ctrl+Shift+Z); after a line
-  // «Примеры» and «Случайный граф» (submenus), «Ввести граф…» (Ctrl+E), «Вставить граф» (Ctrl+V),
-  // «Копировать граф как текст» (`copyShortcut`); after a line «Открыть граф…» (Ctrl+O) and
-  // «Сохранить граф…» (Ctrl+S); after a line «Лист заданий…»; after a line «Проверить свой
-  // ответ…» and the entries of the picture's modes («Пройти самому», «Случайный граф →
-  // загадка»); after a line the zoom's three. A file dropped on `menuOwner` is opened.
+  // «Примеры» and «Случайный граф» (submenus), «Ввести граф…» (Ctrl+E), «Вставить граф» (Ctrl+V
+  // and Shift+Insert), «Копировать граф как текст» (`copyShortcut`); after a line «Открыть
+  // граф…» (Ctrl+O) and «Сохранить граф…» (Ctrl+S); after a line «Лист заданий…»; after a line
+  // «Проверить свой ответ…» and the entries of the picture's modes («Пройти самому», «Случайный
+  // граф → загадка»); after a line the zoom's three. A file dropped on `menuOwner` is opened.
   void AddTo(QWidget& window, QWidget& menuOwner, const QKeySequence& copyShortcut);
 
   // Whether the input window is on screen: the picture opens only then.

@@ -2,8 +2,10 @@
 #include "eulerpath/core/answer_check.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "eulerpath/core/walk_trace.h"
+#include "platform/core/app_text.h"
 
 namespace eulerpath {
 
@@ -18,8 +20,11 @@ struct Item {
   std::string text;
 };
 
-// «text», cut after 30 bytes at a character's start, as a pasted graph's messages quote it.
-std::string Quote(std::string_view text) {
+// «text», its control characters visible, cut after 30 bytes at a character's start, as a pasted
+// graph's messages quote it.
+std::string Quote(std::string_view raw) {
+  const std::string shown = platform::VisibleControls(raw);
+  const std::string_view text = shown;
   if (text.size() <= 30) return "«" + std::string(text) + "»";
   std::size_t cut = 30;
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
@@ -101,11 +106,16 @@ std::string OddStarts(const Explanation& e) {
   return std::to_string(e.odd.front()) + " или " + std::to_string(e.odd.back());
 }
 
-// Walks the answer's vertices `walk` (with the lines they came from) through the graph; the
-// checks that do not depend on how the answer was written.
-AnswerCheck Judge(const Graph& graph, const Explanation& e, const std::vector<int>& walk,
-                  const std::vector<int>& lines, const std::vector<std::string>& labels) {
-  EdgeSet left = EdgeSet::Of(graph);
+// How the answer was written.
+enum class Form { kEdgeLines, kVertices };
+
+// Walks the answer's vertices `walk` (with the lines they came from) through the graph, the
+// checks that do not depend on how the answer was written: the first wrong step, or none. `left`
+// ends holding the edges not walked.
+std::optional<AnswerCheck> FirstWrongStep(const Graph& graph, const Explanation& e,
+                                          const std::vector<int>& walk,
+                                          const std::vector<int>& lines,
+                                          const std::vector<std::string>& labels, EdgeSet& left) {
   std::vector<int> firstLine(graph.n * (graph.n + 1) + graph.n + 1, 0);
   const auto key = [&](int a, int b) { return std::min(a, b) * (graph.n + 1) + std::max(a, b); };
   std::vector<int> read;
@@ -140,6 +150,18 @@ AnswerCheck Judge(const Graph& graph, const Explanation& e, const std::vector<in
     }
     read.push_back(v);
   }
+  return std::nullopt;
+}
+
+// The whole answer's verdict: its first wrong step, else the edges it left out, else right, and
+// whether it is the program's own walk.
+AnswerCheck Judge(const Graph& graph, const Explanation& e, const std::vector<int>& walk,
+                  const std::vector<int>& lines, const std::vector<std::string>& labels,
+                  Form form) {
+  EdgeSet left = EdgeSet::Of(graph);
+  if (std::optional<AnswerCheck> wrong = FirstWrongStep(graph, e, walk, lines, labels, left))
+    return *std::move(wrong);
+  const std::vector<int>& read = walk;
   if (!left.Empty()) {
     const auto missing = left.Edges();
     std::string names;
@@ -154,12 +176,21 @@ AnswerCheck Judge(const Graph& graph, const Explanation& e, const std::vector<in
   check.right = true;
   check.walk = read;
   const std::vector<int> own = ProgramWalk(graph);
-  check.sameAsProgram =
-      read == own || std::equal(read.rbegin(), read.rend(), own.begin(), own.end());
-  check.message = RightWalkText(read) +
-                  (check.sameAsProgram ? ", как у программы"
-                                       : ". Ответ отличается от ответа программы, но тоже верен: "
-                                         "подходит любой путь по всем рёбрам, по одному разу");
+  const bool walkOrder = read == own;
+  // The answer list is the walk from its end: its lines read from the last one up.
+  const bool listOrder = std::equal(read.rbegin(), read.rend(), own.begin(), own.end());
+  check.sameAsProgram = walkOrder || listOrder;
+  if (!check.sameAsProgram) {
+    check.message = RightWalkText(read) +
+                    ". Ответ отличается от ответа программы, но тоже верен: подходит любой путь "
+                    "по всем рёбрам, по одному разу";
+  } else if (form == Form::kEdgeLines && walkOrder && !listOrder) {
+    check.message = RightWalkText(read) +
+                    ", как у программы, но в порядке самого пути: программа пишет рёбра от "
+                    "последнего к первому";
+  } else {
+    check.message = RightWalkText(read) + ", как у программы";
+  }
   return check;
 }
 
@@ -190,17 +221,23 @@ AnswerCheck CheckEdges(const Graph& graph, const Explanation& e, const std::vect
     const int end = walk.back();
     auto [c, d] = edges[i];
     if (d == end) std::swap(c, d);
-    if (c != end)
+    if (c != end) {
+      // A line before may be wrong already (an edge walked twice, one not in the graph): the
+      // first wrong line is the one named.
+      EdgeSet left = EdgeSet::Of(graph);
+      if (std::optional<AnswerCheck> earlier = FirstWrongStep(graph, e, walk, lines, labels, left))
+        return *std::move(earlier);
       return Fault(items[i].line,
                    "ребро " + EdgeText(edges[i].first, edges[i].second) +
                        " не продолжает путь: строка " + std::to_string(items[i - 1].line) +
                        " кончается в вершине " + std::to_string(end),
                    walk);
+    }
     walk.push_back(d);
     lines.push_back(items[i].line);
     labels.push_back(none);
   }
-  return Judge(graph, e, walk, lines, labels);
+  return Judge(graph, e, walk, lines, labels, Form::kEdgeLines);
 }
 
 // A walk of vertices "1 2 3 1": the step is named with its line.
@@ -214,7 +251,7 @@ AnswerCheck CheckWalk(const Graph& graph, const Explanation& e, const std::vecto
     lines.push_back(items[i].line);
     labels.push_back(i == 0 ? std::string() : ", шаг " + std::to_string(i));
   }
-  return Judge(graph, e, walk, lines, labels);
+  return Judge(graph, e, walk, lines, labels, Form::kVertices);
 }
 
 }  // namespace

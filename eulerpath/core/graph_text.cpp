@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <set>
 
+#include "platform/core/app_text.h"
+
 namespace eulerpath {
 
 namespace {
@@ -116,8 +118,11 @@ std::string Count(int k, const char* one, const char* few, const char* many) {
                                             : many);
 }
 
-// «text» as the message quotes it: a long paste is cut after 30 bytes, at a character's start.
-std::string Quote(std::string_view text) {
+// «text» as the message quotes it, its control characters visible: a long paste is cut after 30
+// bytes, at a character's start.
+std::string Quote(std::string_view raw) {
+  const std::string shown = platform::VisibleControls(raw);
+  const std::string_view text = shown;
   if (text.size() <= 30) return "«" + std::string(text) + "»";
   std::size_t cut = 30;
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
@@ -303,6 +308,16 @@ ParsedGraph ParseMatrix(std::string_view text) {
     return result;
   }
   return ReadMatrix(lines, false);
+}
+
+std::optional<std::string> CountWord(std::string_view text) {
+  constexpr std::string_view kBlank = " \t\r\n\v\f";
+  const std::size_t first = text.find_first_not_of(kBlank);
+  if (first == std::string_view::npos) return std::nullopt;
+  const std::size_t end = text.find_last_not_of(kBlank) + 1;
+  const std::string_view word = text.substr(first, end - first);
+  if (word.find_first_of(kBlank) != std::string_view::npos) return std::nullopt;
+  return std::string(word);
 }
 
 std::string EdgeListText(const Graph& graph) {

@@ -6,6 +6,7 @@
 // MatrixText -> text.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,6 +50,11 @@ ParsedGraph ParseGraph(std::string_view text);
 // Reads `text` as an adjacency matrix only, as ParseGraph reads one, whatever its numbers are: a
 // cell other than 0 or 1 is an error of its line, never an edge list.
 ParsedGraph ParseMatrix(std::string_view text);
+
+// What a paste into the count box puts into its text: the one word `text` holds (a number or
+// not), without the spaces and line breaks around it. Empty where the text holds no word or
+// several ("0 1\n1 0"): that is offered as a graph.
+std::optional<std::string> CountWord(std::string_view text);
 
 // The graph as an edge list ParseGraph reads back to the same graph: "1-2, 1-3, 2-3", by the first
 // vertex then the second, followed by each vertex without edges on its own ("1-2, 3"). Empty for a

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "eulerpath/files/graphml.h"
+#include "platform/core/app_text.h"
 #include "platform/core/file_writing.h"
 
 namespace eulerpath {
@@ -11,7 +12,7 @@ namespace eulerpath {
 namespace {
 
 std::string NameOf(const std::string& path) {
-  return "«" + std::filesystem::path(path).filename().string() + "»";
+  return "«" + platform::VisibleControls(std::filesystem::path(path).filename().string()) + "»";
 }
 
 // "Строка 3: …" after a colon reads "строка 3: …".

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/app_text.h"
+
 namespace eulerpath {
 
 namespace {
@@ -22,9 +24,9 @@ ParsedGraph Fault(qint64 line, const std::string& why) {
 
 std::string Utf8(QStringView text) { return text.toString().toStdString(); }
 
-// «id» as a message quotes it, cut after 30 characters.
+// «id» as a message quotes it, cut after 30 characters, its control characters visible.
 std::string Quote(QStringView text) {
-  return "«" + Utf8(text.left(30)) + (text.size() > 30 ? "…»" : "»");
+  return "«" + platform::VisibleControls(Utf8(text.left(30))) + (text.size() > 30 ? "…»" : "»");
 }
 
 struct PendingEdge {

@@ -90,6 +90,24 @@ std::string ApplicationTitle(std::string_view executablePath) {
   return title;
 }
 
+std::string VisibleControls(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code >= 0x20 && code != 0x7F) {
+      shown += c;
+      continue;
+    }
+    // The signs stand at U+2400 + code, and U+2421 for DEL: three bytes in UTF-8.
+    const char32_t sign = code == 0x7F ? U'\u2421' : U'\u2400' + code;
+    shown += static_cast<char>(0xE0 | (sign >> 12));
+    shown += static_cast<char>(0x80 | ((sign >> 6) & 0x3F));
+    shown += static_cast<char>(0x80 | (sign & 0x3F));
+  }
+  return shown;
+}
+
 std::string ErrorBoxText(std::string_view message) {
   std::string text(message);
   if (message.empty()) return text;

@@ -17,4 +17,9 @@ std::string ApplicationTitle(std::string_view executablePath);
 // An empty message stays empty.
 std::string ErrorBoxText(std::string_view message);
 
+// `text` as a message quotes it: each control character (codes 0 to 31, and 127) shown by its
+// visible sign, NUL as "␀", tab as "␉", a line break as "␊", so that the quote reads whole,
+// also to a screen reader, which would stop at a NUL. Everything else is kept byte for byte.
+std::string VisibleControls(std::string_view text);
+
 }  // namespace platform

@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/core/app_text.h"
+
 namespace platform {
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "''" + std::string(text) + "''"; }
+// The text between two pairs of apostrophes, its control characters visible.
+std::string Quoted(std::string_view text) { return "''" + VisibleControls(text) + "''"; }
 
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 

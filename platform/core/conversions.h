@@ -33,14 +33,15 @@ class ConversionError : public Error {
 
 // Decimal text: an optional "+" or "-" followed by one or more ASCII digits, nothing else (no
 // spaces, no other scripts' digits), and the value must fit a 32-bit signed integer.
-// Raises ConversionError "''<text>'' is not a valid integer value" otherwise.
+// Raises ConversionError "''<text>'' is not a valid integer value" otherwise, the text's control
+// characters shown by their signs (VisibleControls in app_text.h).
 int StrToInt(std::string_view text);
 
 // Decimal, with "-" for negatives and no leading zeros.
 std::string IntToStr(int value);
 
 // "0" is false and "1" is true; anything else raises ConversionError
-// "''<text>'' is not a valid boolean value".
+// "''<text>'' is not a valid boolean value", the text's control characters shown as above.
 bool StrToBool(std::string_view text);
 
 }  // namespace platform

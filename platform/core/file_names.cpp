@@ -1,4 +1,4 @@
-// The saved file's name: the suffix of the type picked in the save dialog.
+// The saved file's name and type: the suffix typed, else that of the type picked.
 #include "platform/core/file_names.h"
 
 #include <unistd.h>
@@ -22,18 +22,14 @@ bool EndsInSuffix(std::string_view name, std::string_view suffix) {
 
 }  // namespace
 
-std::string NameOfType(std::string_view typed, std::string_view suffix,
-                       const std::vector<std::string>& suffixes) {
-  if (typed.empty() || typed.back() == '/' || EndsInSuffix(typed, suffix)) {
-    return std::string(typed);
-  }
-  for (const std::string& other : suffixes) {
-    if (EndsInSuffix(typed, other)) {
-      return std::string(typed.substr(0, typed.size() - other.size())) + std::string(suffix);
-    }
+NamedFile NameAndType(std::string_view typed, int chosen,
+                      const std::vector<std::string>& suffixes) {
+  if (typed.empty() || typed.back() == '/') return {std::string(typed), chosen};
+  for (std::size_t type = 0; type < suffixes.size(); ++type) {
+    if (EndsInSuffix(typed, suffixes[type])) return {std::string(typed), static_cast<int>(type)};
   }
   if (typed.back() == '.') typed.remove_suffix(1);
-  return std::string(typed) + "." + std::string(suffix);
+  return {std::string(typed) + "." + suffixes.at(chosen), chosen};
 }
 
 long LongestFileName(const std::string& folder) {

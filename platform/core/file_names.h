@@ -1,5 +1,6 @@
-// The name a save dialog gives the file: the type the user chose decides its suffix, as desktop
-// programs do, whatever the typed name ends in.
+// The name a save dialog gives the file, and its type: a suffix the user typed of a type offered
+// decides the type, whatever type is chosen in the list; any other name gets the chosen type's
+// suffix.
 #pragma once
 
 #include <string>
@@ -8,12 +9,17 @@
 
 namespace platform {
 
-// `typed` made a name of the type whose suffix is `suffix` ("pdf"): kept when it ends in "." and
-// that suffix, in any case; its ending replaced when it ends in another of the offered `suffixes`
-// (a name typed before the type was changed); the suffix added otherwise ("граф.v2" becomes
-// "граф.v2.pdf", "граф." becomes "граф.pdf"). Empty, or ending in "/" (a folder): kept.
-std::string NameOfType(std::string_view typed, std::string_view suffix,
-                       const std::vector<std::string>& suffixes);
+struct NamedFile {
+  std::string name;
+  int type = 0;  // an index into the offered suffixes
+};
+
+// The file saved for the name `typed`, with the type `chosen` picked of those whose suffixes are
+// `suffixes` ("png", "pdf"): a name that ends in "." and one of them, in any case, kept, as that
+// type (the first that fits); any other the chosen type's suffix added ("граф.v2" becomes
+// "граф.v2.pdf", "граф." becomes "граф.pdf"). Empty, or ending in "/" (a folder): kept, of the
+// chosen type.
+NamedFile NameAndType(std::string_view typed, int chosen, const std::vector<std::string>& suffixes);
 
 // The longest file name, in bytes, that the file system of `folder` takes: 255 where it does not
 // say.

@@ -89,8 +89,9 @@ class ShiftF10AsMenuKey : public QObject {
     auto* widget = static_cast<QWidget*>(watched);
     if (!widget->isEnabled()) return false;
     // Where Qt puts the menu key's request: the text cursor or the current item, as the widget
-    // reports it for input methods.
-    const QPoint at = widget->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    // reports it for input methods; the middle of a control that has neither (a button).
+    const QRect cursor = widget->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QPoint at = cursor.isValid() ? cursor.center() : widget->rect().center();
     QContextMenuEvent request(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at),
                               key.modifiers());
     QCoreApplication::sendEvent(widget, &request);
@@ -124,6 +125,28 @@ class WindowKeysFirst : public QObject {
   QList<QKeySequence::StandardKey> keys_;
 };
 
+// Takes the paste keys at the box, for `paste` alone: the shortcut check is answered as the
+// field's own key, so no window shortcut takes it, and the press that follows calls `paste`.
+class PasteKeys : public QObject {
+ public:
+  PasteKeys(std::function<void()> paste, QObject* parent)
+      : QObject(parent), paste_(std::move(paste)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+      return false;
+    auto& key = static_cast<QKeyEvent&>(*event);
+    if (!key.matches(QKeySequence::Paste)) return false;
+    key.accept();
+    if (event->type() == QEvent::KeyPress) paste_();
+    return true;
+  }
+
+ private:
+  std::function<void()> paste_;
+};
+
 }  // namespace
 
 void ShiftF10OpensContextMenus(QApplication& app) {
@@ -136,6 +159,10 @@ void ShiftF10OpensContextMenus(QApplication& app) {
 
 void WindowKeysOverEditField(QComboBox& box, const QList<QKeySequence::StandardKey>& keys) {
   box.installEventFilter(new WindowKeysFirst(keys, &box));
+}
+
+void PasteKeysOverEditField(QComboBox& box, std::function<void()> paste) {
+  box.installEventFilter(new PasteKeys(std::move(paste), &box));
 }
 
 void EnterPressesFocusedButton(QWidget& window) {
@@ -194,6 +221,21 @@ void ForgetAccessibleItemsWith(QMenu& menu) {
   });
 }
 
+// Pops up the menu of `widget`'s actions, named `name`, at `at` in `origin`'s pixels: after the
+// items `standard` makes there, where given.
+void PopUpMenuOfActions(QWidget& widget, const QString& name,
+                        const std::function<QMenu*(QPoint)>& standard, QWidget& origin, QPoint at) {
+  QMenu* menu = standard ? standard(at) : new QMenu(&widget);
+  if (!menu->actions().isEmpty()) menu->addSeparator();
+  menu->addActions(widget.actions());
+  menu->setObjectName(name);
+  // An item may say why it is disabled.
+  menu->setToolTipsVisible(true);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  ForgetAccessibleItemsWith(*menu);
+  menu->popup(origin.mapToGlobal(at));
+}
+
 }  // namespace
 
 void ContextMenuOfActions(QWidget& widget, const char* menuName,
@@ -203,16 +245,16 @@ void ContextMenuOfActions(QWidget& widget, const char* menuName,
                    [&widget, name = QString::fromLatin1(menuName), standard](QPoint at) {
                      // A scroll area reports the point in its viewport.
                      auto* area = qobject_cast<QAbstractScrollArea*>(&widget);
-                     QWidget* origin = area ? area->viewport() : &widget;
-                     QMenu* menu = standard ? standard(at) : new QMenu(&widget);
-                     if (!menu->actions().isEmpty()) menu->addSeparator();
-                     menu->addActions(widget.actions());
-                     menu->setObjectName(name);
-                     // An item may say why it is disabled.
-                     menu->setToolTipsVisible(true);
-                     menu->setAttribute(Qt::WA_DeleteOnClose);
-                     ForgetAccessibleItemsWith(*menu);
-                     menu->popup(origin->mapToGlobal(at));
+                     QWidget& origin = area ? *area->viewport() : widget;
+                     PopUpMenuOfActions(widget, name, standard, origin, at);
+                   });
+}
+
+void WindowContextMenuFrom(QWidget& window, QWidget& menuOwner, const char* menuName) {
+  window.setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(&window, &QWidget::customContextMenuRequested, &menuOwner,
+                   [&window, &menuOwner, name = QString::fromLatin1(menuName)](QPoint at) {
+                     PopUpMenuOfActions(menuOwner, name, {}, window, at);
                    });
 }
 

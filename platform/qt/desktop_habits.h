@@ -42,6 +42,11 @@ void ShowWithoutActivating(QWidget& window);
 void ContextMenuOfActions(QWidget& widget, const char* menuName,
                           std::function<QMenu*(QPoint)> standard = {});
 
+// The context menu of `window` itself: a right click, the menu key or Shift+F10 on any of its
+// controls without a menu of their own (a button, a label) or on its background pops up the menu of
+// `menuOwner`'s actions (see ContextMenuOfActions), named `menuName`, at the place asked.
+void WindowContextMenuFrom(QWidget& window, QWidget& menuOwner, const char* menuName);
+
 // Shift+F10 opens the context menu wherever the menu key does, in every window of `app`: the
 // widget with the focus gets the keyboard's context menu request, at the place the menu key puts
 // it. Call once the QApplication exists; safe to call more than once.
@@ -51,5 +56,11 @@ void ShiftF10OpensContextMenus(QApplication& app);
 // `box`, through the window's shortcuts for them: the box's edit field, which takes them as its
 // own shortcuts, never sees them, also where the window has no enabled shortcut for one.
 void WindowKeysOverEditField(QComboBox& box, const QList<QKeySequence::StandardKey>& keys);
+
+// Every paste key (Ctrl+V, Shift+Insert, and what else the platform pastes with) pressed while the
+// focus is in the editable `box` calls `paste`, which decides what the paste does, in place of the
+// edit field's own paste and of any window shortcut. The middle button and the field's context
+// menu still paste into the field.
+void PasteKeysOverEditField(QComboBox& box, std::function<void()> paste);
 
 }  // namespace platform::qt

@@ -1,6 +1,8 @@
-// The modal message and error boxes, centred on the screen the user works on.
+// The modal message and error boxes, centred on the screen the user works on, or over the modal
+// dialog they come from.
 #include "platform/qt/message_boxes.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -145,7 +147,10 @@ void ShowTextAs(QMessageBox& box, const QString& shown) {
 }
 
 void Show(const QString& title, QMessageBox::Icon icon, const std::string& text) {
-  QMessageBox box(icon, title, QString(), QMessageBox::Ok);
+  // A box raised while a modal dialog is open (an answer being checked, a graph typed) is that
+  // dialog's: it stands over the dialog, where the user looks, and above it.
+  QWidget* dialog = QApplication::activeModalWidget();
+  QMessageBox box(icon, title, QString(), QMessageBox::Ok, dialog);
   // The text as it is, also where it looks like markup (a pasted "<b>").
   box.setTextFormat(Qt::PlainText);
   box.setText(QString::fromStdString(text));
@@ -156,7 +161,11 @@ void Show(const QString& title, QMessageBox::Icon icon, const std::string& text)
     const QString shown = ShortenedForDisplay(box.text(), box.font(), screen->availableGeometry());
     if (!shown.isEmpty()) ShowTextAs(box, shown);
   }
-  CentreOnScreen(box, screen);
+  if (dialog) {
+    CentreOver(box, *dialog);
+  } else {
+    CentreOnScreen(box, screen);
+  }
   ExecModal(box);
 }
 

@@ -83,13 +83,13 @@ void SaveDialog::accept() {
   // A folder typed or picked: the dialog goes into it.
   if (!edit || typed.isEmpty() || QFileInfo(typed.first()).isDir()) return QFileDialog::accept();
 
-  const int type = pickedType();
   std::vector<std::string> suffixes;
   for (const FileFormat& offered : types_) suffixes.push_back(offered.suffix.toStdString());
+  const NamedFile named = NameAndType(edit->text().toStdString(), pickedType(), suffixes);
+  const int type = named.type;
   // Renamed where the user sees it, so that the question about replacing a file asks about this
   // name.
-  edit->setText(QString::fromStdString(
-      NameOfType(edit->text().toStdString(), types_.at(type).suffix.toStdString(), suffixes)));
+  edit->setText(QString::fromStdString(named.name));
   const QString path = selectedFiles().value(0);
   const QFileInfo file(path);
   if (!file.exists() && static_cast<long>(QFile::encodeName(file.fileName()).size()) >

@@ -7,8 +7,9 @@
 // from the first dialog on: the folder to open in is the caller's to remember, in memory.
 //
 // It does not block: it is shown modal to the whole program, returns at once, and reports the
-// user's choice through Chosen, once it is closed. The picked type decides the name's suffix
-// (NameOfType) before the dialog asks whether to replace a file of that name.
+// user's choice through Chosen, once it is closed. A name typed with the suffix of a type offered
+// is saved as that type, whatever type is picked; any other gets the picked type's suffix
+// (NameAndType), before the dialog asks whether to replace a file of that name.
 #pragma once
 
 #include <QFileDialog>
@@ -32,7 +33,8 @@ class SaveDialog : public QFileDialog {
                           int type, const QString& folder, const QString& name);
 
  signals:
-  // The user chose to save in `path` (which ends in the type's suffix) as `types[type]`.
+  // The user chose to save in `path` (which ends in the type's suffix) as `types[type]`: the type
+  // its suffix names.
   void Chosen(const QString& path, int type);
 
  protected:

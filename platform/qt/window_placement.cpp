@@ -270,6 +270,17 @@ void CentreOnScreen(QWidget& window, QScreen* screen) {
                               CentreOnArea);
 }
 
+void CentreOver(QWidget& window, const QWidget& anchor) {
+  const Area over = FrameOf(anchor).area;
+  QPointer<QScreen> screen(ScreenOf(over, anchor));
+  FramePlacer::Of(window).Arm([screen] { return screen ? screen.data() : WorkingScreen(); },
+                              [over](Size frame, const Area& area) {
+                                return KeepOnArea({over.left + (over.width - frame.width) / 2,
+                                                   over.top + (over.height - frame.height) / 2},
+                                                  frame, area);
+                              });
+}
+
 void PlaceBeside(QWidget& window, const QWidget& anchor) {
   const Area by = FrameOf(anchor).area;
   QPointer<QScreen> screen(ScreenOf(by, anchor));

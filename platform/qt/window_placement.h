@@ -29,6 +29,10 @@ void CentreOnDesktop(QWidget& window);
 // In the middle of `screen`; the working screen when it is null or gone.
 void CentreOnScreen(QWidget& window, QScreen* screen);
 
+// In the middle of `anchor`'s frame (half a pixel towards the top left when the difference is odd),
+// kept on the screen that holds `anchor`.
+void CentreOver(QWidget& window, const QWidget& anchor);
+
 // Next to `anchor`, to its right where its screen has room, else to its left, else to whichever
 // side has more room, top edges level.
 void PlaceBeside(QWidget& window, const QWidget& anchor);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a finished build tree, unpacks it into a scratch root with
 # dpkg-deb, and checks what a desktop user gets: each menu entry valid and pointing at an installed
-# executable and icons, a manual page and AppStream metadata for each program, dependencies computed
-# from the linked libraries, Qt's translations recommended, and no lintian errors.
+# executable and icons, a manual page and AppStream metadata for each program, the file types
+# eulerpath opens (GraphML defined with the package, CSV), dependencies computed from the linked
+# libraries, Qt's translations recommended, and no lintian errors.
 #
 #   package_test.sh BUILD_DIR
 set -euo pipefail
@@ -65,6 +66,24 @@ for program in eulerpath timestable; do
     appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
       { cat "$work/appstream.log" >&2; fail "AppStream metadata of $program does not validate"; }
   fi
+done
+
+# The files eulerpath opens: GraphML, whose type the package defines, and CSV, which the desktop's
+# own database knows.
+mime=$root/usr/share/mime/packages/eulerpath-graphml.xml
+if [[ ! -f $mime ]]; then
+  fail "no MIME definition of GraphML"
+else
+  mkdir -p "$work/mime/packages"
+  cp "$mime" "$work/mime/packages/"
+  update-mime-database "$work/mime" >"$work/mime.log" 2>&1 ||
+    { cat "$work/mime.log" >&2; fail "the MIME definition of GraphML does not load"; }
+  grep -qx 'application/graphml+xml:\*\.graphml' "$work/mime/globs" 2>/dev/null ||
+    fail "*.graphml is not application/graphml+xml"
+fi
+opened=$(sed -n 's/^MimeType=//p' "$root/usr/share/applications/eulerpath.desktop")
+for type in application/graphml+xml text/csv; do
+  [[ ";$opened" == *";$type;"* ]] || fail "eulerpath.desktop does not name $type: $opened"
 done
 
 lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||

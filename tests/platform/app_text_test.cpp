@@ -64,6 +64,26 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"EndsInEllipsis", "Wait\u2026", "Wait\u2026."}, TextCase{"Empty", "", ""}),
     CaseName<TextCase>);
 
+TEST(VisibleControls, ShowsEachControlCharacterByItsSignAndKeepsTheRest) {
+  using namespace std::string_literals;
+  const struct {
+    const char* name;
+    std::string text;
+    std::string shown;
+  } cases[] = {
+      {"NUL inside", "0\0x"s, "0␀x"},
+      {"tab, line break, carriage return", "a\tb\nc\r", "a␉b␊c␍"},
+      {"the last control and DEL", "\x1F\x7F", "␟␡"},
+      {"space and Cyrillic kept", "два 2", "два 2"},
+      {"broken UTF-8 kept byte for byte", "x\xD0", "x\xD0"},
+      {"empty", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(VisibleControls(c.text), c.shown);
+  }
+}
+
 TEST(ErrorBoxText, BrokenUtf8TailCountsAsAboveFullStop) {
   EXPECT_EQ(ErrorBoxText("x\xD0"), "x\xD0.");
 }

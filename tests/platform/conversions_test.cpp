@@ -66,6 +66,12 @@ TEST(StrToInt, RefusesEmbeddedNul) {
       "2",
       3);
   EXPECT_THROW(StrToInt(text), ConversionError);
+  // Named whole, the NUL by its sign, so that no reader of the message stops at it.
+  try {
+    StrToInt(text);
+  } catch (const ConversionError& error) {
+    EXPECT_EQ(error.Message(), "''1␀2'' is not a valid integer value");
+  }
 }
 
 TEST(IntToStr, WritesDecimalWithoutLeadingZeros) {

@@ -50,11 +50,12 @@ void DispatcherTest::raisedErrorsAreShownWithTheirBoxText_data() {
   QTest::newRow("standard library error")
       << Handler([] { throw std::out_of_range("vector"); }) << "vector.";
   QTest::newRow("not an exception class") << Handler([] { throw 42; }) << "Неизвестная ошибка.";
-  // A NUL byte typed or pasted stays in the message, and so does all that follows it.
+  // A NUL byte in a message stays in it, and so does all that follows it; the conversion shows
+  // the one in its quote by its sign.
   using namespace std::string_literals;
   QTest::newRow("count typed with a NUL byte")
       << Handler([] { platform::StrToInt("1\0 2"s); })
-      << QString::fromStdString("''1\0 2'' is not a valid integer value."s);
+      << QStringLiteral("''1␀ 2'' is not a valid integer value.");
   QTest::newRow("pasted line with a NUL byte")
       << Handler([] { throw platform::Error("Строка 2: «0\0x» — не матрица смежности"s); })
       << QString::fromStdString("Строка 2: «0\0x» — не матрица смежности."s);

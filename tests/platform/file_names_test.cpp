@@ -1,40 +1,52 @@
-// The name a save dialog gives the file, for the type the user picked.
+// The name a save dialog gives the file, and its type: the suffix typed, else the type picked.
 #include "platform/core/file_names.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace platform {
 namespace {
 
 struct Naming {
   const char* name;
-  const char* suffix;  // of the type picked
+  const char* chosen;  // the suffix of the type picked in the list
   const char* typed;
   const char* saved;
+  const char* savedAs;  // the suffix of the type saved
   friend void PrintTo(const Naming& c, std::ostream* out) { *out << c.name; }
 };
 
-class NameOfTypeGives : public ::testing::TestWithParam<Naming> {};
+class NameAndTypeGive : public ::testing::TestWithParam<Naming> {};
 
-TEST_P(NameOfTypeGives, TheNameSaved) {
-  EXPECT_EQ(NameOfType(GetParam().typed, GetParam().suffix, {"png", "pdf"}), GetParam().saved);
+TEST_P(NameAndTypeGive, TheNameAndTheTypeSaved) {
+  const std::vector<std::string> suffixes{"txt", "csv", "graphml"};
+  const auto index = [&](std::string_view suffix) {
+    return static_cast<int>(std::find(suffixes.begin(), suffixes.end(), suffix) - suffixes.begin());
+  };
+  const NamedFile named = NameAndType(GetParam().typed, index(GetParam().chosen), suffixes);
+  EXPECT_EQ(named.name, GetParam().saved);
+  EXPECT_EQ(named.type, index(GetParam().savedAs));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, NameOfTypeGives,
-    ::testing::Values(Naming{"NoSuffix", "pdf", "граф", "граф.pdf"},
-                      Naming{"ItsSuffix", "pdf", "граф.pdf", "граф.pdf"},
-                      Naming{"ItsSuffixInCapitals", "pdf", "ГРАФ.PDF", "ГРАФ.PDF"},
-                      Naming{"OtherTypesSuffix", "pdf", "граф.png", "граф.pdf"},
-                      Naming{"OtherTypesSuffixInCapitals", "png", "граф.PDF", "граф.png"},
-                      Naming{"UnknownSuffix", "pdf", "граф.v2", "граф.v2.pdf"},
-                      Naming{"SuffixWithoutDot", "png", "графpng", "графpng.png"},
-                      Naming{"EndsInDot", "png", "граф.", "граф.png"},
-                      Naming{"DotInTheFolder", "pdf", "папка.png/граф", "папка.png/граф.pdf"},
-                      Naming{"Folder", "pdf", "папка/", "папка/"}, Naming{"Empty", "pdf", "", ""}),
+    Table, NameAndTypeGive,
+    ::testing::Values(
+        Naming{"NoSuffix", "csv", "граф", "граф.csv", "csv"},
+        Naming{"ItsSuffix", "csv", "граф.csv", "граф.csv", "csv"},
+        Naming{"ItsSuffixInCapitals", "csv", "ГРАФ.CSV", "ГРАФ.CSV", "csv"},
+        Naming{"AnotherTypesSuffixDecides", "txt", "domik.csv", "domik.csv", "csv"},
+        Naming{"AnotherTypesSuffixInCapitals", "txt", "x.GraphML", "x.GraphML", "graphml"},
+        Naming{"UnknownSuffix", "graphml", "граф.v2", "граф.v2.graphml", "graphml"},
+        Naming{"SuffixWithoutDot", "txt", "графcsv", "графcsv.txt", "txt"},
+        Naming{"SuffixAlone", "txt", ".csv", ".csv", "csv"},
+        Naming{"EndsInDot", "csv", "граф.", "граф.csv", "csv"},
+        Naming{"DotInTheFolder", "txt", "папка.csv/граф", "папка.csv/граф.txt", "txt"},
+        Naming{"Folder", "csv", "папка/", "папка/", "csv"}, Naming{"Empty", "csv", "", "", "csv"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,8 +1,10 @@
-// The real message and error boxes on the offscreen platform: modal, in the middle of the screen,
-// captioned with the title they were made with, their text, their icon and one button.
+// The real message and error boxes on the offscreen platform: modal, in the middle of the screen
+// (or of the modal dialog they come from), captioned with the title they were made with, their
+// text, their icon and one button.
 #include "platform/qt/message_boxes.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -27,6 +29,7 @@ class MessageBoxesTest : public QObject {
  private slots:
   void boxesAreModalCentredWithTitleTextIconAndOneButton_data();
   void boxesAreModalCentredWithTitleTextIconAndOneButton();
+  void aBoxFromAModalDialogStandsOverIt();
 };
 
 void MessageBoxesTest::boxesAreModalCentredWithTitleTextIconAndOneButton_data() {
@@ -76,6 +79,41 @@ void MessageBoxesTest::boxesAreModalCentredWithTitleTextIconAndOneButton() {
   });
   show(boxes);
   QVERIFY(inspected);
+}
+
+void MessageBoxesTest::aBoxFromAModalDialogStandsOverIt() {
+  // A dialog the user types in, away from the middle of the screen.
+  QDialog dialog;
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.resize(300, 200);
+  const QRect area = dialog.screen()->availableGeometry();
+  dialog.move(area.topLeft() + QPoint(40, 60));
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+  MessageBoxes boxes(QStringLiteral("Eulerpath"));
+  bool inspected = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    // Its own box, above it, in its middle.
+    QCOMPARE(box->parentWidget(), &dialog);
+    QTRY_VERIFY(
+        (box->frameGeometry().center() - dialog.frameGeometry().center()).manhattanLength() <= 1);
+    inspected = true;
+    box->button(QMessageBox::Ok)->click();
+  });
+  platform::qt::Dispatcher(boxes).Run([] { throw platform::Error("Строка 2: «1-x» — не ребро"); });
+  QVERIFY(inspected);
+  // With the dialog gone, a box is the screen's again.
+  dialog.close();
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    QVERIFY(!box->parentWidget());
+    box->button(QMessageBox::Ok)->click();
+  });
+  boxes.ShowMessage("Граф является Эйлеровым по 1 теореме");
 }
 
 GROUPED_TEST_MAIN(MessageBoxesTest);

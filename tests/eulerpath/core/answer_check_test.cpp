@@ -59,6 +59,27 @@ TEST(CheckAnswer, TheProgramsOwnAnswerIsRightInEitherForm) {
   }
 }
 
+TEST(CheckAnswer, TheProgramsListWrittenFromItsFirstEdgeIsRightInTheWalksOwnOrder) {
+  for (const char* edges : {kHouse, kK5, kBowTie, "1-2 2-3 3-4"}) {
+    SCOPED_TRACE(edges);
+    const Solved s(edges);
+    // The answer list's lines from the last one up: the walk from its start.
+    std::string firstEdgeFirst;
+    const auto& lines = s.w.controls.answer();
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) firstEdgeFirst += *line + "\n";
+    const AnswerCheck check = CheckAnswer(s.graph, firstEdgeFirst);
+    EXPECT_TRUE(check.right) << check.message;
+    EXPECT_TRUE(check.sameAsProgram);
+    EXPECT_EQ(check.walk, ProgramWalk(s.graph));
+    EXPECT_EQ(check.message, RightWalkText(check.walk) +
+                                 ", как у программы, но в порядке самого пути: программа пишет "
+                                 "рёбра от последнего к первому");
+    // As the program writes it, nothing more is said.
+    EXPECT_EQ(CheckAnswer(s.graph, s.Lines()).message,
+              RightWalkText(ProgramWalk(s.graph)) + ", как у программы");
+  }
+}
+
 TEST(CheckAnswer, AnotherWalkOfAllEdgesIsRightTooAndSaidToDiffer) {
   const struct {
     const char* name;
@@ -99,6 +120,13 @@ TEST(CheckAnswer, AWrongAnswerNamesItsFirstWrongLineAndWhy) {
       {"an edge twice", kHouse, "2-1\n1-5\n5-2\n2-1", 4, "Строка 4: ребро 2-1 уже было в строке 1"},
       {"a line not joined to the one before", kHouse, "2-1\n\n3-4", 3,
        "Строка 3: ребро 3-4 не продолжает путь: строка 1 кончается в вершине 1"},
+      // The first wrong line is named, also where a later line breaks the path because of it.
+      {"an edge twice, then a line not joined", kBowTie, "3-4\n4-5\n5-3\n3-2\n2-3\n1-2", 5,
+       "Строка 5: ребро 2-3 уже было в строке 4"},
+      {"an edge not in the graph, then a line not joined", kHouse, "2-1\n1-4\n3-5", 2,
+       "Строка 2: вершины 1 и 4 не соединены ребром"},
+      {"a path started at an even vertex, then a line not joined", kHouse, "1-2\n4-5", 1,
+       "Строка 1: эйлеров путь начинается в вершине с нечётной степенью: 2 или 5"},
       {"a path started at an even vertex", kHouse, "1-2\n2-3", 1,
        "Строка 1: эйлеров путь начинается в вершине с нечётной степенью: 2 или 5"},
       {"a walk's step not joined", kHouse, "2 1 3", 1,
@@ -146,6 +174,11 @@ TEST(CheckAnswer, TextThatIsNoAnswerGetsAPastedGraphsKindOfMessage) {
     EXPECT_EQ(check.line, c.line);
     EXPECT_EQ(check.message, c.message);
   }
+  // A NUL byte pasted into a word is named by its sign, and the rest of the message follows it.
+  using namespace std::string_literals;
+  const Solved house(kHouse);
+  EXPECT_EQ(CheckAnswer(house.graph, "2-1\n1-\0x"s).message,
+            "Строка 2: «1-␀x» — не ребро: ребро пишется «a-b», например «1-2»");
   const Solved star("1-2 1-3 1-4");
   EXPECT_EQ(CheckAnswer(star.graph, "1-2").message,
             "Граф не является Эйлеровым, у него нет эйлерова пути. " + Explain(star.graph).reason);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -152,6 +153,30 @@ TEST(ParseGraph, RefusesWithTheLineAndTheReason) {
     EXPECT_FALSE(parsed.ok());
     EXPECT_EQ(parsed.error, c.error);
     EXPECT_EQ(parsed.line, c.line);
+  }
+}
+
+TEST(CountWord, TakesOneWordWhateverItIsAndLeavesSeveralToTheGraphReader) {
+  using namespace std::string_literals;
+  const struct {
+    const char* name;
+    std::string text;
+    std::optional<std::string> word;
+  } cases[] = {
+      {"a count", "10", "10"},
+      {"a count copied with its line break", " 7\r\n", "7"},
+      {"a word that is no count", "abc", "abc"},
+      {"an edge list without spaces", "1-2,2-3", "1-2,2-3"},
+      {"a NUL byte inside", "1\0"s + "2", "1\0"s + "2"},
+      {"a matrix", "0 1\n1 0", std::nullopt},
+      {"an edge list", "1-2, 2-3", std::nullopt},
+      {"two numbers", "3\t4", std::nullopt},
+      {"nothing", "", std::nullopt},
+      {"only blanks", " \n\t", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CountWord(c.text), c.word);
   }
 }
 

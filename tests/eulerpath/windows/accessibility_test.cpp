@@ -114,6 +114,16 @@ void AccessibilityTest::shiftF10OpensTheContextMenu_data() {
   QTest::newRow("the grid") << "Form2"
                             << "StringGrid1"
                             << "GridMenu";
+  // The input window's controls without a menu of their own open the grid's, the window's menu.
+  QTest::newRow("«Проверка»") << "Form2"
+                              << "Button2"
+                              << "GridMenu";
+  QTest::newRow("«Выход»") << "Form2"
+                           << "Button1"
+                           << "GridMenu";
+  QTest::newRow("the count box") << "Form2"
+                                 << "ComboBox1"
+                                 << "standard";
   QTest::newRow("the answer list") << "Form4"
                                    << "Memo1"
                                    << "AnswerMenu";

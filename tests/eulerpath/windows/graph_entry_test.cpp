@@ -164,12 +164,12 @@ void GraphEntryTest::theContextMenusOfferEveryWay() {
   user::ClickAt(*picture().Canvas, {5, 5}, Qt::RightButton);
   QMenu* drawing = nullptr;
   QTRY_VERIFY((drawing = menu(*picture().Canvas, "PictureMenu")) && drawing->isVisible());
-  QCOMPARE(Items(*drawing),
-           QStringList({QStringLiteral("Копировать рисунок"), QStringLiteral("Сохранить рисунок…"),
-                        QStringLiteral("Скрывать ответ до проверки"),
-                        QStringLiteral("Во весь экран"), QStringLiteral("Отменить"),
-                        QStringLiteral("Повторить")}) +
-               added + practice + zoom);
+  QCOMPARE(
+      Items(*drawing),
+      QStringList({QStringLiteral("Копировать рисунок"), QStringLiteral("Сохранить рисунок…"),
+                   QStringLiteral("Скрывать ответ до проверки"), QStringLiteral("Во весь экран"),
+                   QStringLiteral("Отменить"), QStringLiteral("Повторить")}) +
+          added + practice + zoom);
   drawing->close();
 
   // The same submenus in both, the examples with their descriptions as tips.
@@ -335,10 +335,10 @@ void GraphEntryTest::refusesWhatIsNoGraph_data() {
   QTest::newRow("a number alone") << "5"
                                   << "Строка 1: «5» — не матрица смежности и не список рёбер" +
                                          both;
-  // Everything after a NUL byte reaches the box too.
+  // A NUL byte is shown by its sign, and everything after it reaches the box too.
   QTest::newRow("a NUL byte") << QStringLiteral("1-2\n0.\0x")
                               << QStringLiteral(
-                                     "Строка 2: «0.\0x» — не матрица смежности и не "
+                                     "Строка 2: «0.␀x» — не матрица смежности и не "
                                      "список рёбер") +
                                      both;
   QTest::newRow("a vertex of 500 digits") << "1-" + QString(500, QLatin1Char('9'))

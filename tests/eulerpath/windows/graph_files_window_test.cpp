@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "eulerpath/Unit1.h"
+#include "eulerpath/core/graph.h"
 #include "eulerpath/files/graph_files.h"
 #include "eulerpath/picture/picture_window.h"
 #include "platform/qt/save_dialog.h"
@@ -241,10 +242,11 @@ void GraphFilesWindowTest::refusesBadFilesChangingNothing_data() {
       << "m.graphml" << QByteArray("<graphml>\n<graph edgedefault=\"undirected\">\n</graphml>")
       << unopened.arg("m.graphml") +
              "строка 3: файл не является правильным XML (…";  // then Qt's own words
-  QTest::newRow("CSV with a 2") << "t.csv" << QByteArray("0,1\n2,0\n")
-                                << unopened.arg("t.csv") +
-                                       "строка 2: в матрице смежности могут стоять только 0 и 1, "
-                                       "а в столбце 1 стоит «2»; рёбра пишут через дефис: 1-2, 2-3.";
+  QTest::newRow("CSV with a 2")
+      << "t.csv" << QByteArray("0,1\n2,0\n")
+      << unopened.arg("t.csv") +
+             "строка 2: в матрице смежности могут стоять только 0 и 1, "
+             "а в столбце 1 стоит «2»; рёбра пишут через дефис: 1-2, 2-3.";
   QTest::newRow("missing") << "нет.txt" << QByteArray()
                            << unopened.arg("нет.txt") + "такого файла нет.";
 }
@@ -281,24 +283,37 @@ void GraphFilesWindowTest::savesEachFormatAndOpensItBack_data() {
   QTest::addColumn<int>("type");
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("saved");
+  QTest::addColumn<int>("format");  // as GraphFormat, of the bytes written
   QTest::newRow("text") << 0 << "граф"
-                        << "граф.txt";
-  QTest::newRow("CSV") << 1 << "граф.txt"
-                       << "граф.csv";
+                        << "граф.txt" << 0;
+  QTest::newRow("CSV") << 1 << "граф"
+                       << "граф.csv" << 1;
   QTest::newRow("GraphML") << 2 << "граф"
-                           << "граф.graphml";
+                           << "граф.graphml" << 2;
+  // A suffix typed of a type offered decides over the type picked.
+  QTest::newRow("CSV typed with text picked") << 0 << "domik.csv"
+                                              << "domik.csv" << 1;
+  QTest::newRow("GraphML typed with text picked") << 0 << "x.graphml"
+                                                  << "x.graphml" << 2;
+  QTest::newRow("text typed in capitals with CSV picked") << 1 << "граф.TXT"
+                                                          << "граф.TXT" << 0;
 }
 
 void GraphFilesWindowTest::savesEachFormatAndOpensItBack() {
   QFETCH(int, type);
   QFETCH(QString, typed);
   QFETCH(QString, saved);
+  QFETCH(int, format);
   program_->enterGraph(5, {{2, 1}, {3, 2}, {4, 3}, {5, 4}, {1, 5}, {3, 1}});
   const QString graph = shown();
   saveFromGrid(type, typed);
   QCOMPARE(program_->takeBoxes(), QStringList());
   const QString path = folder_->filePath(saved);
-  QVERIFY2(QFile::exists(path), qPrintable(QDir(folder_->path()).entryList().join(' ')));
+  QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{saved});
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll().toStdString(),
+           GraphFileBytes(GraphOfGrid(program_->forms.State().Matrix()), GraphFormat(format)));
   const ParsedGraph opened = OpenGraphFile(QFile::encodeName(path).toStdString());
   QVERIFY2(opened.ok(), opened.error.c_str());
   // Opened back after another graph: the same graph.

@@ -2,9 +2,9 @@
 // are clicked, "Проверка" gives its verdict and "Решить задачу" lists the edges in the answer
 // window, opened at its first line. The count box drops typed characters; a pick from its list
 // (the count already shown included), its arrow keys, the wheel while it has the focus, Delete, the
-// edit field's context menu, the middle button's paste and a screen reader setting the text change
-// the count, each action once, and leaving the box after an edit changes nothing more; a count that
-// is not 1..10 shows the error box and changes nothing.
+// edit field's context menu, the middle button's paste, Ctrl+V and Shift+Insert of one word and a
+// screen reader setting the text change the count, each action once, and leaving the box after an
+// edit changes nothing more; a count that is not 1..10 shows the error box and changes nothing.
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -179,13 +179,23 @@ void InputWindowTest::countBoxActions_data() {
   QTest::newRow("backspace, enter and escape are dropped")
       << QStringList{"key End", "key Backspace", "key Return", "key Escape"} << "2" << none << 3
       << 0;
-  // Ctrl+V pastes a graph wherever the focus is in the window: this clipboard holds none.
-  QTest::newRow("ctrl+v pastes no count")
-      << QStringList{"clipboard 5", "key Ctrl+V"} << "2"
-      << QStringList{"error: Строка 1: «5» — не матрица смежности и не список рёбер: матрицу "
-                     "смежности пишут строками из 0 и 1, например 011, а список рёбер — парами "
-                     "номеров вершин через дефис, например 1-2, 2-3."}
-      << 3 << 0;
+  // The paste keys put one word into the count's text as the edit field's own paste does: over
+  // the selection, else at the cursor. Text of more words is a graph (graphKeysActFromTheCountBox).
+  for (const char* key : {"Ctrl+V", "Shift+Ins"}) {
+    const QString paste = QStringLiteral("key ") + key;
+    QTest::addRow("%s of a count over the selected text", key)
+        << QStringList{"clipboard 10", "edit Select All", paste} << "10" << none << 11 << 1;
+    QTest::addRow("%s of a count copied with its line break", key)
+        << QStringList{"clipboard  5\n", "edit Select All", paste} << "5" << none << 6 << 1;
+    QTest::addRow("%s of a digit at the cursor", key)
+        << QStringList{"pick 1", "key End", "clipboard 0", paste} << "10" << none << 11 << 2;
+    QTest::addRow("%s making a count out of range", key)
+        << QStringList{"key End", "clipboard 0", paste} << "20"
+        << QStringList{"error: " + Shown(CountErrorBox("20", 10))} << 3 << 0;
+    QTest::addRow("%s of a word that is no count", key)
+        << QStringList{"clipboard пять", "edit Select All", paste} << "пять"
+        << QStringList{"error: " + Shown(CountErrorBox("пять", 10))} << 3 << 0;
+  }
   QTest::newRow("a digit typed into the open list picks nothing")
       << QStringList{"list-type 5"} << "2" << none << 3 << 0;
   QTest::newRow("a digit typed into the open list, then Return picks the count shown")
@@ -367,6 +377,9 @@ void InputWindowTest::graphKeysActFromTheCountBox_data() {
   QTest::newRow("paste a graph") << QStringList{"Ctrl+V"} << "1-2, 2-3, 3-4"
                                  << "4: 0100/1010/0101/0010"
                                  << "1-2, 2-3, 3-4";
+  QTest::newRow("paste a graph by Shift+Insert") << QStringList{"Shift+Ins"} << "0 1\n1 0"
+                                                 << "2: 01/10"
+                                                 << "0 1\n1 0";
   QTest::newRow("paste, then undo") << QStringList{"Ctrl+V", "Ctrl+Z"} << "1-2, 2-3"
                                     << "3: 000/000/000"
                                     << "1-2, 2-3";

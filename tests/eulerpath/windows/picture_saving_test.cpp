@@ -168,10 +168,11 @@ void PictureSavingTest::theTypeDecidesFormatAndSuffix_data() {
                                   << "граф.png" << png;
   QTest::newRow("PDF, no suffix") << 1 << "граф"
                                   << "граф.pdf" << pdf;
+  // A suffix typed of a type offered decides over the type picked.
   QTest::newRow("PDF, the PNG suffix") << 1 << "граф.png"
-                                       << "граф.pdf" << pdf;
-  QTest::newRow("PNG, the PDF suffix") << 0 << "граф.pdf"
                                        << "граф.png" << png;
+  QTest::newRow("PNG, the PDF suffix") << 0 << "граф.pdf"
+                                       << "граф.pdf" << pdf;
   QTest::newRow("PDF, its suffix in capitals") << 1 << "ГРАФ.PDF"
                                                << "ГРАФ.PDF" << pdf;
   QTest::newRow("PDF, another suffix") << 1 << "граф.v2"
