@@ -4,8 +4,14 @@
 #include <algorithm>
 
 #include "eulerpath/core/walk_trace.h"
+#include "platform/core/wording.h"
 
 namespace eulerpath {
+
+using platform::EdgesText;
+using platform::EdgeText;
+using platform::Listed;
+using platform::Quote;
 
 namespace {
 
@@ -17,14 +23,6 @@ struct Item {
   int line = 0;
   std::string text;
 };
-
-// «text», cut after 30 bytes at a character's start, as a pasted graph's messages quote it.
-std::string Quote(std::string_view text) {
-  if (text.size() <= 30) return "«" + std::string(text) + "»";
-  std::size_t cut = 30;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return "«" + std::string(text.substr(0, cut)) + "…»";
-}
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   std::string out;
@@ -97,9 +95,7 @@ AnswerCheck TextFault(int line, const std::string& why) {
 }
 
 // "2 или 5".
-std::string OddStarts(const Explanation& e) {
-  return std::to_string(e.odd.front()) + " или " + std::to_string(e.odd.back());
-}
+std::string OddStarts(const Explanation& e) { return Listed(e.odd, platform::kOr); }
 
 // Walks the answer's vertices `walk` (with the lines they came from) through the graph; the
 // checks that do not depend on how the answer was written.
@@ -127,10 +123,8 @@ AnswerCheck Judge(const Graph& graph, const Explanation& e, const std::vector<in
           u != v && std::find(graph.edges.begin(), graph.edges.end(),
                               std::pair{std::min(u, v), std::max(u, v)}) != graph.edges.end();
       if (!inGraph)
-        return Fault(
-            lines[i],
-            "вершины " + std::to_string(u) + " и " + std::to_string(v) + " не соединены ребром",
-            read, labels[i]);
+        return Fault(lines[i], "вершины " + Listed(std::vector<int>{u, v}) + " не соединены ребром",
+                     read, labels[i]);
       if (!left.Has(u, v))
         return Fault(lines[i],
                      "ребро " + edge + " уже было в строке " + std::to_string(firstLine[key(u, v)]),
@@ -142,12 +136,11 @@ AnswerCheck Judge(const Graph& graph, const Explanation& e, const std::vector<in
   }
   if (!left.Empty()) {
     const auto missing = left.Edges();
-    std::string names;
-    for (const auto& [u, v] : missing) names += (names.empty() ? "" : ", ") + EdgeText(u, v);
     return Fault(0,
                  std::string(missing.size() == 1 ? "Не хватает ребра " : "Не хватает рёбер: ") +
-                     names + " — пройдено " + std::to_string(graph.edges.size() - missing.size()) +
-                     " из " + std::to_string(graph.edges.size()),
+                     EdgesText(missing) + " — пройдено " +
+                     std::to_string(graph.edges.size() - missing.size()) + " из " +
+                     std::to_string(graph.edges.size()),
                  read);
   }
   AnswerCheck check;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "platform/core/conversions.h"
+#include "platform/core/wording.h"
 #include "platform/qt/dispatcher.h"
 
 namespace eulerpath {
@@ -162,7 +163,8 @@ void TraceBar::updateInterface() {
     marks.warned.emplace_back(std::min(walk[step - 1], walk[step]),
                               std::max(walk[step - 1], walk[step]));
   marks.ringed = trace_->Current();
-  marks.walkLine = walk.empty() ? "Ваш путь: выберите начало" : "Ваш путь: " + ArrowsText(walk);
+  marks.walkLine =
+      walk.empty() ? "Ваш путь: выберите начало" : "Ваш путь: " + platform::ArrowsText(walk);
   canvas_.ShowMode(std::move(marks), walk, sentence);
 }
 
