@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "eulerpath/core/answer_check.h"
-#include "eulerpath/core/graph_picture.h"
+#include "eulerpath/core/graph.h"
 #include "platform/core/conversions.h"
 #include "platform/qt/dispatcher.h"
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "eulerpath/core/explanation.h"
 #include "platform/core/wording.h"
 
 namespace eulerpath {

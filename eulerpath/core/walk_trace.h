@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "eulerpath/core/graph_picture.h"
+#include "eulerpath/core/explanation.h"
 
 namespace eulerpath {
 

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "eulerpath/core/input_operations.h"
+#include "eulerpath/core/walk_text.h"
 #include "platform/core/wording.h"
 
 namespace eulerpath {

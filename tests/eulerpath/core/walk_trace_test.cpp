@@ -12,6 +12,7 @@
 
 #include "eulerpath/core/graph_text.h"
 #include "eulerpath/core/random_graph.h"
+#include "eulerpath/core/walk_text.h"
 #include "platform/core/wording.h"
 #include "tests/eulerpath/core/test_graphs.h"
 #include "tests/support/fake_input_controls.h"

@@ -1,4 +1,4 @@
-// The graph picture's derivations: the graph, the verdict with its reason, the walk, the circle.
+// The check's verdict with its reason.
 //
 // The verdict follows the rules of the check exactly (a vertex without edges refuses the graph, by
 // the program's own rule; then all degrees even and connected is theorem 1, exactly two odd and
@@ -6,19 +6,15 @@
 // what else is wrong, what follows from it, what graph theory would answer without the program's
 // rule, or where the walk goes; in a teacher's words: "эйлеров" and "полуэйлеров" graph,
 // "компоненты связности".
-#include "eulerpath/core/graph_picture.h"
+#include "eulerpath/core/explanation.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
-#include <numeric>
 
 #include "platform/core/wording.h"
 
 namespace eulerpath {
 
 using platform::Agreeing;
-using platform::ArrowsText;
 using platform::Counted;
 using platform::kComma;
 using platform::Listed;
@@ -136,36 +132,6 @@ Explanation Explain(const Graph& graph) {
   e.start = SearchStart(e.verdict, e.odd);
   e.reason = Reason(graph, e);
   return e;
-}
-
-std::vector<int> WalkOfAnswer(const std::vector<AnswerEdge>& edges) {
-  std::vector<int> walk;
-  if (edges.empty()) return walk;
-  walk.reserve(edges.size() + 1);
-  for (auto edge = edges.rbegin(); edge != edges.rend(); ++edge) walk.push_back(edge->to);
-  walk.push_back(edges.front().from);
-  return walk;
-}
-
-std::string WalkText(const std::vector<int>& walk) {
-  if (walk.size() < 2) return "";
-  return (walk.front() == walk.back() ? "Эйлеров цикл: " : "Эйлеров путь: ") + ArrowsText(walk) +
-         ". В списке ответа эти рёбра записаны в обратном порядке, от конца к началу.";
-}
-
-std::vector<Spot> CircleLayout(int n) {
-  std::vector<Spot> spots(n > 0 ? n + 1 : 1);
-  for (int v = 1; v <= n; ++v) {
-    // Clockwise on screen is the angle growing from the top towards the right, with y downwards.
-    const double angle = 2 * std::numbers::pi * (v - 1) / n;
-    spots[v] = {std::sin(angle), -std::cos(angle)};
-  }
-  return spots;
-}
-
-std::string VertexName(int v, int degree) {
-  const std::string parity = degree == 0 ? "без рёбер" : (degree % 2 == 0 ? "чётная" : "нечётная");
-  return "Вершина " + std::to_string(v) + ", степень " + std::to_string(degree) + ", " + parity;
 }
 
 }  // namespace eulerpath
