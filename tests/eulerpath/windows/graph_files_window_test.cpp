@@ -23,8 +23,8 @@
 #include "eulerpath/picture/picture_window.h"
 #include "platform/qt/save_dialog.h"
 #include "platform/qt/string_grid_view.h"
+#include "tests/support/checked_path_test.h"
 #include "tests/support/grid_text.h"
-#include "tests/support/program_test.h"
 #include "tests/support/test_group.h"
 #include "tests/support/user_actions.h"
 
@@ -34,16 +34,7 @@ using platform::qt::OpenDialog;
 using platform::qt::SaveDialog;
 using testing_support::MatrixText;
 
-namespace {
-
-// What init() leaves: the path 1-2-3, checked, so that Solve is on.
-const QString kBefore = QStringLiteral("3: 010/101/010");
-// One undo step further back: the path's last click undone.
-const QString kBeforeThat = QStringLiteral("3: 010/100/000");
-
-}  // namespace
-
-class GraphFilesWindowTest : public ProgramTest {
+class GraphFilesWindowTest : public CheckedPathTest {
   Q_OBJECT
 
  private slots:
@@ -63,17 +54,11 @@ class GraphFilesWindowTest : public ProgramTest {
   void theStartWithABadFileStaysAtTheMainWindow();
 
  private:
-  QString shown() {
-    return input().ComboBox1->currentText() + QStringLiteral(": ") +
-           MatrixText(*input().StringGrid1);
-  }
   QString write(const QString& name, const QByteArray& bytes);
   // Ctrl+O in the grid, then `path` chosen in the dialog.
   void openInGrid(const QString& path);
   // Ctrl+S in the grid, then `name` of type `type` saved in the folder.
   void saveFromGrid(int type, const QString& name);
-  // `key` pressed in the grid with its window active, as the user presses it.
-  void pressInGrid(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
   // A file dragged from a file manager and dropped on `target`.
   static void drop(QWidget& target, const QString& path);
 
@@ -81,14 +66,8 @@ class GraphFilesWindowTest : public ProgramTest {
 };
 
 void GraphFilesWindowTest::init() {
-  ProgramTest::init();
   folder_ = std::make_unique<QTemporaryDir>();
-  program_->openInputWindow();
-  program_->enterGraph(3, {{2, 1}, {3, 2}});
-  user::Click(*input().Button2);
-  QVERIFY(input().Button3->isEnabled());
-  program_->takeBoxes();
-  QCOMPARE(shown(), kBefore);
+  CheckedPathTest::init();
 }
 
 void GraphFilesWindowTest::cleanup() {
@@ -102,13 +81,6 @@ QString GraphFilesWindowTest::write(const QString& name, const QByteArray& bytes
   if (!file.open(QIODevice::WriteOnly)) return {};
   file.write(bytes);
   return path;
-}
-
-void GraphFilesWindowTest::pressInGrid(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-  input().activateWindow();
-  QTRY_COMPARE(QApplication::activeWindow(), &input());
-  input().StringGrid1->setFocus();
-  QTest::keyClick(input().StringGrid1, key, modifiers);
 }
 
 void GraphFilesWindowTest::openInGrid(const QString& path) {
@@ -241,10 +213,11 @@ void GraphFilesWindowTest::refusesBadFilesChangingNothing_data() {
       << "m.graphml" << QByteArray("<graphml>\n<graph edgedefault=\"undirected\">\n</graphml>")
       << unopened.arg("m.graphml") +
              "строка 3: файл не является правильным XML (…";  // then Qt's own words
-  QTest::newRow("CSV with a 2") << "t.csv" << QByteArray("0,1\n2,0\n")
-                                << unopened.arg("t.csv") +
-                                       "строка 2: в матрице смежности могут стоять только 0 и 1, "
-                                       "а в столбце 1 стоит «2»; рёбра пишут через дефис: 1-2, 2-3.";
+  QTest::newRow("CSV with a 2")
+      << "t.csv" << QByteArray("0,1\n2,0\n")
+      << unopened.arg("t.csv") +
+             "строка 2: в матрице смежности могут стоять только 0 и 1, "
+             "а в столбце 1 стоит «2»; рёбра пишут через дефис: 1-2, 2-3.";
   QTest::newRow("missing") << "нет.txt" << QByteArray()
                            << unopened.arg("нет.txt") + "такого файла нет.";
 }
