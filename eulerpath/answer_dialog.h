@@ -4,17 +4,12 @@
 //
 // «Проверить» (or Ctrl+Enter) writes the verdict under the field, with the first wrong line
 // selected in it; a text that is no answer at all raises the error box, as a pasted graph's does.
-// Nothing in the input window changes. «Закрыть» or Escape closes it; it deletes itself once
-// closed.
+// Nothing in the input window changes. «Закрыть» or Escape closes it. The field, the keys and
+// the closing are TextDialog's.
 #pragma once
 
-#include <QDialog>
-
 #include "eulerpath/core/input_state.h"
-
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
+#include "eulerpath/text_dialog.h"
 
 namespace platform::qt {
 class Dispatcher;
@@ -22,7 +17,7 @@ class Dispatcher;
 
 namespace eulerpath {
 
-class AnswerDialog : public QDialog {
+class AnswerDialog : public TextDialog {
   Q_OBJECT
 
  public:
@@ -32,8 +27,6 @@ class AnswerDialog : public QDialog {
   // Checks the text in the field against the graph as it stands now.
   void Check();
 
-  QLabel* Label = nullptr;
-  QPlainTextEdit* Text = nullptr;
   QLabel* Result = nullptr;            // the verdict, empty until checked
   QPushButton* CheckButton = nullptr;  // «Проверить»
   QPushButton* CloseButton = nullptr;

@@ -4,17 +4,13 @@
 //
 // «Ввести» (or Ctrl+Enter) hands the text to the function given; when that raises, the dispatcher
 // shows the error box and the dialog stays open with the text as typed. Escape or «Отмена» close it
-// and change nothing. It is application-modal without a loop of its own, and deletes itself once
-// closed.
+// and change nothing. The field, the keys and the closing are TextDialog's.
 #pragma once
 
-#include <QDialog>
 #include <functional>
 #include <string>
 
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
+#include "eulerpath/text_dialog.h"
 
 namespace platform::qt {
 class Dispatcher;
@@ -22,7 +18,7 @@ class Dispatcher;
 
 namespace eulerpath {
 
-class GraphDialog : public QDialog {
+class GraphDialog : public TextDialog {
   Q_OBJECT
 
  public:
@@ -30,8 +26,6 @@ class GraphDialog : public QDialog {
   GraphDialog(platform::qt::Dispatcher& dispatcher, const QString& text,
               std::function<void(const std::string&)> enter, QWidget& parent);
 
-  QLabel* Label = nullptr;
-  QPlainTextEdit* Text = nullptr;
   QPushButton* OkButton = nullptr;  // «Ввести»
   QPushButton* CancelButton = nullptr;
 

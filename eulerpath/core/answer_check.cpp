@@ -5,9 +5,14 @@
 #include <optional>
 
 #include "eulerpath/core/walk_trace.h"
-#include "platform/core/app_text.h"
+#include "platform/core/wording.h"
 
 namespace eulerpath {
+
+using platform::EdgesText;
+using platform::EdgeText;
+using platform::Listed;
+using platform::Quote;
 
 namespace {
 
@@ -19,17 +24,6 @@ struct Item {
   int line = 0;
   std::string text;
 };
-
-// «text», its control characters visible, cut after 30 bytes at a character's start, as a pasted
-// graph's messages quote it.
-std::string Quote(std::string_view raw) {
-  const std::string shown = platform::VisibleControls(raw);
-  const std::string_view text = shown;
-  if (text.size() <= 30) return "«" + std::string(text) + "»";
-  std::size_t cut = 30;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return "«" + std::string(text.substr(0, cut)) + "…»";
-}
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   std::string out;
@@ -102,9 +96,7 @@ AnswerCheck TextFault(int line, const std::string& why) {
 }
 
 // "2 или 5".
-std::string OddStarts(const Explanation& e) {
-  return std::to_string(e.odd.front()) + " или " + std::to_string(e.odd.back());
-}
+std::string OddStarts(const Explanation& e) { return Listed(e.odd, platform::kOr); }
 
 // How the answer was written.
 enum class Form { kEdgeLines, kVertices };
@@ -137,10 +129,8 @@ std::optional<AnswerCheck> FirstWrongStep(const Graph& graph, const Explanation&
           u != v && std::find(graph.edges.begin(), graph.edges.end(),
                               std::pair{std::min(u, v), std::max(u, v)}) != graph.edges.end();
       if (!inGraph)
-        return Fault(
-            lines[i],
-            "вершины " + std::to_string(u) + " и " + std::to_string(v) + " не соединены ребром",
-            read, labels[i]);
+        return Fault(lines[i], "вершины " + Listed(std::vector<int>{u, v}) + " не соединены ребром",
+                     read, labels[i]);
       if (!left.Has(u, v))
         return Fault(lines[i],
                      "ребро " + edge + " уже было в строке " + std::to_string(firstLine[key(u, v)]),
@@ -164,12 +154,11 @@ AnswerCheck Judge(const Graph& graph, const Explanation& e, const std::vector<in
   const std::vector<int>& read = walk;
   if (!left.Empty()) {
     const auto missing = left.Edges();
-    std::string names;
-    for (const auto& [u, v] : missing) names += (names.empty() ? "" : ", ") + EdgeText(u, v);
     return Fault(0,
                  std::string(missing.size() == 1 ? "Не хватает ребра " : "Не хватает рёбер: ") +
-                     names + " — пройдено " + std::to_string(graph.edges.size() - missing.size()) +
-                     " из " + std::to_string(graph.edges.size()),
+                     EdgesText(missing) + " — пройдено " +
+                     std::to_string(graph.edges.size() - missing.size()) + " из " +
+                     std::to_string(graph.edges.size()),
                  read);
   }
   AnswerCheck check;

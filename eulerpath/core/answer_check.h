@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "eulerpath/core/graph_picture.h"
+#include "eulerpath/core/graph.h"
 
 namespace eulerpath {
 

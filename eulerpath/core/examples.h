@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "eulerpath/core/graph_picture.h"
+#include "eulerpath/core/circle_layout.h"
+#include "eulerpath/core/graph.h"
 
 namespace eulerpath {
 

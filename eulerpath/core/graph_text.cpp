@@ -7,9 +7,13 @@
 #include <cstddef>
 #include <set>
 
-#include "platform/core/app_text.h"
+#include "platform/core/wording.h"
 
 namespace eulerpath {
+
+using platform::Counted;
+using platform::Quote;
+namespace nouns = platform::nouns;
 
 namespace {
 
@@ -108,27 +112,6 @@ std::vector<Line> ReadLines(std::string_view text) {
   return lines;
 }
 
-// "1 строка", "3 строки", "5 строк".
-std::string Count(int k, const char* one, const char* few, const char* many) {
-  const int last = k % 10;
-  const bool teen = k % 100 >= 11 && k % 100 <= 14;
-  return std::to_string(k) + " " +
-         (last == 1 && !teen                ? one
-          : last >= 2 && last <= 4 && !teen ? few
-                                            : many);
-}
-
-// «text» as the message quotes it, its control characters visible: a long paste is cut after 30
-// bytes, at a character's start.
-std::string Quote(std::string_view raw) {
-  const std::string shown = platform::VisibleControls(raw);
-  const std::string_view text = shown;
-  if (text.size() <= 30) return "«" + std::string(text) + "»";
-  std::size_t cut = 30;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return "«" + std::string(text.substr(0, cut)) + "…»";
-}
-
 ParsedGraph Fault(const Line& line, const std::string& why) {
   ParsedGraph result;
   result.line = line.number;
@@ -160,14 +143,14 @@ ParsedGraph ReadMatrix(const std::vector<Line>& lines, bool together) {
     if (r == 1) {
       n = size;
       if (n > kMaxGraphVertices)
-        return Fault(line, "в матрице " + Count(n, "столбец", "столбца", "столбцов") +
-                               ", а вершин может быть от 1 до 10");
+        return Fault(
+            line, "в матрице " + Counted(n, nouns::kColumns) + ", а вершин может быть от 1 до 10");
     }
     if (r > n)
       return Fault(line,
                    "матрица не квадратная: строк больше, чем столбцов (" + std::to_string(n) + ")");
     if (size != n)
-      return Fault(line, "в этой строке " + Count(size, "число", "числа", "чисел") +
+      return Fault(line, "в этой строке " + Counted(size, nouns::kNumbers) +
                              ", а в первой строке матрицы — " + std::to_string(n) +
                              ": матрица должна быть квадратной");
     for (int c = 1; c <= n; ++c) {
@@ -195,8 +178,8 @@ ParsedGraph ReadMatrix(const std::vector<Line>& lines, bool together) {
   }
   if (static_cast<int>(rows.size()) < n)
     return Fault(*last, "матрица не квадратная: в ней " +
-                            Count(static_cast<int>(rows.size()), "строка", "строки", "строк") +
-                            " по " + Count(n, "числу", "числа", "чисел"));
+                            Counted(static_cast<int>(rows.size()), nouns::kRows) + " по " +
+                            Counted(n, nouns::kNumbersEach));
   std::vector<std::pair<int, int>> edges;
   for (int u = 1; u <= n; ++u) {
     for (int v = u + 1; v <= n; ++v) {

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "eulerpath/core/graph_picture.h"
+#include "eulerpath/core/graph.h"
 
 namespace eulerpath {
 

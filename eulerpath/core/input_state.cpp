@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/core/conversions.h"
+#include "platform/core/wording.h"
 
 namespace eulerpath {
 
@@ -30,7 +30,7 @@ void InputState::ClearAnswer() {
 
 void InputState::AddAnswerLine(int from, int to) {
   edges_.push_back({from, to});
-  lines_.push_back(platform::IntToStr(from) + "-" + platform::IntToStr(to));
+  lines_.push_back(platform::EdgeText(from, to));
   unclaimedLine_ = static_cast<int>(lines_.size()) - 1;
   Changed(kAnswer);
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "eulerpath/core/examples.h"
+#include "eulerpath/core/walk_text.h"
 
 namespace eulerpath {
 

@@ -17,7 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "eulerpath/core/graph_picture.h"
+#include "eulerpath/core/explanation.h"
+#include "eulerpath/core/circle_layout.h"
 #include "eulerpath/core/picture_layout.h"
 #include "eulerpath/core/search_playback.h"
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "eulerpath/core/explanation.h"
 #include "eulerpath/core/graph_text.h"
 
 namespace eulerpath {

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "eulerpath/core/graph_picture.h"
+#include "eulerpath/core/graph.h"
 
 namespace eulerpath {
 

@@ -3,19 +3,14 @@
 
 #include <algorithm>
 
+#include "eulerpath/core/explanation.h"
+#include "platform/core/wording.h"
+
 namespace eulerpath {
 
-namespace {
+using platform::Listed;
 
-// "2 и 5".
-std::string Listed(const std::vector<int>& vertices) {
-  std::string text;
-  for (std::size_t i = 0; i < vertices.size(); ++i) {
-    if (i > 0) text += i + 1 == vertices.size() ? " и " : ", ";
-    text += std::to_string(vertices[i]);
-  }
-  return text;
-}
+namespace {
 
 // «у графа эйлеров цикл» and the others.
 std::string Has(RiddleClaim claim) {
@@ -90,7 +85,7 @@ RiddleGrade GradeRiddle(const Graph& graph, const RiddleAnswer& answer) {
   grade.startRight = true;
   if (truth == RiddleClaim::kPath) {
     grade.startRight = std::find(e.odd.begin(), e.odd.end(), answer.start) != e.odd.end();
-    const std::string ends = std::to_string(e.odd.front()) + " или " + std::to_string(e.odd.back());
+    const std::string ends = Listed(e.odd, platform::kOr);
     if (grade.startRight)
       grade.lines.push_back("Верно: путь начинается в вершине " + std::to_string(answer.start) +
                             " с нечётной степенью (или в другой нечётной: " + ends + ")");

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "eulerpath/core/graph_picture.h"
+#include "eulerpath/core/graph.h"
 #include "eulerpath/core/random_graph.h"
 
 namespace eulerpath {

@@ -3,20 +3,17 @@
 
 #include <algorithm>
 
+#include "platform/core/wording.h"
+
 namespace eulerpath {
+
+using platform::ArrowsText;
+using platform::EdgeText;
+using platform::Listed;
 
 namespace {
 
 std::string Number(int v) { return std::to_string(v); }
-
-std::string Arrows(const std::vector<int>& vertices) {
-  std::string text;
-  for (std::size_t i = 0; i < vertices.size(); ++i) {
-    if (i > 0) text += " → ";
-    text += Number(vertices[i]);
-  }
-  return text;
-}
 
 bool IsGo(const SearchStep& s) { return s.kind == SearchStep::Kind::kGo; }
 
@@ -34,8 +31,8 @@ std::vector<int> ClosedWalkBefore(const std::vector<SearchStep>& steps, int i) {
 }
 
 std::string GoText(const SearchStep& s) {
-  return "из вершины " + Number(s.from) + " по ребру " + Number(s.from) + "-" + Number(s.to) +
-         " в вершину " + Number(s.to);
+  return "из вершины " + Number(s.from) + " по ребру " + EdgeText(s.from, s.to) + " в вершину " +
+         Number(s.to);
 }
 
 }  // namespace
@@ -69,7 +66,7 @@ PlaybackFrame FrameAt(const std::vector<SearchStep>& steps, int step) {
   }
 
   frame.openCalls = frame.open.empty() ? "Открытых вызовов нет: поиск окончен"
-                                       : "Открытые вызовы: " + Arrows(frame.open);
+                                       : "Открытые вызовы: " + ArrowsText(frame.open);
   const std::string head = "Шаг " + Number(frame.step) + " из " + Number(frame.total) + ": ";
   if (frame.step == 0) {
     frame.text = head + "поиск начинается в вершине " + Number(start);
@@ -124,11 +121,12 @@ PlaybackFrame FrameAt(const std::vector<SearchStep>& steps, int step) {
   std::string vertex = "вершина ";
   const std::vector<int> closed = ClosedWalkBefore(steps, frame.step - 1);
   if (!closed.empty()) {
-    frame.text += "обход " + Arrows(closed) + " вклеен в маршрут между " + a + " и " + p + ". ";
+    frame.text +=
+        "обход " + ArrowsText(closed) + " вклеен в маршрут между " + Listed({a, p}) + ". ";
     vertex = "Вершина ";
   }
   frame.text += vertex + a + " закончена; перед ней закончилась вершина " + p +
-                ", поэтому в список добавлена строка " + p + "-" + a;
+                ", поэтому в список добавлена строка " + EdgeText(before, last.from);
   return frame;
 }
 

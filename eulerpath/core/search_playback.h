@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "eulerpath/core/input_state.h"
+#include "eulerpath/core/search_record.h"
 
 namespace eulerpath {
 

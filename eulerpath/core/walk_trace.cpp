@@ -5,61 +5,38 @@
 #include <algorithm>
 #include <bit>
 
+#include "platform/core/wording.h"
+
 namespace eulerpath {
 
-namespace {
+using platform::ArrowsText;
+using platform::Counted;
+using platform::EdgesText;
+using platform::EdgeText;
+using platform::kOr;
+using platform::Listed;
 
-// "1-2, 2-3".
-std::string EdgesText(const std::vector<std::pair<int, int>>& edges) {
-  std::string text;
-  for (const auto& [u, v] : edges) {
-    if (!text.empty()) text += ", ";
-    text += EdgeText(u, v);
-  }
-  return text;
-}
+namespace {
 
 // «ребро 1-2» / «рёбра 1-2, 2-3».
 std::string EdgesNamed(const std::vector<std::pair<int, int>>& edges) {
   return (edges.size() == 1 ? "ребро " : "рёбра ") + EdgesText(edges);
 }
 
-// "2 или 5", "1, 2 или 3".
-std::string OneOf(const std::vector<int>& vertices) {
-  std::string text;
-  for (std::size_t i = 0; i < vertices.size(); ++i) {
-    if (i > 0) text += i + 1 == vertices.size() ? " или " : ", ";
-    text += std::to_string(vertices[i]);
-  }
-  return text;
-}
-
 std::string StartPrompt(const Explanation& e) {
   if (e.verdict == Verdict::kTheorem2)
     return "Выберите начало: эйлеров путь начинается в вершине с нечётной степенью: " +
-           OneOf(e.odd);
+           Listed(e.odd, kOr);
   return "Выберите начало: все степени чётные, эйлеров цикл можно начать в любой вершине";
 }
 
 }  // namespace
 
-std::string EdgeText(int from, int to) { return std::to_string(from) + "-" + std::to_string(to); }
-
-std::string ArrowsText(const std::vector<int>& walk) {
-  std::string text;
-  for (std::size_t i = 0; i < walk.size(); ++i) {
-    if (i > 0) text += " → ";
-    text += std::to_string(walk[i]);
-  }
-  return text;
-}
-
 std::string RightWalkText(const std::vector<int>& walk) {
   const int edges = walk.empty() ? 0 : static_cast<int>(walk.size()) - 1;
-  const bool one = edges % 10 == 1 && edges % 100 != 11;
   const bool circuit = !walk.empty() && walk.front() == walk.back();
   return std::string("Верно: эйлеров ") + (circuit ? "цикл" : "путь") + " из " +
-         std::to_string(edges) + (one ? " ребра" : " рёбер");
+         Counted(edges, platform::nouns::kEdgesOf);
 }
 
 EdgeSet EdgeSet::Of(const Graph& graph) {
@@ -179,7 +156,7 @@ WalkTrace::Outcome WalkTrace::Choose(int v) {
   if (walk_.empty()) {
     if (explanation_.verdict == Verdict::kTheorem2 && graph_.degree[v] % 2 == 0)
       return refuse("Эйлеров путь начинается в вершине с нечётной степенью: " +
-                    OneOf(explanation_.odd));
+                    Listed(explanation_.odd, kOr));
     walk_.push_back(v);
     last_ = Outcome::kStep;
     sentence_ = standing();
@@ -192,8 +169,7 @@ WalkTrace::Outcome WalkTrace::Choose(int v) {
       std::find(graph_.edges.begin(), graph_.edges.end(),
                 std::pair{std::min(from, v), std::max(from, v)}) != graph_.edges.end();
   if (joined) return refuse("Ребро " + EdgeText(from, v) + " уже пройдено");
-  return refuse("Вершины " + std::to_string(from) + " и " + std::to_string(v) +
-                " не соединены ребром");
+  return refuse("Вершины " + Listed(std::vector<int>{from, v}) + " не соединены ребром");
 }
 
 WalkTrace::Outcome WalkTrace::ChooseEdge(int a, int b) {

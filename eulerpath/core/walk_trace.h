@@ -16,14 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "eulerpath/core/graph_picture.h"
+#include "eulerpath/core/explanation.h"
 
 namespace eulerpath {
 
-// "3-4".
-std::string EdgeText(int from, int to);
-// "1 → 2 → 3 → 1".
-std::string ArrowsText(const std::vector<int>& walk);
 // «Верно: эйлеров цикл из 10 рёбер» for a walk that ends where it began, «… эйлеров путь из 1
 // ребра» otherwise.
 std::string RightWalkText(const std::vector<int>& walk);

@@ -5,6 +5,8 @@
 #include <random>
 
 #include "eulerpath/core/input_operations.h"
+#include "eulerpath/core/walk_text.h"
+#include "platform/core/wording.h"
 
 namespace eulerpath {
 
@@ -110,10 +112,7 @@ std::vector<std::string> KeyLines(int k, const WorksheetTask& task) {
     return lines;
   }
   lines.push_back(FirstSentence(WalkText(task.walk)));
-  std::string answer = "Ответ программы: ";
-  for (std::size_t i = 0; i < task.answer.size(); ++i)
-    answer += (i > 0 ? ", " : "") + task.answer[i];
-  lines.push_back(answer);
+  lines.push_back("Ответ программы: " + platform::Listed(task.answer, platform::kComma));
   return lines;
 }
 

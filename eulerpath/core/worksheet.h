@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "eulerpath/core/graph_picture.h"
+#include "eulerpath/core/explanation.h"
 #include "eulerpath/core/random_graph.h"
 
 namespace eulerpath {

@@ -7,7 +7,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "eulerpath/core/graph_picture.h"
+#include "eulerpath/core/vertex_name.h"
+#include "eulerpath/core/walk_text.h"
 #include "eulerpath/picture/picture_accessibility.h"
 #include "eulerpath/qt_conversions.h"
 #include "platform/qt/dispatcher.h"

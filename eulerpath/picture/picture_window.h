@@ -1,7 +1,7 @@
 // PictureWindow, "Рисунок графа": the graph of the input window's matrix, drawn live, with the
 // check's verdict and its reason, and the walk of the last solve as numbered arrows.
 //
-// Everything it shows is derived (eulerpath/core/graph_picture.h) from the input state it watches;
+// Everything it shows is derived (eulerpath/core/explanation.h) from the input state it watches;
 // its only state of its own is where the user dragged the vertices, and where the last save went.
 // A drag from one vertex that ends on another is a select-cell on that matrix cell, exactly as a
 // click on the cell would be; a drag from a vertex that ends anywhere else only moves the vertex.

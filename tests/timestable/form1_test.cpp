@@ -23,6 +23,7 @@
 #include "platform/qt/help_window.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/about_box.h"
+#include "tests/support/context_menu_check.h"
 #include "tests/support/heard_cell.h"
 #include "tests/support/test_group.h"
 #include "tests/support/user_actions.h"
@@ -96,7 +97,6 @@ void Form1Test::init() {
 void Form1Test::cleanup() { dropWindow(); }
 
 void Form1Test::clickCell(int col, int row) { testing_support::user::ClickCell(*grid_, col, row); }
-
 
 void Form1Test::perform(const QStringList& steps) {
   for (const QString& step : steps) {
@@ -545,15 +545,7 @@ void Form1Test::everyWindowIsAFrameWithAMenuOnShiftF10() {
   QCOMPARE(iface->role(), QAccessible::Window);
   QCOMPARE(iface->text(QAccessible::Name), focus->window()->windowTitle());
 
-  focus->setFocus();
-  QTRY_COMPARE(QApplication::focusWidget(), focus);
-  QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
-  QMenu* opened = nullptr;
-  QTRY_VERIFY((opened = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
-  if (menu != "standard") QCOMPARE(opened->objectName(), menu);
-  QVERIFY(!opened->actions().isEmpty());
-  opened->close();
-  QTRY_VERIFY(!QApplication::activePopupWidget());
+  testing_support::CheckShiftF10OpensMenu(*focus, menu);
   if (help()) help()->close();
 }
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/core/conversions.h"
+#include "platform/core/wording.h"
 #include "timestable/core/cell_sentence.h"
 
 namespace timestable {
@@ -145,9 +146,9 @@ std::string PracticeRound::FirstTimeLine() const {
 }
 
 std::string PracticeRound::MistakesLine() const {
-  std::string line;
-  for (const Factors& f : Mistakes()) line += (line.empty() ? "Ошибки: " : ", ") + Equation(f);
-  return line;
+  std::vector<std::string> equations;
+  for (const Factors& f : Mistakes()) equations.push_back(Equation(f));
+  return equations.empty() ? "" : "Ошибки: " + platform::Listed(equations, platform::kComma);
 }
 
 std::string ElapsedText(std::int64_t ms) {

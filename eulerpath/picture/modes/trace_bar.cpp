@@ -6,9 +6,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "eulerpath/core/graph_picture.h"
+#include "eulerpath/core/graph.h"
 #include "eulerpath/picture/graph_canvas.h"
 #include "platform/core/conversions.h"
+#include "platform/core/wording.h"
 #include "platform/qt/dispatcher.h"
 
 namespace eulerpath {
@@ -164,7 +165,8 @@ ModeView TraceBar::View() const {
     marks.warned.emplace_back(std::min(walk[step - 1], walk[step]),
                               std::max(walk[step - 1], walk[step]));
   marks.ringed = trace_->Current();
-  marks.walkLine = walk.empty() ? "Ваш путь: выберите начало" : "Ваш путь: " + ArrowsText(walk);
+  marks.walkLine =
+      walk.empty() ? "Ваш путь: выберите начало" : "Ваш путь: " + platform::ArrowsText(walk);
   return {std::move(marks), walk, std::nullopt, QString::fromStdString(trace_->Sentence())};
 }
 

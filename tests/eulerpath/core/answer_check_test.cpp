@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "eulerpath/core/explanation.h"
 #include "eulerpath/core/graph_text.h"
 #include "eulerpath/core/random_graph.h"
+#include "eulerpath/core/walk_text.h"
+#include "eulerpath/core/walk_trace.h"
 #include "tests/eulerpath/core/test_graphs.h"
 #include "tests/support/fake_input_controls.h"
 

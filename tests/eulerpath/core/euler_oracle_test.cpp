@@ -14,7 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "eulerpath/core/graph_picture.h"
+#include "eulerpath/core/explanation.h"
+#include "eulerpath/core/walk_text.h"
 #include "tests/support/fake_input_controls.h"
 
 namespace eulerpath::testing {

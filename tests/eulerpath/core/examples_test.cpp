@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "eulerpath/core/explanation.h"
 #include "tests/support/euler_oracle.h"
 #include "tests/support/fake_input_controls.h"
 

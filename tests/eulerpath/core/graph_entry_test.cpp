@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "eulerpath/core/graph_picture.h"
+#include "eulerpath/core/explanation.h"
 #include "platform/core/conversions.h"
 #include "tests/eulerpath/core/test_graphs.h"
 #include "tests/support/fake_input_controls.h"

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "eulerpath/core/walk_text.h"
 #include "tests/support/fake_input_controls.h"
 
 namespace eulerpath::testing {

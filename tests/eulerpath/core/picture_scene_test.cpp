@@ -12,6 +12,7 @@
 
 #include "eulerpath/core/examples.h"
 #include "eulerpath/core/graph_text.h"
+#include "eulerpath/core/walk_text.h"
 #include "tests/support/eulerpath_texts.h"
 #include "tests/support/fake_input_controls.h"
 

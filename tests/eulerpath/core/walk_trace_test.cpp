@@ -12,6 +12,8 @@
 
 #include "eulerpath/core/graph_text.h"
 #include "eulerpath/core/random_graph.h"
+#include "eulerpath/core/walk_text.h"
+#include "platform/core/wording.h"
 #include "tests/eulerpath/core/test_graphs.h"
 #include "tests/support/fake_input_controls.h"
 
@@ -20,6 +22,8 @@ namespace {
 
 using Edges = std::vector<std::pair<int, int>>;
 using Outcome = WalkTrace::Outcome;
+using platform::ArrowsText;
+using platform::EdgeText;
 
 // Further graphs the tests walk, as edge lists.
 constexpr char kPath[] = "1-2 2-3 3-4";                     // a path graph: 1 and 4 odd

@@ -17,6 +17,7 @@
 #include "eulerpath/picture/picture_window.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/string_grid_view.h"
+#include "tests/support/context_menu_check.h"
 #include "tests/support/heard_cell.h"
 #include "tests/support/program_test.h"
 #include "tests/support/test_group.h"
@@ -150,25 +151,7 @@ void AccessibilityTest::shiftF10OpensTheContextMenu() {
   QWidget* focus = control.isEmpty() ? static_cast<QWidget*>(widget->findChild<QTextBrowser*>())
                                      : widget->findChild<QWidget*>(control);
   QVERIFY(focus);
-  focus->setFocus();
-  QTRY_COMPARE(QApplication::focusWidget(), focus);
-
-  QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
-  QMenu* opened = nullptr;
-  QTRY_VERIFY((opened = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
-  if (menu != "standard") QCOMPARE(opened->objectName(), menu);
-  QVERIFY(!opened->actions().isEmpty());
-  // Over the control that asked for it.
-  QVERIFY2(focus->window()->frameGeometry().intersects(opened->geometry()),
-           qPrintable(opened->objectName()));
-  opened->close();
-  // F10 alone and Ctrl+Shift+F10 open none.
-  for (const Qt::KeyboardModifiers modifiers :
-       {Qt::KeyboardModifiers(), Qt::ControlModifier | Qt::ShiftModifier}) {
-    QTest::keyClick(focus, Qt::Key_F10, modifiers);
-    QTest::qWait(20);
-    QVERIFY(!QApplication::activePopupWidget());
-  }
+  testing_support::CheckShiftF10OpensMenu(*focus, menu);
   if (window == "GraphDialog") widget->close();
 }
 

@@ -15,68 +15,25 @@ Run by atspi_under_xvfb.sh with the program started.
 """
 
 import pyatspi
-from atspi_tree import (Events, activate, application, expect, find, find_all, keys, labels_of,
-                        matrix, press, pump, run, wait_for)
+from atspi_tree import (activate, application, expect, find, find_all, keys, matrix, press, pump,
+                        run, wait_for)
+from eulerpath_atspi import (DIALOG_CAPTION, InputWindow, choose_in_grid_menu, enter_typed,
+                             open_dialog)
 
-MAIN_CAPTION = "Программа нахождения эйлерова пути в графе"
-INPUT_CAPTION = "Нахождение эйлерова пути в графе"
-DIALOG_CAPTION = "Ввести граф"
 LOOP_ERROR = "Строка 1: петля 1-1: ребро не может соединять вершину с самой собой."
-
-
-def choose_in_grid_menu(events, form2, grid, *names):
-    """Opens the grid's context menu with the menu key and goes down it to the item `names[0]`,
-    into its submenu and down to `names[1]`, and so on, then takes the last one with Return, as a
-    keyboard user does, hearing each item as it is focused."""
-    activate(form2, 5, 5)
-    # Tab goes round the window's controls, the grid among them.
-    for _ in range(5):
-        if grid.getState().contains(pyatspi.STATE_FOCUSED):
-            break
-        keys("Tab")
-        pump(0.2)
-    wait_for("focus on the grid", lambda: grid.getState().contains(pyatspi.STATE_FOCUSED))
-    events.seen.clear()
-    keys("Menu")
-    for depth, name in enumerate(names):
-        def focused():
-            return events.seen and events.seen[-1][1:] == ("menu item", name)
-        for _ in range(16):
-            if focused():
-                break
-            keys("Down")
-            pump(0.1)
-        wait_for(f"focus on the menu item {name!r}", focused, 3)
-        keys("Right" if depth + 1 < len(names) else "Return")
-
-
-def open_dialog(app, events, form2, grid):
-    choose_in_grid_menu(events, form2, grid, "Ввести граф…")
-    dialog = find(app, "dialog", DIALOG_CAPTION)
-    field = find(dialog, "text", "Граф")
-    expect(labels_of(field) and "матрица" in labels_of(field)[0],
-           f"the dialog's field is labelled by {labels_of(field)}")
-    return dialog, field
 
 
 def check():
     app = application("eulerpath")
-    main = find(app, "frame", MAIN_CAPTION)
-    press(find(main, "menu item", "Решить задачу"))
-    form2 = find(app, None, INPUT_CAPTION)
-    grid = find(form2, "table", "Матрица смежности")
-    count = find(find(form2, "combo box", "Количество вершин"), "text")
-    events = Events("focus:")
+    window = InputWindow(app)
+    form2, grid, count, events = window.form2, window.grid, window.count, window.events
 
     dialog, field = open_dialog(app, events, form2, grid)
     for caption in ("Ввести", "Отмена"):
         find(dialog, "push button", caption)
     print("named: the dialog, its field and its buttons")
     # A square with one diagonal, set as a screen reader sets a text: no key is pressed.
-    expect(field.queryEditableText().setTextContents("1-2, 2-3, 3-4, 4-1\n1-3"),
-           "the field took no text")
-    press(find(dialog, "push button", "Ввести"))
-    wait_for("the dialog to close", lambda: not find_all(app, "dialog", DIALOG_CAPTION))
+    enter_typed(app, dialog, field, "1-2, 2-3, 3-4, 4-1\n1-3")
     wait_for("the square with a diagonal in the grid",
              lambda: matrix(grid) == "0111/1010/1101/1010" and
              count.queryText().getText(0, -1) == "4")

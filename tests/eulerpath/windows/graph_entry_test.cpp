@@ -25,8 +25,8 @@
 #include "eulerpath/graph_dialog.h"
 #include "eulerpath/picture/picture_window.h"
 #include "platform/qt/string_grid_view.h"
+#include "tests/support/checked_path_test.h"
 #include "tests/support/grid_text.h"
-#include "tests/support/program_test.h"
 #include "tests/support/test_group.h"
 
 using namespace eulerpath;
@@ -36,11 +36,6 @@ using testing_support::MatrixText;
 Q_DECLARE_METATYPE(RandomKind)
 
 namespace {
-
-// What init() leaves: the path 1-2-3, checked, so that Solve is on.
-const QString kBefore = QStringLiteral("3: 010/101/010");
-// One undo step further back: the path's last click undone.
-const QString kBeforeThat = QStringLiteral("3: 010/100/000");
 
 // The matrix of `graph` as grid_text.h writes one: "011/101/110".
 QString MatrixOf(const Graph& graph) {
@@ -64,11 +59,10 @@ QStringList Items(const QMenu& menu) {
 
 }  // namespace
 
-class GraphEntryTest : public ProgramTest {
+class GraphEntryTest : public CheckedPathTest {
   Q_OBJECT
 
  private slots:
-  void init();
   void cleanup();
 
   void theContextMenusOfferEveryWay();
@@ -87,45 +81,17 @@ class GraphEntryTest : public ProgramTest {
   void copyThenPasteRestoresTheGraph();
 
  private:
-  // The count shown and the matrix, as "3: 010/101/010".
-  QString shown() {
-    return input().ComboBox1->currentText() + QStringLiteral(": ") +
-           MatrixText(*input().StringGrid1);
-  }
   QMenu* menu(QWidget& window, const char* name) {
     return window.findChild<QMenu*>(QString::fromLatin1(name));
-  }
-  // `key` pressed in `window` with the focus on `focus`.
-  void press(QWidget& window, QWidget& focus, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
-  void pressInGrid(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    press(input(), *input().StringGrid1, key, modifiers);
   }
   void openPicture();
   // Ctrl+E in the input window: the dialog it opens.
   GraphDialog* openDialog();
 };
 
-void GraphEntryTest::init() {
-  ProgramTest::init();
-  program_->openInputWindow();
-  program_->enterGraph(3, {{2, 1}, {3, 2}});
-  user::Click(*input().Button2);
-  QVERIFY(input().Button3->isEnabled());
-  program_->takeBoxes();
-  QCOMPARE(shown(), kBefore);
-}
-
 void GraphEntryTest::cleanup() {
   program_.reset();
   QApplication::clipboard()->clear();
-}
-
-void GraphEntryTest::press(QWidget& window, QWidget& focus, Qt::Key key,
-                           Qt::KeyboardModifiers modifiers) {
-  window.activateWindow();
-  QTRY_COMPARE(QApplication::activeWindow(), &window);
-  focus.setFocus();
-  QTest::keyClick(&focus, key, modifiers);
 }
 
 void GraphEntryTest::openPicture() {

@@ -24,8 +24,8 @@
 #include "eulerpath/picture/picture_window.h"
 #include "platform/qt/save_dialog.h"
 #include "platform/qt/string_grid_view.h"
+#include "tests/support/checked_path_test.h"
 #include "tests/support/grid_text.h"
-#include "tests/support/program_test.h"
 #include "tests/support/test_group.h"
 #include "tests/support/user_actions.h"
 
@@ -35,16 +35,7 @@ using platform::qt::OpenDialog;
 using platform::qt::SaveDialog;
 using testing_support::MatrixText;
 
-namespace {
-
-// What init() leaves: the path 1-2-3, checked, so that Solve is on.
-const QString kBefore = QStringLiteral("3: 010/101/010");
-// One undo step further back: the path's last click undone.
-const QString kBeforeThat = QStringLiteral("3: 010/100/000");
-
-}  // namespace
-
-class GraphFilesWindowTest : public ProgramTest {
+class GraphFilesWindowTest : public CheckedPathTest {
   Q_OBJECT
 
  private slots:
@@ -64,17 +55,11 @@ class GraphFilesWindowTest : public ProgramTest {
   void theStartWithABadFileStaysAtTheMainWindow();
 
  private:
-  QString shown() {
-    return input().ComboBox1->currentText() + QStringLiteral(": ") +
-           MatrixText(*input().StringGrid1);
-  }
   QString write(const QString& name, const QByteArray& bytes);
   // Ctrl+O in the grid, then `path` chosen in the dialog.
   void openInGrid(const QString& path);
   // Ctrl+S in the grid, then `name` of type `type` saved in the folder.
   void saveFromGrid(int type, const QString& name);
-  // `key` pressed in the grid with its window active, as the user presses it.
-  void pressInGrid(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
   // A file dragged from a file manager and dropped on `target`.
   static void drop(QWidget& target, const QString& path);
 
@@ -82,14 +67,8 @@ class GraphFilesWindowTest : public ProgramTest {
 };
 
 void GraphFilesWindowTest::init() {
-  ProgramTest::init();
   folder_ = std::make_unique<QTemporaryDir>();
-  program_->openInputWindow();
-  program_->enterGraph(3, {{2, 1}, {3, 2}});
-  user::Click(*input().Button2);
-  QVERIFY(input().Button3->isEnabled());
-  program_->takeBoxes();
-  QCOMPARE(shown(), kBefore);
+  CheckedPathTest::init();
 }
 
 void GraphFilesWindowTest::cleanup() {
@@ -103,13 +82,6 @@ QString GraphFilesWindowTest::write(const QString& name, const QByteArray& bytes
   if (!file.open(QIODevice::WriteOnly)) return {};
   file.write(bytes);
   return path;
-}
-
-void GraphFilesWindowTest::pressInGrid(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-  input().activateWindow();
-  QTRY_COMPARE(QApplication::activeWindow(), &input());
-  input().StringGrid1->setFocus();
-  QTest::keyClick(input().StringGrid1, key, modifiers);
 }
 
 void GraphFilesWindowTest::openInGrid(const QString& path) {

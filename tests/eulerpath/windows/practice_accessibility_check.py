@@ -9,27 +9,18 @@ Run by atspi_under_xvfb.sh with the program started.
 """
 
 from atspi_tree import application, children, expect, find, find_all, keys, press, pump, run, wait_for
-from atspi_tree import Events
-from graph_entry_accessibility_check import choose_in_grid_menu, open_dialog
+from eulerpath_atspi import InputWindow, choose_in_grid_menu, enter_typed, open_dialog
 
-MAIN_CAPTION = "Программа нахождения эйлерова пути в графе"
-INPUT_CAPTION = "Нахождение эйлерова пути в графе"
 PICTURE_CAPTION = "Рисунок графа"
 
 
 def check():
     app = application("eulerpath")
-    main = find(app, "frame", MAIN_CAPTION)
-    press(find(main, "menu item", "Решить задачу"))
-    form2 = find(app, None, INPUT_CAPTION)
-    grid = find(form2, "table", "Матрица смежности")
-    events = Events("focus:")
+    window = InputWindow(app)
+    form2, grid, events = window.form2, window.grid, window.events
 
     dialog, field = open_dialog(app, events, form2, grid)
-    expect(field.queryEditableText().setTextContents("1-2, 1-5, 2-3, 3-4, 4-5, 2-5"),
-           "the field took no text")
-    press(find(dialog, "push button", "Ввести"))
-    wait_for("the dialog to close", lambda: not find_all(app, "dialog", "Ввести граф"))
+    enter_typed(app, dialog, field, "1-2, 1-5, 2-3, 3-4, 4-5, 2-5")
 
     choose_in_grid_menu(events, form2, grid, "Пройти самому")
     picture = find(app, None, PICTURE_CAPTION)

@@ -1,15 +1,10 @@
-// Tests of the graph picture's derivations.
-//
-// The graph of the grid, the reason for the verdict, the walk of the answer list with its text, and
-// the circle the vertices stand on. That the stated verdict is the check's, and the walk the
-// solve's, is shown for every small graph in euler_oracle_test.cpp.
-#include "eulerpath/core/graph_picture.h"
+// The graph of the grid and the reason for the check's verdict. That the stated verdict is the
+// check's is shown for every small graph in euler_oracle_test.cpp.
+#include "eulerpath/core/explanation.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -241,74 +236,6 @@ TEST(Explain, CountsComponentsBeyondTenInDigits) {
     EXPECT_EQ(e.pieces.size(), static_cast<std::size_t>(c.edges));
     EXPECT_NE(e.reason.find(c.fragment), e.reason.npos) << e.reason;
   }
-}
-
-TEST(WalkOfAnswer, ReadsTheEdgesBackwards) {
-  const struct {
-    const char* name;
-    std::vector<AnswerEdge> edges;
-    Vertices walk;
-  } cases[] = {
-      {"triangle", {{1, 3}, {3, 2}, {2, 1}}, {1, 2, 3, 1}},
-      {"path to vertex 1", {{1, 2}, {2, 3}}, {3, 2, 1}},
-      {"vertex 10", {{1, 10}, {10, 2}}, {2, 10, 1}},
-      {"empty list", {}, {}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(WalkOfAnswer(c.edges), c.walk);
-  }
-}
-
-TEST(WalkText, NamesEveryVertexAndTellsTheListRunsBackwards) {
-  const std::string note =
-      ". В списке ответа эти рёбра записаны в обратном порядке, от конца к началу.";
-  EXPECT_EQ(WalkText({1, 2, 3, 1}), "Эйлеров цикл: 1 → 2 → 3 → 1" + note);
-  EXPECT_EQ(WalkText({5, 4, 10, 2}), "Эйлеров путь: 5 → 4 → 10 → 2" + note);
-  EXPECT_EQ(WalkText({}), "");
-}
-
-TEST(CircleLayout, VertexOneOnTopThenClockwiseOnScreen) {
-  const std::vector<Spot> four = CircleLayout(4);  // top, right, bottom, left
-  const Spot expected[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
-  ASSERT_EQ(four.size(), 5u);
-  for (int v = 1; v <= 4; ++v) {
-    EXPECT_NEAR(four[v].x, expected[v - 1].x, 1e-12) << v;
-    EXPECT_NEAR(four[v].y, expected[v - 1].y, 1e-12) << v;
-  }
-  const std::vector<Spot> one = CircleLayout(1);
-  ASSERT_EQ(one.size(), 2u);
-  EXPECT_NEAR(one[1].x, 0, 1e-12);
-  EXPECT_NEAR(one[1].y, -1, 1e-12);
-  for (int n = 2; n <= InputOperations::kMaxVertices; ++n) {
-    SCOPED_TRACE(n);
-    const std::vector<Spot> spots = CircleLayout(n);
-    ASSERT_EQ(spots.size(), static_cast<std::size_t>(n + 1));
-    for (int v = 1; v <= n; ++v) {
-      const Spot& a = spots[v];
-      const Spot& b = spots[v % n + 1];
-      EXPECT_NEAR(std::hypot(a.x, a.y), 1, 1e-12) << v;
-      // Equal steps round the circle; with y downwards a positive cross product turns clockwise.
-      EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), 2 * std::sin(std::numbers::pi / n), 1e-12);
-      if (n >= 3) {
-        EXPECT_GT(a.x * b.y - a.y * b.x, 0) << v;
-      }
-    }
-  }
-}
-
-TEST(VertexName, SaysTheDegreeAndWhetherItIsEven) {
-  const struct {
-    int v;
-    int degree;
-    const char* name;
-  } cases[] = {
-      {3, 3, "Вершина 3, степень 3, нечётная"},
-      {2, 2, "Вершина 2, степень 2, чётная"},
-      {10, 9, "Вершина 10, степень 9, нечётная"},
-      {4, 0, "Вершина 4, степень 0, без рёбер"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(VertexName(c.v, c.degree), c.name);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The graph picture's derivations: the graph, the verdict with its reason, the walk, the circle.
+// The check's verdict with its reason.
 //
 // The verdict follows the rules of the check exactly (a vertex without edges refuses the graph, by
 // the program's own rule; then all degrees even and connected is theorem 1, exactly two odd and
@@ -6,40 +6,28 @@
 // what else is wrong, what follows from it, what graph theory would answer without the program's
 // rule, or where the walk goes; in a teacher's words: "эйлеров" and "полуэйлеров" graph,
 // "компоненты связности".
-#include "eulerpath/core/graph_picture.h"
+#include "eulerpath/core/explanation.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
-#include <numeric>
+
+#include "platform/core/wording.h"
 
 namespace eulerpath {
 
-namespace {
+using platform::Agreeing;
+using platform::Counted;
+using platform::kComma;
+using platform::Listed;
+using platform::Noun;
+namespace nouns = platform::nouns;
 
-// "3", "3 и 5", "1, 2, 3 и 4".
-std::string ListOf(const std::vector<int>& vertices) {
-  std::string text;
-  for (std::size_t i = 0; i < vertices.size(); ++i) {
-    if (i > 0) text += i + 1 == vertices.size() ? " и " : ", ";
-    text += std::to_string(vertices[i]);
-  }
-  return text;
-}
+namespace {
 
 // "{1, 2, 3} и {4, 5, 6}".
 std::string PiecesText(const std::vector<std::vector<int>>& pieces) {
-  std::string text;
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    if (i > 0) text += i + 1 == pieces.size() ? " и " : ", ";
-    std::string inner;
-    for (std::size_t j = 0; j < pieces[i].size(); ++j) {
-      if (j > 0) inner += ", ";
-      inner += std::to_string(pieces[i][j]);
-    }
-    text += "{" + inner + "}";
-  }
-  return text;
+  std::vector<std::string> items;
+  for (const std::vector<int>& piece : pieces) items.push_back("{" + Listed(piece, kComma) + "}");
+  return Listed(items);
 }
 
 // "компонент связности" after a count k >= 2, in the genitive ("из двух компонент связности") or
@@ -48,17 +36,15 @@ std::string PiecesText(const std::vector<std::vector<int>>& pieces) {
 std::string Components(int k, bool prepositional) {
   static const char* const kWords[] = {"двух", "трёх",   "четырёх", "пяти",  "шести",
                                        "семи", "восьми", "девяти",  "десяти"};
-  const bool one = k % 10 == 1 && k % 100 != 11;
-  const std::string number = k >= 2 && k <= 10 ? kWords[k - 2] : std::to_string(k);
-  const char* noun =
-      prepositional ? (one ? " компоненте" : " компонентах") : (one ? " компоненты" : " компонент");
-  return number + noun + " связности";
+  const Noun& noun = prepositional ? nouns::kComponentsIn : nouns::kComponentsOf;
+  if (k < 2 || k > 10) return Counted(k, noun) + " связности";
+  return std::string(kWords[k - 2]) + " " + std::string(Agreeing(k, noun)) + " связности";
 }
 
 // "у вершины 3 нечётная степень" / "У вершин 1 и 2 нечётная степень".
 std::string OddText(const std::vector<int>& odd, bool sentenceStart) {
   return std::string(sentenceStart ? "У" : "у") + (odd.size() == 1 ? " вершины " : " вершин ") +
-         ListOf(odd) + " нечётная степень";
+         Listed(odd) + " нечётная степень";
 }
 
 // A vertex without edges refuses the graph by the program's own rule, not by graph theory: a
@@ -74,9 +60,9 @@ std::string Reason(const Graph& graph, const Explanation& e) {
   }
   const int pieces = static_cast<int>(e.pieces.size());
   const bool twoOrNoOdd = e.odd.empty() || e.odd.size() == 2;
-  const std::string twoOdd = "нечётная степень ровно у двух вершин, " + ListOf(e.odd);
+  const std::string twoOdd = "нечётная степень ровно у двух вершин, " + Listed(e.odd);
   if (!e.isolated.empty()) {
-    std::string text = (e.isolated.size() == 1 ? "У вершины " : "У вершин ") + ListOf(e.isolated) +
+    std::string text = (e.isolated.size() == 1 ? "У вершины " : "У вершин ") + Listed(e.isolated) +
                        " нет рёбер, а " + kProgramRule;
     std::vector<std::string> more;
     if (!twoOrNoOdd) more.push_back(OddText(e.odd, false));
@@ -102,7 +88,7 @@ std::string Reason(const Graph& graph, const Explanation& e) {
   }
   const std::string notEulerian = "граф не является эйлеровым.";
   const std::string evenDegrees = "Степени всех вершин чётны";
-  const std::string twoOddStart = "Нечётная степень ровно у двух вершин, " + ListOf(e.odd);
+  const std::string twoOddStart = "Нечётная степень ровно у двух вершин, " + Listed(e.odd);
   if (pieces > 1) {
     return (e.odd.empty() ? evenDegrees : twoOddStart) + ", но " + split +
            ". Поэтому нельзя обойти все рёбра одним " + (e.odd.empty() ? "циклом" : "путём") +
@@ -146,40 +132,6 @@ Explanation Explain(const Graph& graph) {
   e.start = SearchStart(e.verdict, e.odd);
   e.reason = Reason(graph, e);
   return e;
-}
-
-std::vector<int> WalkOfAnswer(const std::vector<AnswerEdge>& edges) {
-  std::vector<int> walk;
-  if (edges.empty()) return walk;
-  walk.reserve(edges.size() + 1);
-  for (auto edge = edges.rbegin(); edge != edges.rend(); ++edge) walk.push_back(edge->to);
-  walk.push_back(edges.front().from);
-  return walk;
-}
-
-std::string WalkText(const std::vector<int>& walk) {
-  if (walk.size() < 2) return "";
-  std::string text = walk.front() == walk.back() ? "Эйлеров цикл: " : "Эйлеров путь: ";
-  for (std::size_t i = 0; i < walk.size(); ++i) {
-    if (i > 0) text += " → ";
-    text += std::to_string(walk[i]);
-  }
-  return text + ". В списке ответа эти рёбра записаны в обратном порядке, от конца к началу.";
-}
-
-std::vector<Spot> CircleLayout(int n) {
-  std::vector<Spot> spots(n > 0 ? n + 1 : 1);
-  for (int v = 1; v <= n; ++v) {
-    // Clockwise on screen is the angle growing from the top towards the right, with y downwards.
-    const double angle = 2 * std::numbers::pi * (v - 1) / n;
-    spots[v] = {std::sin(angle), -std::cos(angle)};
-  }
-  return spots;
-}
-
-std::string VertexName(int v, int degree) {
-  const std::string parity = degree == 0 ? "без рёбер" : (degree % 2 == 0 ? "чётная" : "нечётная");
-  return "Вершина " + std::to_string(v) + ", степень " + std::to_string(degree) + ", " + parity;
 }
 
 }  // namespace eulerpath
