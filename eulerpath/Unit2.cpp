@@ -90,9 +90,6 @@ void TForm2::setupCountBox() {
   // undo, redo and copy, also right after a pick left the focus here.
   platform::qt::WindowKeysOverEditField(
       *ComboBox1, {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Copy});
-  // A paste key pastes a count here, and a graph where the clipboard holds one.
-  platform::qt::PasteKeysOverEditField(*ComboBox1,
-                                       [this] { dispatcher_.Run([this] { pasteAtCountBox(); }); });
 }
 
 void TForm2::setupGrid() {
@@ -137,6 +134,11 @@ void TForm2::bindEvents() {
   platform::qt::BindChange(dispatcher_, *ComboBox1, [this] { operations_.ComboBox1Change(); });
   platform::qt::BindKeyPress(dispatcher_, *ComboBox1,
                              [this](char32_t& Key) { operations_.ComboBox1KeyPress(Key); });
+  // A paste key pastes a count here, and a graph where the clipboard holds one. Bound after the
+  // key press, which refuses every character typed: Ctrl+V carries one (SYN), and the filter
+  // bound last sees the key first.
+  platform::qt::PasteKeysOverEditField(*ComboBox1,
+                                       [this] { dispatcher_.Run([this] { pasteAtCountBox(); }); });
   dispatcher_.Bind(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   // The picture can hold its verdict back until the check ran: the state hears of every check
   // that ran to its end.
