@@ -170,4 +170,28 @@ PostmanRoute PostmanRouteOf(const Graph& graph) {
   return route;
 }
 
+RouteStep RouteStepAt(const PostmanRoute& route, int step) {
+  RouteStep at;
+  at.total = route.Length();
+  at.step = std::clamp(step, 0, at.total);
+  if (route.walk.empty()) return at;
+  at.at = route.walk[at.step];
+  const std::string head =
+      "Шаг " + std::to_string(at.step) + " из " + std::to_string(at.total) + ": ";
+  if (at.step == 0) {
+    at.text = head + "почтальон выходит из вершины " + std::to_string(at.at);
+    return at;
+  }
+  const int from = route.walk[at.step - 1];
+  at.edge = {from, at.at};
+  for (int k = 1; k < at.step && !at.again; ++k) {
+    const int a = route.walk[k - 1], b = route.walk[k];
+    at.again = (a == from && b == at.at) || (a == at.at && b == from);
+  }
+  at.text = head + "из вершины " + std::to_string(from) + " по ребру " + EdgeText(from, at.at) +
+            " в вершину " + std::to_string(at.at) + (at.again ? ", второй раз" : "");
+  if (at.step == at.total) at.text += "; почтальон вернулся, все рёбра пройдены";
+  return at;
+}
+
 }  // namespace eulerpath

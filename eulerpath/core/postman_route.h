@@ -3,7 +3,8 @@
 // the picture draws and reads what this returns.
 //
 // Data flows one way: graph -> PostmanRouteOf -> the route as a walk of vertices, the edges walked
-// twice, the pairs of odd vertices they join, and the sentences.
+// twice, the pairs of odd vertices they join, and the sentences; route + step -> RouteStepAt ->
+// where the postman stands and what the step said.
 //
 // A closed walk leaves each vertex as often as it comes in, so at a vertex of odd degree some edge
 // must be walked again: the edges walked twice join the odd vertices in pairs. The route pairs them
@@ -43,5 +44,20 @@ struct PostmanRoute {
 };
 
 PostmanRoute PostmanRouteOf(const Graph& graph);
+
+// The route walked up to one of its steps, for playing it back.
+struct RouteStep {
+  int step = 0;   // steps walked, 0..total
+  int total = 0;  // the route's length
+  int at = 0;     // where the postman stands: the start before the first step and after the last
+  // The edge of this step as walked, {from, to}; {0, 0} before the first.
+  std::pair<int, int> edge{0, 0};
+  bool again = false;  // this step walks an edge the route walked before
+  // «Шаг 3 из 8: из вершины 2 по ребру 2-1 в вершину 1, второй раз».
+  std::string text;
+};
+
+// The step `step` of `route` (clamped to 0..Length()); step 0 for a graph without a route.
+RouteStep RouteStepAt(const PostmanRoute& route, int step);
 
 }  // namespace eulerpath

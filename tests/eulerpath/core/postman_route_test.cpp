@@ -210,5 +210,43 @@ TEST(PostmanRoute, SaysTheRouteItsLengthAndWhy) {
   }
 }
 
+TEST(RouteStep, PlaysTheRouteBackEdgeByEdgeSayingWhichAreWalkedAgain) {
+  ForEveryGraph(5, [](const Graph& graph) {
+    const PostmanRoute route = PostmanRouteOf(graph);
+    if (!route.exists) return;
+    const std::string name = EdgeListText(graph);
+    std::map<std::pair<int, int>, int> walked;
+    int again = 0;
+    for (int k = 1; k <= route.Length(); ++k) {
+      const RouteStep step = RouteStepAt(route, k);
+      const RouteStep before = RouteStepAt(route, k - 1);
+      ASSERT_EQ(step.edge.first, before.at) << name << " step " << k;
+      const auto [a, b] = step.edge;
+      const bool seen = walked[{std::min(a, b), std::max(a, b)}]++ > 0;
+      ASSERT_EQ(step.again, seen) << name << " step " << k;
+      again += seen;
+    }
+    ASSERT_EQ(again, static_cast<int>(route.twice.size())) << name;
+    ASSERT_EQ(RouteStepAt(route, route.Length() + 3).at, route.walk.front()) << name;
+  });
+
+  InputWindow w;
+  w.Enter(4, kK4);  // 1 → 2 → 1 → 3 → 2 → 4 → 3 → 4 → 1
+  const PostmanRoute k4 = PostmanRouteOf(GraphOfGrid(w.controls.grid));
+  const struct {
+    int step;
+    const char* text;
+  } cases[] = {
+      {-1, "Шаг 0 из 8: почтальон выходит из вершины 1"},
+      {1, "Шаг 1 из 8: из вершины 1 по ребру 1-2 в вершину 2"},
+      {2, "Шаг 2 из 8: из вершины 2 по ребру 2-1 в вершину 1, второй раз"},
+      {8,
+       "Шаг 8 из 8: из вершины 4 по ребру 4-1 в вершину 1; почтальон вернулся, все рёбра "
+       "пройдены"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RouteStepAt(k4, c.step).text, c.text) << c.step;
+  EXPECT_EQ(RouteStepAt(PostmanRouteOf(G("1-2 3-4")), 1).text, "");
+}
+
 }  // namespace
 }  // namespace eulerpath::testing
