@@ -87,8 +87,8 @@ class Pairing {
 
 std::string EdgeCount(int k) { return words::Count(k, "ребро", "ребра", "рёбер"); }
 
-// «Почему: нечётных вершин две, 1 и 5, и кратчайший путь между ними, 1 → 3 → 5 (2 ребра),
-// почтальон проходит дважды».
+// «Почему: нечётные вершины 1 и 5 соединяет кратчайший путь 1 → 3 → 5 (2 ребра), его почтальон
+// проходит дважды»: short enough for two lines below the drawing.
 std::string WhyTwice(const PostmanRoute& route, const std::vector<int>& odd) {
   int extra = 0;
   std::string paths;
@@ -97,15 +97,12 @@ std::string WhyTwice(const PostmanRoute& route, const std::vector<int>& odd) {
     if (i > 0) paths += i + 1 == route.paths.size() ? " и " : ", ";
     paths += ArrowsText(route.paths[i]);
   }
-  const std::string count = "Почему: нечётных вершин " +
-                            words::VerticesWord(static_cast<int>(odd.size())) + ", " +
-                            words::List(odd);
+  const std::string count = "Почему: нечётные вершины " + words::List(odd);
   if (odd.size() == 2)
-    return count + ", и кратчайший путь между ними, " + paths + " (" + EdgeCount(extra) +
-           "), почтальон проходит дважды";
-  return count +
-         "; они разбиты на пары так, чтобы пути между парами были вместе кратчайшими: " + paths +
-         " (" + EdgeCount(extra) + "), и эти пути почтальон проходит дважды";
+    return count + " соединяет кратчайший путь " + paths + " (" + EdgeCount(extra) +
+           "), его почтальон проходит дважды";
+  return count + " разбиты на пары так, что пути между ними вместе кратчайшие: " + paths + " (" +
+         EdgeCount(extra) + "); их почтальон проходит дважды";
 }
 
 }  // namespace

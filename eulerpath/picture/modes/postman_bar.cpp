@@ -25,7 +25,7 @@ PostmanBar::PostmanBar(platform::qt::Dispatcher& dispatcher, InputState& state, 
   RouteLabel->setTextFormat(Qt::PlainText);
   RouteLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // The route, its length and two lines of why.
-  RouteLabel->setMinimumHeight(5 * QFontMetrics(RouteLabel->font()).lineSpacing());
+  RouteLabel->setMinimumHeight(4 * QFontMetrics(RouteLabel->font()).lineSpacing());
   const auto button = [this](const char* name, const QString& text, const QString& keys) {
     auto* b = new QPushButton(text, this);
     b->setObjectName(QString::fromLatin1(name));
