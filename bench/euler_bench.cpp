@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/dense_graphs.h"
+#include "eulerpath/core/postman_route.h"
+#include "eulerpath/core/strokes.h"
 #include "eulerpath/core/walk_trace.h"
 #include "tests/support/fake_input_controls.h"
 
@@ -68,6 +70,39 @@ void BM_BridgeTest(benchmark::State& state) {
   state.counters["cut"] = static_cast<double>(cut);
 }
 BENCHMARK(BM_BridgeTest)->Arg(0)->Arg(1);
+
+// The fewest strokes and the postman's route, sentences included, where they cost most: the
+// complete graph on 10 vertices, every degree 9, so 10 odd vertices, 5 strokes and 945 pairings
+// tried; and the dense circuit graph, no odd vertex, one stroke and the route the search's own.
+eulerpath::Graph BenchGraph(int which) {
+  if (which == 1) return eulerpath::GraphOfEdges(10, bench::DenseGraph(0));
+  std::vector<std::pair<int, int>> edges;
+  for (int a = 1; a <= 10; ++a)
+    for (int b = a + 1; b <= 10; ++b) edges.emplace_back(a, b);
+  return eulerpath::GraphOfEdges(10, edges);
+}
+
+void BM_FewestStrokes(benchmark::State& state) {
+  const eulerpath::Graph graph = BenchGraph(static_cast<int>(state.range(0)));
+  std::size_t strokes = 0;
+  for (auto _ : state) {
+    strokes = eulerpath::FewestStrokes(graph).strokes.size();
+    benchmark::DoNotOptimize(strokes);
+  }
+  state.counters["strokes"] = static_cast<double>(strokes);
+}
+BENCHMARK(BM_FewestStrokes)->Arg(0)->Arg(1);
+
+void BM_PostmanRoute(benchmark::State& state) {
+  const eulerpath::Graph graph = BenchGraph(static_cast<int>(state.range(0)));
+  int length = 0;
+  for (auto _ : state) {
+    length = eulerpath::PostmanRouteOf(graph).Length();
+    benchmark::DoNotOptimize(length);
+  }
+  state.counters["length"] = length;
+}
+BENCHMARK(BM_PostmanRoute)->Arg(0)->Arg(1);
 
 }  // namespace
 

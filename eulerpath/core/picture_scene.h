@@ -96,6 +96,10 @@ struct ModeMarks {
   std::vector<int> chosen;                  // vertices picked, lightly ringed: named odd
   bool degreesHidden = false;               // the degree labels left out, as in a riddle
   std::string walkLine;                     // in place of the walk's line, when not empty
+  // Walks drawn over the edges (which the mode fades), each in its own colour and dash, its number
+  // on each of its edges: the strokes that draw the graph.
+  std::vector<std::vector<int>> strokes;
+  std::vector<std::pair<int, int>> doubled;  // edges drawn as two lines: walked twice, u < v
 
   bool operator==(const ModeMarks&) const = default;
 };

@@ -2,9 +2,12 @@
 #include "eulerpath/picture/playback_drawing.h"
 
 #include <QColor>
+#include <QFont>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "eulerpath/picture/palette.h"
@@ -36,6 +39,70 @@ void DrawRoute(QPainter& painter, const EdgeRoute& route) {
   QPainterPath path(ToQt(route.from));
   path.quadTo(ToQt(route.control), ToQt(route.to));
   painter.drawPath(path);
+}
+
+// How the strokes are told apart without colour: stroke i is dashed as kStrokeDashes[i % 5].
+constexpr Qt::PenStyle kStrokeDashes[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                          Qt::DashDotDotLine};
+
+// The strokes over their faded edges, and each one's number in a disc of its colour on each of its
+// edges: at the edge's middle, or nearer an end where another number stands there already.
+void DrawStrokes(QPainter& painter, const PictureLayout& layout,
+                 const std::vector<std::pair<int, int>>& edges,
+                 const std::vector<std::vector<int>>& strokes, double edgeWidth) {
+  const double r = std::max(layout.markerRadius, edgeWidth * 3);
+  std::vector<std::pair<QPointF, int>> numbers;  // where, and of which stroke
+  for (std::size_t s = 0; s < strokes.size(); ++s) {
+    const QColor ink = kPieces[s % std::size(kPieces)];
+    QPen pen(ink, edgeWidth * 1.5, kStrokeDashes[s % std::size(kStrokeDashes)], Qt::FlatCap);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    for (std::size_t i = 1; i < strokes[s].size(); ++i) {
+      const auto route = RouteOf(layout, edges, strokes[s][i - 1], strokes[s][i]);
+      if (!route) continue;
+      DrawRoute(painter, *route);
+      QPointF at = ToQt(route->At(0.5));
+      for (double t : {0.5, 0.3, 0.7, 0.2, 0.8}) {
+        at = ToQt(route->At(t));
+        const bool free = std::none_of(numbers.begin(), numbers.end(), [&](const auto& n) {
+          return QLineF(n.first, at).length() < 2.2 * r;
+        });
+        if (free) break;
+      }
+      numbers.emplace_back(at, static_cast<int>(s));
+    }
+  }
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(r * 1.3))));
+  font.setBold(true);
+  painter.setFont(font);
+  for (const auto& [at, s] : numbers) {
+    painter.setPen(QPen(kPieces[s % std::size(kPieces)], std::max(1.0, edgeWidth * 0.6)));
+    painter.setBrush(kPaperTop);
+    painter.drawEllipse(at, r, r);
+    painter.drawText(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r), Qt::AlignCenter,
+                     QString::number(s + 1));
+  }
+}
+
+// Each edge of `doubled` as two lines either side of where it runs.
+void DrawDoubled(QPainter& painter, const PictureLayout& layout,
+                 const std::vector<std::pair<int, int>>& edges,
+                 const std::vector<std::pair<int, int>>& doubled, double edgeWidth) {
+  painter.setPen(QPen(kInk, edgeWidth * 0.9, Qt::SolidLine, Qt::FlatCap));
+  painter.setBrush(Qt::NoBrush);
+  for (const auto& [u, v] : doubled) {
+    const auto route = RouteOf(layout, edges, u, v);
+    if (!route) continue;
+    const Point chord = route->to - route->from;
+    const double length = Length(chord);
+    if (length <= 0) continue;
+    const Point normal{-chord.y / length, chord.x / length};
+    for (double side : {-1.0, 1.0}) {
+      const Point shift = normal * (side * edgeWidth * 1.2);
+      DrawRoute(painter, {route->from + shift, route->control + shift, route->to + shift});
+    }
+  }
 }
 
 }  // namespace
@@ -97,6 +164,8 @@ void DrawModeMarks(QPainter& painter, const PictureLayout& layout,
   for (const auto& [u, v] : marks.warned) {
     if (const auto route = RouteOf(layout, edges, u, v)) DrawRoute(painter, *route);
   }
+  DrawDoubled(painter, layout, edges, marks.doubled, edgeWidth);
+  DrawStrokes(painter, layout, edges, marks.strokes, edgeWidth);
   painter.setPen(Qt::NoPen);
   painter.setBrush(kOpenRing);
   for (int c : marks.chosen) {

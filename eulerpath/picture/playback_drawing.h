@@ -27,7 +27,8 @@ void DrawPlayback(QPainter& painter, const PictureLayout& layout,
                   double edgeWidth);
 
 // Draws what a mode marks (picture_scene.h): the edges it warns of in a wide red band, the vertex
-// it stands at ringed. Faded edges are the painter's.
+// it stands at ringed, each stroke in its colour and dash with its number on its edges, the edges
+// walked twice as two lines. Faded edges are the painter's.
 void DrawModeMarks(QPainter& painter, const PictureLayout& layout,
                    const std::vector<std::pair<int, int>>& edges, const ModeMarks& marks,
                    double edgeWidth);

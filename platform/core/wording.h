@@ -32,6 +32,11 @@ inline constexpr Noun kColumns{"столбец", "столбца", "столбц
 inline constexpr Noun kNumbers{"число", "числа", "чисел"};         // 5 чисел
 inline constexpr Noun kNumbersEach{"числу", "числа", "чисел"};     // по 1 числу
 inline constexpr Noun kRows{"строка", "строки", "строк"};          // 2 строки
+inline constexpr Noun kEdges{"ребро", "ребра", "рёбер"};           // 5 рёбер
+inline constexpr Noun kStrokes{"росчерк", "росчерка", "росчерков"};  // 2 росчерка
+inline constexpr Noun kPiecesOf{"части", "частей", "частей"};      // из 2 частей
+// The verb before a count of strokes: «Нужен 1 росчерк», «Нужно 2 росчерка».
+inline constexpr Noun kNeeded{"Нужен", "Нужно", "Нужно"};
 }  // namespace nouns
 
 // How the last item of a list joins the others; the others are joined by commas.

@@ -48,7 +48,11 @@ INSTANTIATE_TEST_SUITE_P(Nouns, EveryNoun,
                                            NounCase{"Columns", nouns::kColumns},
                                            NounCase{"Numbers", nouns::kNumbers},
                                            NounCase{"NumbersEach", nouns::kNumbersEach},
-                                           NounCase{"Rows", nouns::kRows}),
+                                           NounCase{"Rows", nouns::kRows},
+                                           NounCase{"Edges", nouns::kEdges},
+                                           NounCase{"Strokes", nouns::kStrokes},
+                                           NounCase{"PiecesOf", nouns::kPiecesOf},
+                                           NounCase{"Needed", nouns::kNeeded}),
                          CaseName<NounCase>);
 
 // The counts where the forms turn, written out, for a noun whose three forms all differ.

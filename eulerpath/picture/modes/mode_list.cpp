@@ -1,7 +1,9 @@
 #include "eulerpath/picture/modes/mode_list.h"
 
 #include "eulerpath/picture/modes/playback_bar.h"
+#include "eulerpath/picture/modes/postman_bar.h"
 #include "eulerpath/picture/modes/riddle_panel.h"
+#include "eulerpath/picture/modes/strokes_bar.h"
 #include "eulerpath/picture/modes/trace_bar.h"
 
 namespace eulerpath {
@@ -21,6 +23,8 @@ const std::vector<ModeEntry>& PictureModes() {
       {nullptr, nullptr, &Make<PlaybackBar>},
       {"Пройти самому", "TraceAction", &Make<TraceBar>},
       {"Случайный граф → загадка", "RiddleAction", &Make<RiddlePanel>},
+      {"Росчерки", "StrokesAction", &Make<StrokesBar>},
+      {"Маршрут почтальона", "PostmanAction", &Make<PostmanBar>},
   };
   return modes;
 }

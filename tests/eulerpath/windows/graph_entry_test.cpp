@@ -120,7 +120,8 @@ void GraphEntryTest::theContextMenusOfferEveryWay() {
   QTRY_VERIFY((grid = menu(input(), "GridMenu")) && grid->isVisible());
   const QStringList practice{QStringLiteral("Проверить свой ответ…"),
                              QStringLiteral("Пройти самому"),
-                             QStringLiteral("Случайный граф → загадка")};
+                             QStringLiteral("Случайный граф → загадка"), QStringLiteral("Росчерки"),
+                             QStringLiteral("Маршрут почтальона")};
   QCOMPARE(Items(*grid), QStringList({QStringLiteral("Рисунок графа"), QStringLiteral("Отменить"),
                                       QStringLiteral("Повторить")}) +
                              added + practice + zoom);
