@@ -117,7 +117,16 @@ TEST(Worksheet, KeyLinesSayVerdictReasonWalkAndAnswer) {
                 "Задание 2. Граф является Эйлеровым по 1 теореме.",
                 "Степени всех вершин чётны, и граф связен, поэтому по 1 теореме граф эйлеров: в "
                 "нём есть эйлеров цикл.",
-                "Эйлеров цикл: 1 → 2 → 3 → 1.", "Ответ программы: 1-3, 3-2, 2-1"}));
+                "Эйлеров цикл: 1 → 2 → 3 → 1.", "Ответ программы: 1-3, 3-2, 2-1",
+                "Засчитывается любой эйлеров цикл этого графа: с любой вершины, в любую "
+                "сторону."}));
+  WorksheetTask zigzag;
+  zigzag.graph = ParseGraph("1-2, 2-3, 3-4").graph;
+  zigzag.explanation = Explain(zigzag.graph);
+  zigzag.answer = {"1-2", "2-3", "3-4"};
+  zigzag.walk = {4, 3, 2, 1};
+  EXPECT_EQ(KeyLines(1, zigzag).back(),
+            "Засчитывается любой эйлеров путь этого графа: из вершины 1 в 4 или обратно.");
   WorksheetTask lone;
   lone.graph = ParseGraph("1-2, 3").graph;
   lone.explanation = Explain(lone.graph);
