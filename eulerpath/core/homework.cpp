@@ -93,6 +93,11 @@ TaskGrade Grade(int k, const WorksheetTask& task, const std::optional<Answer>& a
   return {k, false, name + "Неверно. " + Relined(check, answer->line)};
 }
 
+// `text` ended with a full stop, unless it ends with one already.
+std::string Sentence(const std::string& text) {
+  return !text.empty() && text.back() == '.' ? text : text + ".";
+}
+
 }  // namespace
 
 std::string HomeworkGrade::Summary() const {
@@ -100,10 +105,10 @@ std::string HomeworkGrade::Summary() const {
 }
 
 std::string HomeworkGrade::Text() const {
-  if (!graded) return codeError + ".";
+  if (!graded) return Sentence(codeError);
   std::string text = Summary() + ".";
-  for (const TaskGrade& task : tasks) text += "\n" + task.message + ".";
-  for (const std::string& note : notes) text += "\n" + note + ".";
+  for (const TaskGrade& task : tasks) text += "\n" + Sentence(task.message);
+  for (const std::string& note : notes) text += "\n" + Sentence(note);
   return text;
 }
 

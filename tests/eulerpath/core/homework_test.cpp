@@ -100,6 +100,8 @@ TEST(Homework, GradesEachTaskWithTheCheckReason) {
       EXPECT_EQ(wrong.substr(0, c.wrong.size()), c.wrong) << c.name;
     }
     EXPECT_TRUE(grade.notes.empty()) << c.name << ": " << grade.notes.front();
+    // Every line a sentence with one full stop at its end.
+    EXPECT_EQ(grade.Text().find(".."), std::string::npos) << c.name << ": " << grade.Text();
   }
 }
 
