@@ -146,7 +146,8 @@ void GraphEntryTest::theContextMenusOfferEveryWay() {
                           QStringLiteral("Копировать граф как текст"),
                           QStringLiteral("Открыть граф…"),
                           QStringLiteral("Сохранить граф…"),
-                          QStringLiteral("Лист заданий…")};
+                          QStringLiteral("Лист заданий…"),
+                          QStringLiteral("Проверить домашнее задание…")};
   const QStringList zoom{QStringLiteral("Крупнее"), QStringLiteral("Мельче"),
                          QStringLiteral("Обычный размер")};
   user::ClickCell(*input().StringGrid1, 1, 1, Qt::RightButton);
@@ -164,12 +165,12 @@ void GraphEntryTest::theContextMenusOfferEveryWay() {
   user::ClickAt(*picture().Canvas, {5, 5}, Qt::RightButton);
   QMenu* drawing = nullptr;
   QTRY_VERIFY((drawing = menu(*picture().Canvas, "PictureMenu")) && drawing->isVisible());
-  QCOMPARE(Items(*drawing),
-           QStringList({QStringLiteral("Копировать рисунок"), QStringLiteral("Сохранить рисунок…"),
-                        QStringLiteral("Скрывать ответ до проверки"),
-                        QStringLiteral("Во весь экран"), QStringLiteral("Отменить"),
-                        QStringLiteral("Повторить")}) +
-               added + practice + zoom);
+  QCOMPARE(
+      Items(*drawing),
+      QStringList({QStringLiteral("Копировать рисунок"), QStringLiteral("Сохранить рисунок…"),
+                   QStringLiteral("Скрывать ответ до проверки"), QStringLiteral("Во весь экран"),
+                   QStringLiteral("Отменить"), QStringLiteral("Повторить")}) +
+          added + practice + zoom);
   drawing->close();
 
   // The same submenus in both, the examples with their descriptions as tips.
