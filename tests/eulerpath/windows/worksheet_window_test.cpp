@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -41,6 +42,7 @@ class WorksheetWindowTest : public ProgramTest {
   void theInputWindowsGraphIsTheFirstTask();
   void threeVariantsEachFromANewSheetUnderItsCode();
   void theKeysFileIsNamedAfterTheSheets();
+  void theKeyIsPrintedOnlyWhenAskedFromANewSheet();
   void noKindChosenWritesNothing();
 
  private:
@@ -225,6 +227,35 @@ void WorksheetWindowTest::theKeysFileIsNamedAfterTheSheets() {
   };
   for (const auto& c : cases)
     QCOMPARE(KeyPath(QString::fromUtf8(c.sheets)), QString::fromUtf8(c.key));
+}
+
+void WorksheetWindowTest::theKeyIsPrintedOnlyWhenAskedFromANewSheet() {
+  QPointer<WorksheetDialog> dialog = openDialog();
+  QVERIFY(dialog);
+  QCOMPARE(dialog->PrintKey->text(), QStringLiteral("Печатать и ответы"));
+  QVERIFY(!dialog->PrintKey->isChecked());
+  // Five tasks: two pages of tasks and a blank back, so that the key begins a sheet of its own.
+  dialog->Tasks->setValue(5);
+  const std::vector<WorksheetVariant> variants = dialog->Variants();
+  for (const bool withKey : {false, true}) {
+    const QString path =
+        folder_->filePath(withKey ? QStringLiteral("with.pdf") : QStringLiteral("without.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    PrintWorksheets(printer, variants, withKey);
+    const QStringList pages = TextOf(path).split(QLatin1Char('\f'));
+    QVERIFY2(pages[0].contains(QStringLiteral("Код варианта: ") +
+                               QString::fromStdString(variants[0].code)),
+             qPrintable(pages[0]));
+    if (!withKey) {
+      QCOMPARE(pages.size() - 1, 2);
+      QVERIFY(!pages.join(QString()).contains(QStringLiteral("Ответы к листам заданий")));
+      continue;
+    }
+    QVERIFY2(pages.size() - 1 > 2, qPrintable(pages.join(QStringLiteral("\n---\n"))));
+    QVERIFY2(pages[2].startsWith(QStringLiteral("Ответы к листам заданий")), qPrintable(pages[2]));
+  }
 }
 
 void WorksheetWindowTest::theInputWindowsGraphIsTheFirstTask() {
