@@ -87,8 +87,12 @@ TEST(Worksheet, EveryKeyIsRightByTheOracleOverManyVariants) {
     choices.fewest = 3;
     choices.most = 10;
     choices.seed = seed;
+    std::size_t edges = 0;
     for (const WorksheetTask& task : MakeWorksheet(choices, Graph{})) {
       ASSERT_EQ(KeyFault(task), "") << "seed " << seed << ": " << MatrixOf(task.graph);
+      // From fewer edges to more.
+      ASSERT_GE(task.graph.edges.size(), edges) << "seed " << seed;
+      edges = task.graph.edges.size();
     }
   }
 }
@@ -102,6 +106,13 @@ TEST(Worksheet, TheInputWindowsGraphComesFirstWhenAsked) {
   ASSERT_EQ(tasks.size(), 3u);
   EXPECT_EQ(MatrixOf(tasks[0].graph), MatrixOf(house));
   EXPECT_EQ(KeyFault(tasks[0]), "");
+  // First whatever its edges; the drawn ones after it in their order.
+  choices.tasks = 12;
+  choices.fewest = choices.most = 3;
+  const std::vector<WorksheetTask> small = MakeWorksheet(choices, house);
+  EXPECT_EQ(MatrixOf(small[0].graph), MatrixOf(house));
+  for (std::size_t k = 2; k < small.size(); ++k)
+    EXPECT_LE(small[k - 1].graph.edges.size(), small[k].graph.edges.size()) << k;
   choices.inputFirst = false;
   EXPECT_NE(MatrixOf(MakeWorksheet(choices, house)[0].graph), MatrixOf(house));
 }
