@@ -57,10 +57,14 @@ declare -A pictureTarget=([layOutAndRedrawAfterANewWalk]="" [playbackStep]=" (ta
   [tracedStep]=" (target <= 4 ms)")
 qt_rows "$build/bench/latency/picture_repaint" pictureCaption pictureTarget " (target <= 2 ms)"
 
-# A worksheet of 12 tasks on 3 to 10 vertices made and written as a PDF.
-sheet=$(QT_QPA_PLATFORM=offscreen "$build/bench/latency/worksheet_writing" -median 5 2>&1 |
-  awk '/msecs per iteration/ { print $1 }')
-row "worksheet: 12 tasks written as PDF" "$sheet" ms "median of 5 (target < 1000 ms)"
+# A worksheet of 12 tasks on 3 to 10 vertices made and written as PDFs (the sheet and the key),
+# then a class set of 25 such variants.
+sheet() {
+  QT_QPA_PLATFORM=offscreen "$build/bench/latency/worksheet_writing" -median 5 "$1" 2>&1 |
+    awk '/msecs per iteration/ { print $1 }'
+}
+row "worksheet: 12 tasks written as PDF" "$(sheet twelveTasks)" ms "median of 5 (target < 1000 ms)"
+row "worksheet: 25 variants of 12 tasks" "$(sheet classOf25)" ms "median of 5 (target < 2000 ms)"
 
 # The operations alone, in memory: medians of 5 repetitions.
 while read -r name time unit; do

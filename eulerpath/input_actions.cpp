@@ -19,6 +19,7 @@
 #include "eulerpath/files/graph_files.h"
 #include "eulerpath/graph_dialog.h"
 #include "eulerpath/picture/modes/mode_list.h"
+#include "eulerpath/homework_dialog.h"
 #include "eulerpath/qt_conversions.h"
 #include "eulerpath/worksheet/worksheet_dialog.h"
 #include "platform/core/conversions.h"
@@ -169,6 +170,7 @@ void InputActions::AddTo(QWidget& window, QWidget& menuOwner, const QKeySequence
   addFiles(window, menuOwner, set);
   AddLine(window, menuOwner);
   addWorksheet(window, menuOwner, set);
+  addHomework(window, menuOwner, set);
   AddLine(window, menuOwner);
   addPractice(window, menuOwner, set);
   AddLine(window, menuOwner);
@@ -231,6 +233,17 @@ void InputActions::addWorksheet(QWidget& window, QWidget& menuOwner, Set& set) {
       AddAction(window, menuOwner, QStringLiteral("Лист заданий…"), "WorksheetAction", {});
   dispatcher_.Bind(set.worksheet.data(), &QAction::triggered, &window,
                    [this, &window] { ShowWorksheetDialog(window); });
+}
+
+void InputActions::addHomework(QWidget& window, QWidget& menuOwner, Set& set) {
+  set.homework = AddAction(window, menuOwner, QStringLiteral("Проверить домашнее задание…"),
+                           "HomeworkAction", {});
+  dispatcher_.Bind(set.homework.data(), &QAction::triggered, &window, [this, &window] {
+    auto* dialog = new HomeworkDialog(dispatcher_, window);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+  });
 }
 
 void InputActions::acceptDrops(QWidget& target) {
@@ -332,6 +345,8 @@ void InputActions::updateInterface() {
     // An answer is checked against any graph; the modes are the picture's, which opens only
     // while the input window is on screen.
     Enable(set.check, true);
+    // Homework is graded from its code alone, whatever graph is in the window.
+    Enable(set.homework, true);
     for (QAction* action : set.modes) Enable(action, inputShown_);
   }
 }

@@ -54,9 +54,10 @@ class InputActions : private InputState::Observer {
   // in this order: «Отменить» (Ctrl+Z), «Повторить» (Ctrl+Y, Ctrl+Shift+Z); after a line
   // «Примеры» and «Случайный граф» (submenus), «Ввести граф…» (Ctrl+E), «Вставить граф» (Ctrl+V
   // and Shift+Insert), «Копировать граф как текст» (`copyShortcut`); after a line «Открыть
-  // граф…» (Ctrl+O) and «Сохранить граф…» (Ctrl+S); after a line «Лист заданий…»; after a line
-  // «Проверить свой ответ…» and the entries of the picture's modes («Пройти самому», «Случайный
-  // граф → загадка»); after a line the zoom's three. A file dropped on `menuOwner` is opened.
+  // граф…» (Ctrl+O) and «Сохранить граф…» (Ctrl+S); after a line «Лист заданий…» and «Проверить
+  // домашнее задание…»; after a line «Проверить свой ответ…» and the entries of the picture's
+  // modes («Пройти самому», «Случайный граф → загадка»); after a line the zoom's three. A file
+  // dropped on `menuOwner` is opened.
   void AddTo(QWidget& window, QWidget& menuOwner, const QKeySequence& copyShortcut);
 
   // Whether the input window is on screen: the picture opens only then.
@@ -105,6 +106,7 @@ class InputActions : private InputState::Observer {
     QPointer<QAction> open;
     QPointer<QAction> save;
     QPointer<QAction> worksheet;
+    QPointer<QAction> homework;
     QPointer<QAction> check;
     std::vector<QPointer<QAction>> modes;  // of the picture, in the order of their list
   };
@@ -114,6 +116,8 @@ class InputActions : private InputState::Observer {
   void addGraphs(QWidget& window, QWidget& menuOwner, const QKeySequence& copyShortcut, Set& set);
   void addFiles(QWidget& window, QWidget& menuOwner, Set& set);
   void addWorksheet(QWidget& window, QWidget& menuOwner, Set& set);
+  // «Проверить домашнее задание…» after «Лист заданий…»: the homework dialog over `window`.
+  void addHomework(QWidget& window, QWidget& menuOwner, Set& set);
   // A local file dragged onto `target` is offered to be dropped, and opened when it is.
   void acceptDrops(QWidget& target);
   void addPractice(QWidget& window, QWidget& menuOwner, Set& set);

@@ -1,6 +1,7 @@
-// How long a worksheet of 12 tasks on 3 to 10 vertices takes to make and write as a PDF: the
-// graphs drawn at random, each checked and solved by the input window's operations, and the
-// pages (four of tasks with their pictures, then the key) drawn in vector form.
+// How long worksheets of 12 tasks on 3 to 10 vertices take to make and write as PDFs: the graphs
+// drawn at random, each checked and solved by the input window's operations, the pages of tasks
+// with their pictures and the key drawn in vector form. One variant, then a class set of 25 (the
+// goal: within 2 s), the sheets and the key each a file.
 //
 //   worksheet_writing [-median N] [Qt Test options]     (offscreen unless a platform is chosen)
 #include <QApplication>
@@ -22,9 +23,26 @@ class WorksheetWriting : public QObject {
     qsizetype size = 0;
     QBENCHMARK {
       ++choices.seed;  // another sheet each time: nothing kept from the last
-      size = eulerpath::WorksheetPdf(eulerpath::MakeWorksheet(choices, {}), choices.seed).size();
+      const auto variants = eulerpath::MakeVariants(choices, 1, {});
+      size = eulerpath::SheetsPdf(variants).size() + eulerpath::KeyPdf(variants).size();
     }
     qInfo("12-task worksheet: %lld bytes of PDF", static_cast<long long>(size));
+  }
+
+  void classOf25() {
+    eulerpath::WorksheetChoices choices;
+    choices.tasks = 12;
+    choices.fewest = 3;
+    choices.most = 10;
+    qsizetype sheets = 0, key = 0;
+    QBENCHMARK {
+      choices.seed += 25;
+      const auto variants = eulerpath::MakeVariants(choices, 25, {});
+      sheets = eulerpath::SheetsPdf(variants).size();
+      key = eulerpath::KeyPdf(variants).size();
+    }
+    qInfo("25 variants of 12 tasks: %lld bytes of sheets, %lld bytes of key",
+          static_cast<long long>(sheets), static_cast<long long>(key));
   }
 };
 

@@ -7,6 +7,7 @@
 #include "eulerpath/core/input_operations.h"
 #include "eulerpath/core/walk_text.h"
 #include "platform/core/wording.h"
+#include "eulerpath/core/variant_code.h"
 
 namespace eulerpath {
 
@@ -68,6 +69,8 @@ WorksheetChoices Sanitized(WorksheetChoices choices) {
   if (choices.fewest > choices.most) std::swap(choices.fewest, choices.most);
   if (!choices.circuit && !choices.path && !choices.neither)
     choices.circuit = choices.path = choices.neither = true;
+  choices.seed = std::clamp<std::uint32_t>(choices.seed, 1, kMostVariantNumber);
+  choices.version = std::clamp(choices.version, 1, kWorksheetVersion);
   return choices;
 }
 
@@ -91,11 +94,29 @@ std::vector<WorksheetTask> MakeWorksheet(const WorksheetChoices& asked, const Gr
     const int n = choices.fewest + Below(engine, choices.most - choices.fewest + 1);
     tasks.push_back({RandomGraph(kind, n, engine), {}, {}, {}});
   }
+  // Version 1: the drawn graphs from fewer edges to more, so that the sheet begins with the easy
+  // ones; the input window's graph stays first.
+  const auto drawn = tasks.begin() + (choices.inputFirst && first.n >= 1 ? 1 : 0);
+  std::stable_sort(drawn, tasks.end(), [](const WorksheetTask& a, const WorksheetTask& b) {
+    return a.graph.edges.size() < b.graph.edges.size();
+  });
   for (WorksheetTask& task : tasks) {
     task.explanation = Explain(task.graph);
     Answer(task);
   }
   return tasks;
+}
+
+std::vector<WorksheetVariant> MakeVariants(const WorksheetChoices& asked, int count,
+                                           const Graph& first) {
+  WorksheetChoices choices = Sanitized(asked);
+  count = std::clamp(count, 1, kMostVariants);
+  const std::uint32_t last = kMostVariantNumber - static_cast<std::uint32_t>(count) + 1;
+  choices.seed = std::min(choices.seed, last);
+  std::vector<WorksheetVariant> variants;
+  for (int i = 0; i < count; ++i, ++choices.seed)
+    variants.push_back({choices, VariantCode(choices, first), MakeWorksheet(choices, first)});
+  return variants;
 }
 
 std::string TaskQuestion(int k) {
@@ -113,6 +134,13 @@ std::vector<std::string> KeyLines(int k, const WorksheetTask& task) {
   }
   lines.push_back(FirstSentence(WalkText(task.walk)));
   lines.push_back("Ответ программы: " + platform::Listed(task.answer, platform::kComma));
+  const bool circuit = task.walk.front() == task.walk.back();
+  const std::vector<int>& odd = task.explanation.odd;
+  lines.push_back(circuit ? "Засчитывается любой эйлеров цикл этого графа: с любой вершины, в "
+                            "любую сторону."
+                          : "Засчитывается любой эйлеров путь этого графа: из вершины " +
+                                std::to_string(odd.front()) + " в " + std::to_string(odd.back()) +
+                                " или обратно.");
   return lines;
 }
 

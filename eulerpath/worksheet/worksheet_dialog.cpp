@@ -57,6 +57,7 @@ WorksheetDialog::WorksheetDialog(platform::qt::Dispatcher& dispatcher, const Gra
   Fewest = SpinBox("Fewest", kFewestTaskVertices, 10, defaults.fewest);
   Most = SpinBox("Most", kFewestTaskVertices, 10, defaults.most);
   Seed = SpinBox("Seed", 1, 999999, static_cast<int>(seed));
+  VariantCount = SpinBox("VariantCount", 1, kMostVariants, 1);
   InputFirst = CheckBox("InputFirst", QStringLiteral("Первое задание — граф из окна ввода"), false);
   InputFirst->setEnabled(first_.n >= 1);
   Fewest->setPrefix(QStringLiteral("от "));
@@ -72,14 +73,21 @@ WorksheetDialog::WorksheetDialog(platform::qt::Dispatcher& dispatcher, const Gra
   form->addRow(QStringLiteral("Графы:"), kinds);
   form->addRow(QStringLiteral("Вершин:"), counts);
   form->addRow(QStringLiteral("Вариант:"), Seed);
+  form->addRow(QStringLiteral("Вариантов:"), VariantCount);
   form->addRow(InputFirst);
   // The labels name their controls for screen readers.
-  for (QWidget* field : {static_cast<QWidget*>(Tasks), static_cast<QWidget*>(Seed)}) {
+  for (QWidget* field : {static_cast<QWidget*>(Tasks), static_cast<QWidget*>(Seed),
+                         static_cast<QWidget*>(VariantCount)}) {
     if (auto* label = qobject_cast<QLabel*>(form->labelForField(field))) label->setBuddy(field);
   }
   Fewest->setAccessibleName(QStringLiteral("Вершин от"));
   Most->setAccessibleName(QStringLiteral("Вершин до"));
-  Seed->setToolTip(QStringLiteral("Тот же вариант с теми же настройками даёт тот же лист"));
+  Seed->setToolTip(QStringLiteral(
+      "Тот же вариант с теми же настройками даёт тот же лист; следующие варианты идут по порядку"));
+  VariantCount->setToolTip(
+      QStringLiteral("Каждый вариант — с новой страницы, под своим кодом; ответы — в отдельном "
+                     "файле «…-ответы.pdf»"));
+  PrintKey = CheckBox("PrintKey", QStringLiteral("Печатать и ответы"), false);
 
   auto* buttons = new QDialogButtonBox;
   SaveButton = buttons->addButton(QStringLiteral("Сохранить PDF…"), QDialogButtonBox::AcceptRole);
@@ -90,6 +98,7 @@ WorksheetDialog::WorksheetDialog(platform::qt::Dispatcher& dispatcher, const Gra
   close->setObjectName(QStringLiteral("CloseButton"));
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
+  layout->addWidget(PrintKey);
   layout->addWidget(buttons);
 
   dispatcher_.Bind(SaveButton, &QPushButton::clicked, this, [this] { save(); });
@@ -126,18 +135,22 @@ WorksheetChoices WorksheetDialog::Choices() const {
   return Sanitized(choices);
 }
 
-QByteArray WorksheetDialog::Pdf() const {
-  const WorksheetChoices choices = Choices();
-  return WorksheetPdf(MakeWorksheet(choices, first_), choices.seed);
+std::vector<WorksheetVariant> WorksheetDialog::Variants() const {
+  return MakeVariants(Choices(), VariantCount->value(), first_);
 }
 
 void WorksheetDialog::SaveTo(const QString& path) const {
-  const QByteArray bytes = Pdf();
-  const int error = platform::WriteFileReplacing(QFile::encodeName(path).toStdString(),
-                                                 std::string_view(bytes.data(), bytes.size()));
-  if (error == 0) return;
-  throw platform::Error("Лист заданий не сохранён в «" + QFileInfo(path).fileName().toStdString() +
-                        "»: " + platform::WriteFailureReason(error));
+  const std::vector<WorksheetVariant> variants = Variants();
+  const auto write = [](const QString& file, const QByteArray& bytes, const char* what) {
+    const int error = platform::WriteFileReplacing(QFile::encodeName(file).toStdString(),
+                                                   std::string_view(bytes.data(), bytes.size()));
+    if (error == 0) return;
+    throw platform::Error(std::string(what) + " не сохранены в «" +
+                          QFileInfo(file).fileName().toStdString() +
+                          "»: " + platform::WriteFailureReason(error));
+  };
+  write(path, SheetsPdf(variants), "Листы заданий");
+  write(KeyPath(path), KeyPdf(variants), "Ответы");
 }
 
 void WorksheetDialog::save() {
@@ -158,8 +171,7 @@ void WorksheetDialog::print() {
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle(QStringLiteral("Печать листа заданий"));
   if (dialog.exec() != QDialog::Accepted) return;
-  const WorksheetChoices choices = Choices();
-  PrintWorksheet(printer, MakeWorksheet(choices, first_), choices.seed);
+  PrintWorksheets(printer, Variants(), PrintKey->isChecked());
 }
 
 }  // namespace eulerpath

@@ -87,8 +87,12 @@ TEST(Worksheet, EveryKeyIsRightByTheOracleOverManyVariants) {
     choices.fewest = 3;
     choices.most = 10;
     choices.seed = seed;
+    std::size_t edges = 0;
     for (const WorksheetTask& task : MakeWorksheet(choices, Graph{})) {
       ASSERT_EQ(KeyFault(task), "") << "seed " << seed << ": " << MatrixOf(task.graph);
+      // From fewer edges to more.
+      ASSERT_GE(task.graph.edges.size(), edges) << "seed " << seed;
+      edges = task.graph.edges.size();
     }
   }
 }
@@ -102,6 +106,13 @@ TEST(Worksheet, TheInputWindowsGraphComesFirstWhenAsked) {
   ASSERT_EQ(tasks.size(), 3u);
   EXPECT_EQ(MatrixOf(tasks[0].graph), MatrixOf(house));
   EXPECT_EQ(KeyFault(tasks[0]), "");
+  // First whatever its edges; the drawn ones after it in their order.
+  choices.tasks = 12;
+  choices.fewest = choices.most = 3;
+  const std::vector<WorksheetTask> small = MakeWorksheet(choices, house);
+  EXPECT_EQ(MatrixOf(small[0].graph), MatrixOf(house));
+  for (std::size_t k = 2; k < small.size(); ++k)
+    EXPECT_LE(small[k - 1].graph.edges.size(), small[k].graph.edges.size()) << k;
   choices.inputFirst = false;
   EXPECT_NE(MatrixOf(MakeWorksheet(choices, house)[0].graph), MatrixOf(house));
 }
@@ -117,7 +128,16 @@ TEST(Worksheet, KeyLinesSayVerdictReasonWalkAndAnswer) {
                 "Задание 2. Граф является Эйлеровым по 1 теореме.",
                 "Степени всех вершин чётны, и граф связен, поэтому по 1 теореме граф эйлеров: в "
                 "нём есть эйлеров цикл.",
-                "Эйлеров цикл: 1 → 2 → 3 → 1.", "Ответ программы: 1-3, 3-2, 2-1"}));
+                "Эйлеров цикл: 1 → 2 → 3 → 1.", "Ответ программы: 1-3, 3-2, 2-1",
+                "Засчитывается любой эйлеров цикл этого графа: с любой вершины, в любую "
+                "сторону."}));
+  WorksheetTask zigzag;
+  zigzag.graph = ParseGraph("1-2, 2-3, 3-4").graph;
+  zigzag.explanation = Explain(zigzag.graph);
+  zigzag.answer = {"1-2", "2-3", "3-4"};
+  zigzag.walk = {4, 3, 2, 1};
+  EXPECT_EQ(KeyLines(1, zigzag).back(),
+            "Засчитывается любой эйлеров путь этого графа: из вершины 1 в 4 или обратно.");
   WorksheetTask lone;
   lone.graph = ParseGraph("1-2, 3").graph;
   lone.explanation = Explain(lone.graph);

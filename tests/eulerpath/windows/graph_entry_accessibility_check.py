@@ -92,10 +92,10 @@ def check():
     choose_in_grid_menu(events, form2, grid, "Лист заданий…")
     sheet = find(app, "dialog", "Лист заданий")
     spins = [node.name for node in find_all(sheet, "spin button")]
-    for start in ("Сколько графов", "Вершин от", "Вершин до", "Вариант"):
+    for start in ("Сколько графов", "Вершин от", "Вершин до", "Вариант", "Вариантов"):
         expect(any(name.startswith(start) for name in spins), f"no spin button {start}: {spins}")
     for kind in ("с эйлеровым циклом", "с эйлеровым путём", "без эйлерова цикла и пути",
-                 "Первое задание — граф из окна ввода"):
+                 "Первое задание — граф из окна ввода", "Печатать и ответы"):
         find(sheet, "check box", kind)
     for caption in ("Сохранить PDF…", "Печать…"):
         find(sheet, "push button", caption)

@@ -112,7 +112,8 @@ void GraphEntryTest::theContextMenusOfferEveryWay() {
                           QStringLiteral("Копировать граф как текст"),
                           QStringLiteral("Открыть граф…"),
                           QStringLiteral("Сохранить граф…"),
-                          QStringLiteral("Лист заданий…")};
+                          QStringLiteral("Лист заданий…"),
+                          QStringLiteral("Проверить домашнее задание…")};
   const QStringList zoom{QStringLiteral("Крупнее"), QStringLiteral("Мельче"),
                          QStringLiteral("Обычный размер")};
   user::ClickCell(*input().StringGrid1, 1, 1, Qt::RightButton);
