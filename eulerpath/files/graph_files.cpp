@@ -2,6 +2,8 @@
 #include "eulerpath/files/graph_files.h"
 
 #include <filesystem>
+#include <string_view>
+#include <utility>
 
 #include "eulerpath/files/graphml.h"
 #include "platform/core/file_writing.h"
@@ -14,10 +16,11 @@ std::string NameOf(const std::string& path) {
   return "«" + std::filesystem::path(path).filename().string() + "»";
 }
 
-// "Строка 3: …" after a colon reads "строка 3: …".
+// "Строка 3: …" or "Текст длиннее …" after a colon reads "строка 3: …", "текст длиннее …".
 std::string Lowered(std::string error) {
-  const std::string capital = "Строка";
-  if (error.starts_with(capital)) error.replace(0, capital.size(), "строка");
+  for (const auto& [capital, small] : {std::pair{"С", "с"}, std::pair{"Т", "т"}}) {
+    if (error.starts_with(capital)) error.replace(0, std::string_view(capital).size(), small);
+  }
   return error;
 }
 

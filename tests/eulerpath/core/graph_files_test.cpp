@@ -162,6 +162,8 @@ TEST(GraphFiles, EveryBadFileGivesItsMessageWithTheLineAtFault) {
       {"NUL byte", "a.graphml", std::string("<graphml>\n\0", 11), 2, "нулевой байт"},
       {"not UTF-8", "a.csv", "0;1\n1;0\n\xCF\xF0\xE8", 3, "UTF-8"},
       {"2 MiB", "a.txt", big, 0, "больше 1 МиБ"},
+      {"100 KiB of text", "a.txt", std::string(100 << 10, '0'), 0,
+       "»: текст длиннее 64 КиБ (100 КиБ), а граф из 10 вершин занимает меньше 1 КиБ"},
       {"11 nodes", "a.graphml", eleven, 13, "одиннадцатая"},
       {"directed", "a.graphml",
        "<graphml>\n<graph edgedefault=\"directed\">\n<node id=\"a\"/><node id=\"b\"/>\n"

@@ -164,12 +164,12 @@ void GraphEntryTest::theContextMenusOfferEveryWay() {
   user::ClickAt(*picture().Canvas, {5, 5}, Qt::RightButton);
   QMenu* drawing = nullptr;
   QTRY_VERIFY((drawing = menu(*picture().Canvas, "PictureMenu")) && drawing->isVisible());
-  QCOMPARE(Items(*drawing),
-           QStringList({QStringLiteral("Копировать рисунок"), QStringLiteral("Сохранить рисунок…"),
-                        QStringLiteral("Скрывать ответ до проверки"),
-                        QStringLiteral("Во весь экран"), QStringLiteral("Отменить"),
-                        QStringLiteral("Повторить")}) +
-               added + practice + zoom);
+  QCOMPARE(
+      Items(*drawing),
+      QStringList({QStringLiteral("Копировать рисунок"), QStringLiteral("Сохранить рисунок…"),
+                   QStringLiteral("Скрывать ответ до проверки"), QStringLiteral("Во весь экран"),
+                   QStringLiteral("Отменить"), QStringLiteral("Повторить")}) +
+          added + practice + zoom);
   drawing->close();
 
   // The same submenus in both, the examples with their descriptions as tips.
@@ -363,6 +363,11 @@ void GraphEntryTest::refusesWhatIsNoGraph_data() {
       << "Строка 1: в матрице 11 столбцов, а вершин может быть от 1 до 10.";
   QTest::newRow("nothing") << " \n"
                            << "Текст пуст: вставьте матрицу смежности или список рёбер.";
+  // A whole document pasted by mistake: refused by its length, before it is read.
+  QTest::newRow("10 MiB of zeros")
+      << QStringLiteral("0 ").repeated(5 * 1024 * 1024)
+      << "Текст длиннее 64 КиБ (10240 КиБ), а граф из 10 вершин занимает меньше 1 КиБ: это не "
+         "граф.";
 }
 
 void GraphEntryTest::refusesWhatIsNoGraph() {
