@@ -35,8 +35,7 @@ ParsedGraph OpenGraphFile(const std::string& path) {
   }
   const GraphFormat format = FormatOf(path, file.bytes);
   if (format == GraphFormat::kGraphml) {
-    result = TextFault(file.bytes);
-    if (result.ok()) result = ParseGraphml(file.bytes);
+    result = ParseGraphml(file.bytes);  // in the encoding the document names
   } else {
     result = ParseGraphText(file.bytes, format);
   }
