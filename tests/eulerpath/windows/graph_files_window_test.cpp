@@ -59,6 +59,7 @@ class GraphFilesWindowTest : public ProgramTest {
   void aSaveThatFailsSaysWhy();
   void theKeysMeanTheSameInThePicture();
   void aFileDroppedOnTheDrawingOpens();
+  void aDragThatCanOnlyMoveIsRefused();
   void theStartWithAFileShowsItsGraph();
   void theStartWithABadFileStaysAtTheMainWindow();
 
@@ -148,12 +149,22 @@ void GraphFilesWindowTest::drop(QWidget& target, const QString& path) {
   QWidget* taker = &target;
   if (auto* grid = qobject_cast<QAbstractScrollArea*>(&target)) taker = grid->viewport();
   const QPoint at = taker->rect().center();
-  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  // A file manager offers both and, with Shift held, proposes the move: a source told of a move
+  // deletes its file, so every answer must be a copy.
+  const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+  QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+  QCOMPARE(enter.proposedAction(), Qt::MoveAction);
   QCoreApplication::sendEvent(taker, &enter);
   QVERIFY(enter.isAccepted());
-  QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCOMPARE(enter.dropAction(), Qt::CopyAction);
+  QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+  QCoreApplication::sendEvent(taker, &move);
+  QVERIFY(move.isAccepted());
+  QCOMPARE(move.dropAction(), Qt::CopyAction);
+  QDropEvent dropped(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
   QCoreApplication::sendEvent(taker, &dropped);
   QVERIFY(dropped.isAccepted());
+  QCOMPARE(dropped.dropAction(), Qt::CopyAction);
 }
 
 void GraphFilesWindowTest::opensEachFormatAsOneStep_data() {
@@ -241,10 +252,11 @@ void GraphFilesWindowTest::refusesBadFilesChangingNothing_data() {
       << "m.graphml" << QByteArray("<graphml>\n<graph edgedefault=\"undirected\">\n</graphml>")
       << unopened.arg("m.graphml") +
              "строка 3: файл не является правильным XML (…";  // then Qt's own words
-  QTest::newRow("CSV with a 2") << "t.csv" << QByteArray("0,1\n2,0\n")
-                                << unopened.arg("t.csv") +
-                                       "строка 2: в матрице смежности могут стоять только 0 и 1, "
-                                       "а в столбце 1 стоит «2»; рёбра пишут через дефис: 1-2, 2-3.";
+  QTest::newRow("CSV with a 2")
+      << "t.csv" << QByteArray("0,1\n2,0\n")
+      << unopened.arg("t.csv") +
+             "строка 2: в матрице смежности могут стоять только 0 и 1, "
+             "а в столбце 1 стоит «2»; рёбра пишут через дефис: 1-2, 2-3.";
   QTest::newRow("missing") << "нет.txt" << QByteArray()
                            << unopened.arg("нет.txt") + "такого файла нет.";
 }
@@ -347,6 +359,23 @@ void GraphFilesWindowTest::aFileDroppedOnTheDrawingOpens() {
   QCOMPARE(program_->takeBoxes(), QStringList());
   QCOMPARE(shown(), QStringLiteral("5: 01100/10100/11011/00101/00110"));
   QCOMPARE(drawing.VerdictText(), QStringLiteral("Граф является Эйлеровым по 1 теореме"));
+}
+
+void GraphFilesWindowTest::aDragThatCanOnlyMoveIsRefused() {
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(write(QStringLiteral("k.txt"), "1-2"))});
+  QWidget* taker = input().StringGrid1->viewport();
+  const QPoint at = taker->rect().center();
+  QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  enter.setAccepted(false);
+  QCoreApplication::sendEvent(taker, &enter);
+  QVERIFY(!enter.isAccepted());
+  QDropEvent dropped(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  dropped.setAccepted(false);
+  QCoreApplication::sendEvent(taker, &dropped);
+  QVERIFY(!dropped.isAccepted());
+  QCOMPARE(program_->takeBoxes(), QStringList());
+  QCOMPARE(shown(), kBefore);
 }
 
 void GraphFilesWindowTest::theStartWithAFileShowsItsGraph() {
