@@ -273,6 +273,7 @@ ParsedGraph ReadEdgeList(std::string_view text) {
 ParsedGraph Empty() {
   ParsedGraph result;
   result.error = kEmpty;
+  result.empty = true;
   return result;
 }
 

@@ -33,7 +33,8 @@ struct ParsedGraph {
   // stop: "Строка 3: матрица не симметрична: …", or for a text with nothing in it
   // "Текст пуст: вставьте матрицу смежности или список рёбер".
   std::string error;
-  int line = 0;  // the line the error names, counted from 1 with blank lines; 0 when none is
+  int line = 0;        // the line the error names, counted from 1 with blank lines; 0 when none is
+  bool empty = false;  // the error is that the text holds nothing but blanks and separators
 };
 
 // Reads a graph from `text` (UTF-8), one of:

@@ -33,13 +33,20 @@ ParsedGraph OpenGraphFile(const std::string& path) {
     result.error = "Граф не открыт из " + NameOf(path) + ": " + file.error;
     return result;
   }
-  const GraphFormat format = FormatOf(path, file.bytes);
-  if (format == GraphFormat::kGraphml) {
-    result = ParseGraphml(file.bytes);  // in the encoding the document names
+  const std::string_view bytes = file.bytes;
+  const std::string_view text = bytes.substr(bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0);
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+    result.empty = true;  // whatever its format
+  } else if (const GraphFormat format = FormatOf(path, bytes); format == GraphFormat::kGraphml) {
+    result = ParseGraphml(bytes);  // in the encoding the document names
   } else {
-    result = ParseGraphText(file.bytes, format);
+    result = ParseGraphText(bytes, format);
   }
-  if (!result.ok())
+  // Said in a file's words: the readers' own speak of a paste.
+  if (result.empty)
+    result.error = "Граф не открыт из " + NameOf(path) +
+                   ": файл пуст — в нём нет ни матрицы смежности, ни списка рёбер";
+  else if (!result.ok())
     result.error = "Граф не открыт из " + NameOf(path) + ": " + Lowered(result.error);
   return result;
 }

@@ -311,6 +311,30 @@ TEST(GraphFiles, EveryBadFileGivesItsMessageWithTheLineAtFault) {
   }
 }
 
+// An empty file is told of as a file, in every format: nothing to paste, no capital after the
+// colon.
+TEST(GraphFiles, AnEmptyFileSaysSoInAFilesWords) {
+  const Folder folder;
+  const struct {
+    const char* name;
+    const char* file;
+    const char* bytes;
+  } cases[] = {
+      {"nothing", "g.txt", ""},
+      {"blank lines and a byte order mark", "g.txt", "\xEF\xBB\xBF\n \n\t\n"},
+      {"separators only", "g.txt", " ,;\n;"},
+      {"CSV of empty lines", "g.csv", "\n\n"},
+      {"empty GraphML", "g.graphml", " \n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ParsedGraph opened = OpenGraphFile(folder.Write(c.file, c.bytes));
+    EXPECT_EQ(opened.error, "Граф не открыт из «" + std::string(c.file) +
+                                "»: файл пуст — в нём нет ни матрицы смежности, ни списка рёбер");
+    EXPECT_EQ(opened.line, 0);
+  }
+}
+
 TEST(GraphFiles, WhatIsNoFileToReadSaysWhy) {
   const Folder folder;
   EXPECT_EQ(OpenGraphFile(folder.Path("нет.txt")).error,
