@@ -21,6 +21,7 @@
 #include "eulerpath/Unit1.h"
 #include "eulerpath/files/graph_files.h"
 #include "eulerpath/picture/picture_window.h"
+#include "platform/core/command_line.h"
 #include "platform/qt/save_dialog.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/grid_text.h"
@@ -62,6 +63,7 @@ class GraphFilesWindowTest : public ProgramTest {
   void aDragThatCanOnlyMoveIsRefused();
   void theStartWithAFileShowsItsGraph();
   void theStartWithABadFileStaysAtTheMainWindow();
+  void theStartWithAnUnknownOptionNamesIt();
 
  private:
   QString shown() {
@@ -405,6 +407,18 @@ void GraphFilesWindowTest::theStartWithABadFileStaysAtTheMainWindow() {
   program_->forms.OpenAtStart(QFile::encodeName(folder_->filePath("нет; rm -rf x")).toStdString());
   QCOMPARE(program_->takeBoxes(),
            QStringList("error: Граф не открыт из «нет; rm -rf x»: такого файла нет."));
+  QVERIFY(program_->form1.isVisible());
+  QVERIFY(!input().isVisible());
+}
+
+void GraphFilesWindowTest::theStartWithAnUnknownOptionNamesIt() {
+  program_ = std::make_unique<ProgramUnderTest>();
+  program_->forms.ShowMain();
+  const char* arguments[] = {"eulerpath", "-leading.txt"};
+  program_->forms.StartWith(platform::ReadCommandLine(2, arguments));
+  QCOMPARE(program_->takeBoxes(),
+           QStringList("error: Параметр «-leading.txt» программе неизвестен: файл, имя которого "
+                       "начинается с «-», открывают, написав перед ним «--»."));
   QVERIFY(program_->form1.isVisible());
   QVERIFY(!input().isVisible());
 }
