@@ -61,6 +61,7 @@ class GraphFilesWindowTest : public ProgramTest {
   void theKeysMeanTheSameInThePicture();
   void aFileDroppedOnTheDrawingOpens();
   void aDragThatCanOnlyMoveIsRefused();
+  void theDialogsAreMadeOnceAWindow();
   void theStartWithAFileShowsItsGraph();
   void theStartWithABadFileStaysAtTheMainWindow();
   void theStartWithAnUnknownOptionNamesIt();
@@ -378,6 +379,27 @@ void GraphFilesWindowTest::aDragThatCanOnlyMoveIsRefused() {
   QVERIFY(!dropped.isAccepted());
   QCOMPARE(program_->takeBoxes(), QStringList());
   QCOMPARE(shown(), kBefore);
+}
+
+// Each window keeps one dialog of each kind, shown again each time: none piles up, and each
+// choice is answered once.
+void GraphFilesWindowTest::theDialogsAreMadeOnceAWindow() {
+  openInGrid(write(QStringLiteral("a.txt"), "1-2, 2-3, 3-1"));
+  QCOMPARE(program_->takeBoxes(), QStringList());
+  const QPointer<OpenDialog> first = input().findChild<OpenDialog*>();
+  for (int time = 0; time < 3; ++time) {
+    openInGrid(write(QStringLiteral("b.txt"), "5"));
+    QCOMPARE(program_->takeBoxes().size(), 1);  // one error box, not one a time opened
+  }
+  QCOMPARE(input().findChildren<OpenDialog*>().size(), 1);
+  QCOMPARE(input().findChild<OpenDialog*>(), first.data());
+  QCOMPARE(shown(), QStringLiteral("3: 011/101/110"));
+  for (int time = 0; time < 2; ++time) {
+    saveFromGrid(0, QStringLiteral("c%1.txt").arg(time));
+    QCOMPARE(program_->takeBoxes(), QStringList());
+  }
+  QCOMPARE(input().findChildren<SaveDialog*>().size(), 1);
+  QVERIFY(QFile::exists(folder_->filePath(QStringLiteral("c1.txt"))));
 }
 
 void GraphFilesWindowTest::theStartWithAFileShowsItsGraph() {
