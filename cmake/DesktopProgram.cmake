@@ -23,9 +23,9 @@ endfunction()
 
 # add_desktop_program(<program> <ui library> <metainfo id>)
 # The executable <program>, only the calling folder's main.cpp over <ui library>, installed with
-# what install_desktop_program installs. The library gets its moc, its precompiled Qt headers, the
-# version as <PROGRAM>_VERSION and the help text resources/help.html, read at run time from
-# ":/<program>/help.html".
+# what install_desktop_program installs. The library and main.cpp get the version as
+# <PROGRAM>_VERSION; the library gets its moc, its precompiled Qt headers and the help text
+# resources/help.html, read at run time from ":/<program>/help.html".
 function(add_desktop_program program ui id)
   set_target_properties(${ui} PROPERTIES AUTOMOC ON)
   precompile_qt_headers(${ui})
@@ -38,6 +38,7 @@ function(add_desktop_program program ui id)
   )
   add_executable(${program} main.cpp)
   target_link_libraries(${program} PRIVATE ${ui})
+  target_compile_definitions(${program} PRIVATE ${name}_VERSION="${PROJECT_VERSION}")
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install_desktop_program(${program} ${id})
 endfunction()

@@ -17,6 +17,7 @@
 #include "eulerpath/files/graph_files.h"
 #include "eulerpath/help.h"
 #include "eulerpath/picture/picture_window.h"
+#include "platform/core/command_line.h"
 #include "platform/core/conversions.h"
 #include "platform/qt/deferred_setup.h"
 #include "platform/qt/desktop_habits.h"
@@ -138,6 +139,15 @@ void Forms::OpenAtStart(const std::string& path) {
     form1_->N4Click();
     entry_.Enter(opened.graph);
   });
+}
+
+void Forms::StartWith(const platform::CommandLine& line) {
+  if (!line.unknown.empty()) {
+    dispatcher_.Run(
+        [&line] { throw platform::Error(platform::UnknownOptionMessage(line.unknown)); });
+    return;
+  }
+  if (!line.file.empty()) OpenAtStart(line.file);
 }
 
 void Forms::ShowPicture() {

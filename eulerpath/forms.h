@@ -18,6 +18,10 @@ class QAction;
 class QObject;
 class QWidget;
 
+namespace platform {
+struct CommandLine;
+}
+
 namespace platform::qt {
 class Dispatcher;
 class HelpWindow;
@@ -86,6 +90,9 @@ class Forms : private InputState::Observer {
   // window, shown as «Решить задачу» shows it, so that its reset comes before the graph. A file
   // that holds no graph leaves the main window on screen, with the error box saying why.
   void OpenAtStart(const std::string& path);
+  // The start with a command line: an argument that is no option named in the error box, with
+  // the main window on screen; otherwise its file opened as OpenAtStart opens it.
+  void StartWith(const platform::CommandLine& line);
   // The menu entry of the picture's mode `mode` (in PictureModes()): the picture opened first,
   // then what the mode's entry does there («Пройти самому» starts or ends the walk, a riddle
   // poses the next).

@@ -101,7 +101,9 @@ QString DraggedFile(const QMimeData* data) {
   return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
-// Takes the drags and drops of one local file on the widget it is installed on.
+// Takes the drags and drops of one local file on the widget it is installed on, always as a copy:
+// the file is only read, and a source told of a move (a file manager dragging with Shift, or one
+// that moves by default) would delete it.
 class FileDrop : public QObject {
  public:
   FileDrop(QObject& parent, std::function<void(const QString&)> dropped)
@@ -112,15 +114,18 @@ class FileDrop : public QObject {
       case QEvent::DragEnter:
       case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (DraggedFile(drag->mimeData()).isEmpty()) return false;
-        drag->acceptProposedAction();
+        if (DraggedFile(drag->mimeData()).isEmpty() || !(drag->possibleActions() & Qt::CopyAction))
+          return false;
+        drag->setDropAction(Qt::CopyAction);
+        drag->accept();
         return true;
       }
       case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
         const QString path = DraggedFile(drop->mimeData());
-        if (path.isEmpty()) return false;
-        drop->acceptProposedAction();
+        if (path.isEmpty() || !(drop->possibleActions() & Qt::CopyAction)) return false;
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
         dropped_(path);
         return true;
       }

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make ninja-build pkg-config ccache lld
+  cmake g++ make ninja-build pkg-config ccache lld clang libclang-rt-dev
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libqt6test6 libxcb1-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine fonts-dejavu-core

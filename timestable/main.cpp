@@ -1,7 +1,8 @@
 // The multiplication table program: its one window is the main window, and closing it ends the
-// program. Takes no arguments.
+// program. Takes no arguments but --help and --version, answered without a window.
 #include <QApplication>
 
+#include "platform/core/command_line.h"
 #include "platform/qt/application.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/message_boxes.h"
@@ -9,7 +10,25 @@
 #include "timestable/Unit1.h"
 #include "timestable/program.h"
 
+#ifndef TIMESTABLE_VERSION
+#define TIMESTABLE_VERSION "0"
+#endif
+
+namespace {
+
+const char kUsage[] =
+    "Использование: timestable\n"
+    "Таблица умножения от 2 до 10 с буквами в заголовках и «Проверь себя».\n"
+    "\n"
+    "  -h, --help     показать эту справку и выйти\n"
+    "      --version  показать версию и выйти\n";
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  if (platform::AnswerWithoutWindows(platform::ReadCommandLine(argc, argv), "timestable",
+                                     TIMESTABLE_VERSION, kUsage))
+    return 0;
   platform::qt::ProgramStart start(argc, argv);
   if (!start.HasDisplay()) return 1;
   QApplication application(start.argc(), start.argv());

@@ -20,6 +20,7 @@
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/string_grid_view.h"
 #include "platform/qt/zoom.h"
+#include "timestable/answer_accessible.h"
 #include "timestable/core/cell_sentence.h"
 #include "timestable/core/table_operations.h"
 
@@ -39,7 +40,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-AnswerField::AnswerField(QWidget* parent) : QLineEdit(parent) {
+AnswerField::AnswerField(QWidget* parent) : QLineEdit(parent), pause_(new QTimer(this)) {
   setObjectName(QStringLiteral("PracticeAnswer"));
   setFrame(false);
   setAlignment(Qt::AlignCenter);
@@ -47,16 +48,33 @@ AnswerField::AnswerField(QWidget* parent) : QLineEdit(parent) {
   setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this));
   setAcceptDrops(false);
-  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-    // Not typed and not cleared by the view: set whole from outside, an answer at once.
-    if (!typing_ && !clearing_ && !text.isEmpty()) emit Answered(text);
+  MakeAnswerAccessible(*this);
+  pause_->setSingleShot(true);
+  pause_->setInterval(kPauseMs);
+  connect(pause_, &QTimer::timeout, this, [this] {
+    if (!text().isEmpty()) emit Answered(text());
   });
 }
 
 void AnswerField::Clear() {
-  clearing_ = true;
+  pause_->stop();
   setText(QString());
-  clearing_ = false;
+}
+
+void AnswerField::SetFromOutside(const QString& text, bool whole) {
+  static const QRegularExpression digits(QStringLiteral("^[0-9]{0,3}$"));
+  if (!digits.match(text).hasMatch()) {
+    pause_->stop();
+    emit Answered(text);
+    return;
+  }
+  setText(text);
+  if (!whole) {
+    pause_->start();
+    return;
+  }
+  pause_->stop();
+  if (!text.isEmpty()) emit Answered(text);
 }
 
 bool AnswerField::event(QEvent* event) {
@@ -64,6 +82,7 @@ bool AnswerField::event(QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Tab && !(key->modifiers() & ~Qt::KeypadModifier)) {
+      pause_->stop();
       emit Answered(text());
       return true;
     }
@@ -72,20 +91,13 @@ bool AnswerField::event(QEvent* event) {
 }
 
 void AnswerField::keyPressEvent(QKeyEvent* event) {
+  pause_->stop();  // the keyboard took over: Enter answers
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     event->accept();
     emit Answered(text());
     return;
   }
-  typing_ = true;
   QLineEdit::keyPressEvent(event);
-  typing_ = false;
-}
-
-void AnswerField::inputMethodEvent(QInputMethodEvent* event) {
-  typing_ = true;
-  QLineEdit::inputMethodEvent(event);
-  typing_ = false;
 }
 
 void AnswerField::contextMenuEvent(QContextMenuEvent* event) {

@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <memory>
 
 #include "timestable/core/practice.h"
@@ -32,17 +33,26 @@ namespace timestable {
 
 class TableOperations;
 
-// The answer field: digits only as typed; Enter or Tab hand the text in (Answered), and so does a
-// text set whole from outside the keyboard (a screen reader).
+// The answer field: digits only as typed; Enter or Tab hand the text in (Answered). An assistive
+// tool reaches it through an accessible interface of its own (answer_accessible.h): a text it sets
+// whole is an answer at once; characters it inserts or deletes one by one are answered on Enter
+// or after a pause, as a slow typist's; letters it brings are refused, with the round's message.
 class AnswerField : public QLineEdit {
   Q_OBJECT
 
  public:
+  // How long the field waits after a character inserted by an assistive tool before answering.
+  static constexpr int kPauseMs = 1500;
+
   explicit AnswerField(QWidget* parent);
   // Sets the text without it counting as an answer.
   void Clear();
   // The widget whose context menu the field opens, at the same point (the grid's viewport).
   void SetMenuOwner(QWidget* owner) { menuOwner_ = owner; }
+  // The text `text` from an assistive tool, `whole` when it is set at once rather than edited a
+  // character at a time. A text that is not digits only (up to three) is not put in the field: it
+  // is handed in as it is, for the round to refuse it with its message.
+  void SetFromOutside(const QString& text, bool whole);
 
  signals:
   void Answered(const QString& text);
@@ -50,13 +60,11 @@ class AnswerField : public QLineEdit {
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void inputMethodEvent(QInputMethodEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   QPointer<QWidget> menuOwner_;
-  bool typing_ = false;    // a key is being typed
-  bool clearing_ = false;  // Clear() is setting the text
+  QTimer* pause_ = nullptr;  // runs after a character inserted from outside
 };
 
 class PracticeView : public QObject {

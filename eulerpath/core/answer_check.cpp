@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "eulerpath/core/graph_text.h"
 #include "eulerpath/core/walk_trace.h"
 #include "platform/core/wording.h"
 
@@ -51,14 +52,19 @@ std::vector<std::string> Lines(std::string_view text) {
   return lines;
 }
 
+// The most pieces read: an answer of a graph of 10 vertices has at most 45 edges, or a walk of 46
+// vertices, so that the 47th piece is past any right answer and its line settles it.
+constexpr std::size_t kMostItems = 47;
+
 std::vector<Item> Split(const std::vector<std::string>& lines) {
   std::vector<Item> items;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  for (std::size_t i = 0; i < lines.size() && items.size() < kMostItems; ++i) {
     std::string word;
     for (char c : lines[i] + " ") {
       if (c == ' ' || c == '\t' || c == ',' || c == ';') {
         if (!word.empty()) items.push_back({static_cast<int>(i) + 1, word});
         word.clear();
+        if (items.size() == kMostItems) break;
       } else {
         word += c;
       }
@@ -246,6 +252,9 @@ AnswerCheck CheckWalk(const Graph& graph, const Explanation& e, const std::vecto
 }  // namespace
 
 AnswerCheck CheckAnswer(const Graph& graph, std::string_view text) {
+  if (text.size() > kLongestGraphText)
+    return TextFault(0, "Текст длиннее 64 КиБ (" + std::to_string(text.size() / 1024) +
+                            " КиБ), а ответ из 45 рёбер занимает меньше 1 КиБ: это не ответ");
   std::vector<std::string> lines = Lines(text);
   bool arrows = false;
   bool dashes = false;

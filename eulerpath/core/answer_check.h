@@ -7,7 +7,9 @@
 // (each line beginning where the one before ended; an edge may also be written the other way
 // round), or as a walk of vertices, "1 2 3 1" or "1 → 2 → 3 → 1" ("->" too). It is right when it
 // takes every edge of the graph once, each edge joined to the next, starting, for a path, at a
-// vertex of odd degree: any such walk, not only the program's own.
+// vertex of odd degree: any such walk, not only the program's own. A text longer than
+// kLongestGraphText is no answer and is not read; of the rest, the first 47 edges or vertices are,
+// past the longest answer a graph of 10 vertices has.
 #pragma once
 
 #include <string>

@@ -112,6 +112,11 @@ bool Digits(const std::string& cell) {
 GraphFormat FormatOf(std::string_view name, std::string_view bytes) {
   if (EndsWith(name, ".csv")) return GraphFormat::kCsv;
   if (EndsWith(name, ".graphml") || EndsWith(name, ".xml")) return GraphFormat::kGraphml;
+  // XML in UTF-16: a byte order mark of its own, or the "<" with a zero byte beside it.
+  for (std::string_view wide : {std::string_view("\xFF\xFE"), std::string_view("\xFE\xFF"),
+                                std::string_view("<\0", 2), std::string_view("\0<", 2)}) {
+    if (bytes.starts_with(wide)) return GraphFormat::kGraphml;
+  }
   const std::string_view text = WithoutBom(bytes);
   const std::size_t first = text.find_first_not_of(" \t\r\n");
   return first != std::string_view::npos && text[first] == '<' ? GraphFormat::kGraphml

@@ -22,7 +22,7 @@ inline constexpr std::size_t kLargestGraphFile = 1 << 20;
 
 // The format the name's suffix says, in any case: ".csv" CSV, ".graphml" and ".xml" GraphML;
 // anything else is text, except that `bytes` starting with "<" (after a byte order mark and
-// spaces) are GraphML whatever the name.
+// spaces, or in UTF-16) are GraphML whatever the name.
 GraphFormat FormatOf(std::string_view name, std::string_view bytes);
 
 // The file's bytes, or the Russian reason it cannot be read, without a final full stop: "такого

@@ -1,10 +1,12 @@
-// Reading and writing graphs as text. The text is cut into lines, each line into numbers, dashes
-// and words that are neither; the kind of text is decided from all of it at once, then the lines
-// are read in order and the first fault ends the reading with its line named.
+// Reading and writing graphs as text. A text too long for any graph is refused before it is read.
+// The text is cut into lines, each line into numbers, dashes and words that are neither; the kind
+// of text is decided from all of it at once, without keeping its lines, then the lines are read
+// again in order and the first fault ends the reading with its line named.
 #include "eulerpath/core/graph_text.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <set>
 
 #include "platform/core/wording.h"
@@ -99,18 +101,28 @@ Line ReadLine(int number, std::string_view text) {
   return line;
 }
 
-// The lines of `text`, broken at "\n", "\r\n" or "\r".
-std::vector<Line> ReadLines(std::string_view text) {
-  std::vector<Line> lines;
-  std::size_t start = 0;
-  for (int number = 1;; ++number) {
-    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-    lines.push_back(ReadLine(number, text.substr(start, end - start)));
-    if (end == text.size()) break;
-    start = end + (text.substr(end).starts_with("\r\n") ? 2 : 1);
+// The lines of `text` one at a time, broken at "\n", "\r\n" or "\r": a reader that stops early
+// never cuts up the rest.
+class Lines {
+ public:
+  explicit Lines(std::string_view text) : text_(text) {}
+
+  // The next line into `line`; false after the last one.
+  bool Next(Line& line) {
+    if (done_) return false;
+    const std::size_t end = std::min(text_.find_first_of("\r\n", start_), text_.size());
+    line = ReadLine(++number_, text_.substr(start_, end - start_));
+    done_ = end == text_.size();
+    if (!done_) start_ = end + (text_.substr(end).starts_with("\r\n") ? 2 : 1);
+    return true;
   }
-  return lines;
-}
+
+ private:
+  std::string_view text_;
+  std::size_t start_ = 0;
+  int number_ = 0;
+  bool done_ = false;
+};
 
 ParsedGraph Fault(const Line& line, const std::string& why) {
   ParsedGraph result;
@@ -125,11 +137,12 @@ ParsedGraph NeitherFault(const Line& line, std::string_view word) {
 
 ParsedGraph NeitherFault(const Line& line) { return NeitherFault(line, line.badWord); }
 
-ParsedGraph ReadMatrix(const std::vector<Line>& lines, bool together) {
+ParsedGraph ReadMatrix(std::string_view text, bool together) {
   std::vector<std::string> rows;  // the rows read so far, a character a cell
   int n = 0;
-  const Line* last = nullptr;
-  for (const Line& line : lines) {
+  Line last;
+  Lines lines(text);
+  for (Line line; lines.Next(line);) {
     if (line.blank()) continue;
     if (!line.badWord.empty()) return NeitherFault(line);
     std::vector<std::string> cells;
@@ -174,12 +187,12 @@ ParsedGraph ReadMatrix(const std::vector<Line>& lines, bool together) {
                              ": ребро не может соединять вершину с самой собой");
     }
     rows.push_back(row);
-    last = &line;
+    last = std::move(line);
   }
   if (static_cast<int>(rows.size()) < n)
-    return Fault(*last, "матрица не квадратная: в ней " +
-                            Counted(static_cast<int>(rows.size()), nouns::kRows) + " по " +
-                            Counted(n, nouns::kNumbersEach));
+    return Fault(last, "матрица не квадратная: в ней " +
+                           Counted(static_cast<int>(rows.size()), nouns::kRows) + " по " +
+                           Counted(n, nouns::kNumbersEach));
   std::vector<std::pair<int, int>> edges;
   for (int u = 1; u <= n; ++u) {
     for (int v = u + 1; v <= n; ++v) {
@@ -191,10 +204,11 @@ ParsedGraph ReadMatrix(const std::vector<Line>& lines, bool together) {
   return result;
 }
 
-ParsedGraph ReadEdgeList(const std::vector<Line>& lines) {
+ParsedGraph ReadEdgeList(std::string_view text) {
   std::vector<std::pair<int, int>> edges;
   int n = 0;
-  for (const Line& line : lines) {
+  Lines lines(text);
+  for (Line line; lines.Next(line);) {
     if (line.blank()) continue;
     if (!line.badWord.empty()) return NeitherFault(line);
     const std::vector<Token>& t = line.tokens;
@@ -244,17 +258,33 @@ ParsedGraph ReadEdgeList(const std::vector<Line>& lines) {
   return result;
 }
 
+ParsedGraph Empty() {
+  ParsedGraph result;
+  result.error = kEmpty;
+  result.empty = true;
+  return result;
+}
+
+ParsedGraph TooLong(std::size_t size) {
+  ParsedGraph result;
+  result.error = "Текст длиннее 64 КиБ (" + std::to_string(size / 1024) +
+                 " КиБ), а граф из 10 вершин занимает меньше 1 КиБ: это не граф";
+  return result;
+}
+
 }  // namespace
 
 ParsedGraph ParseGraph(std::string_view text) {
-  const std::vector<Line> lines = ReadLines(text);
+  if (text.size() > kLongestGraphText) return TooLong(text.size());
   bool anyDash = false;
   bool allBinary = true;   // every number is a single 0 or 1
   bool oneRunEach = true;  // every non-blank line is one run of digits
-  const Line* first = nullptr;
-  for (const Line& line : lines) {
+  int filled = 0;          // lines that are not blank
+  std::optional<Line> first;
+  Lines lines(text);
+  for (Line line; lines.Next(line);) {
     if (line.blank()) continue;
-    if (first == nullptr) first = &line;
+    ++filled;
     // A line that is all a bad word does not decide; it is reported where it stands.
     oneRunEach =
         oneRunEach && (line.badWord.empty() ? line.tokens.size() == 1 : line.tokens.empty());
@@ -262,35 +292,28 @@ ParsedGraph ParseGraph(std::string_view text) {
       anyDash = anyDash || token.dash;
       allBinary = allBinary && (token.text == "0" || token.text == "1");
     }
+    if (!first) first = std::move(line);
   }
-  if (first == nullptr) {
-    ParsedGraph result;
-    result.error = kEmpty;
-    return result;
-  }
-  if (anyDash) return ReadEdgeList(lines);
+  if (!first) return Empty();
+  if (anyDash) return ReadEdgeList(text);
   // One number alone other than 0 ("5", "12"): a matrix of one row would have to be "0", an edge
   // list of one vertex says nothing, so it is taken as neither.
-  const bool oneLine = std::count_if(lines.begin(), lines.end(),
-                                     [](const Line& line) { return !line.blank(); }) == 1;
+  const bool oneLine = filled == 1;
   if (oneLine && oneRunEach && first->badWord.empty() &&
       first->tokens.front().text.find_first_not_of("01") != std::string::npos)
     return NeitherFault(*first, first->tokens.front().text);
-  if (oneRunEach) return ReadMatrix(lines, true);
-  if (!allBinary && first->badWord.empty() && first->tokens.size() == 2) return ReadEdgeList(lines);
-  return ReadMatrix(lines, false);
+  if (oneRunEach) return ReadMatrix(text, true);
+  if (!allBinary && first->badWord.empty() && first->tokens.size() == 2) return ReadEdgeList(text);
+  return ReadMatrix(text, false);
 }
 
 ParsedGraph ParseMatrix(std::string_view text) {
-  const std::vector<Line> lines = ReadLines(text);
-  const bool any =
-      std::any_of(lines.begin(), lines.end(), [](const Line& l) { return !l.blank(); });
-  if (!any) {
-    ParsedGraph result;
-    result.error = kEmpty;
-    return result;
+  if (text.size() > kLongestGraphText) return TooLong(text.size());
+  Lines lines(text);
+  for (Line line; lines.Next(line);) {
+    if (!line.blank()) return ReadMatrix(text, false);
   }
-  return ReadMatrix(lines, false);
+  return Empty();
 }
 
 std::optional<std::string> CountWord(std::string_view text) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <optional>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +20,11 @@ namespace eulerpath {
 // The most vertices a graph may have, as many as the input window's list offers.
 inline constexpr int kMaxGraphVertices = 10;
 
+// The longest text read as a graph or an answer. A graph of 10 vertices takes a few hundred bytes
+// in any form the readers take, and an answer of its 45 edges as many: a longer text (a paste of a
+// whole document, say) is refused before a byte of it is read.
+inline constexpr std::size_t kLongestGraphText = 64 * 1024;
+
 // What ParseGraph read: the graph, or why there is none.
 struct ParsedGraph {
   bool ok() const { return error.empty(); }
@@ -28,7 +34,8 @@ struct ParsedGraph {
   // stop: "Строка 3: матрица не симметрична: …", or for a text with nothing in it
   // "Текст пуст: вставьте матрицу смежности или список рёбер".
   std::string error;
-  int line = 0;  // the line the error names, counted from 1 with blank lines; 0 when none is
+  int line = 0;        // the line the error names, counted from 1 with blank lines; 0 when none is
+  bool empty = false;  // the error is that the text holds nothing but blanks and separators
 };
 
 // Reads a graph from `text` (UTF-8), one of:
@@ -44,7 +51,9 @@ struct ParsedGraph {
 // A text that has a dash anywhere is an edge list; one of single 0/1 cells (or of lines that are
 // each one run of digits) is a matrix; otherwise a first line of exactly two numbers makes an edge
 // list and anything else a matrix. Blank lines, spaces around lines and a byte order mark are
-// ignored. Errors never throw: they come back in ParsedGraph, the first one in line order.
+// ignored. Errors never throw: they come back in ParsedGraph, the first one in line order; the
+// reading stops at the line that settles it (the eleventh row of a matrix at the latest). A text
+// longer than kLongestGraphText is refused whole, with line 0: "Текст длиннее 64 КиБ …".
 ParsedGraph ParseGraph(std::string_view text);
 
 // Reads `text` as an adjacency matrix only, as ParseGraph reads one, whatever its numbers are: a

@@ -2,6 +2,8 @@
 #include "eulerpath/files/graph_files.h"
 
 #include <filesystem>
+#include <string_view>
+#include <utility>
 
 #include "eulerpath/files/graphml.h"
 #include "platform/core/app_text.h"
@@ -15,10 +17,11 @@ std::string NameOf(const std::string& path) {
   return "«" + platform::VisibleControls(std::filesystem::path(path).filename().string()) + "»";
 }
 
-// "Строка 3: …" after a colon reads "строка 3: …".
+// "Строка 3: …" or "Текст длиннее …" after a colon reads "строка 3: …", "текст длиннее …".
 std::string Lowered(std::string error) {
-  const std::string capital = "Строка";
-  if (error.starts_with(capital)) error.replace(0, capital.size(), "строка");
+  for (const auto& [capital, small] : {std::pair{"С", "с"}, std::pair{"Т", "т"}}) {
+    if (error.starts_with(capital)) error.replace(0, std::string_view(capital).size(), small);
+  }
   return error;
 }
 
@@ -31,14 +34,20 @@ ParsedGraph OpenGraphFile(const std::string& path) {
     result.error = "Граф не открыт из " + NameOf(path) + ": " + file.error;
     return result;
   }
-  const GraphFormat format = FormatOf(path, file.bytes);
-  if (format == GraphFormat::kGraphml) {
-    result = TextFault(file.bytes);
-    if (result.ok()) result = ParseGraphml(file.bytes);
+  const std::string_view bytes = file.bytes;
+  const std::string_view text = bytes.substr(bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0);
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+    result.empty = true;  // whatever its format
+  } else if (const GraphFormat format = FormatOf(path, bytes); format == GraphFormat::kGraphml) {
+    result = ParseGraphml(bytes);  // in the encoding the document names
   } else {
-    result = ParseGraphText(file.bytes, format);
+    result = ParseGraphText(bytes, format);
   }
-  if (!result.ok())
+  // Said in a file's words: the readers' own speak of a paste.
+  if (result.empty)
+    result.error = "Граф не открыт из " + NameOf(path) +
+                   ": файл пуст — в нём нет ни матрицы смежности, ни списка рёбер";
+  else if (!result.ok())
     result.error = "Граф не открыт из " + NameOf(path) + ": " + Lowered(result.error);
   return result;
 }

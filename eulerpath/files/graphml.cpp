@@ -6,10 +6,12 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/core/app_text.h"
+#include "eulerpath/core/graph_file.h"
 
 namespace eulerpath {
 
@@ -29,6 +31,32 @@ std::string Quote(QStringView text) {
   return "«" + platform::VisibleControls(Utf8(text.left(30))) + (text.size() > 30 ? "…»" : "»");
 }
 
+const QLatin1String kGraphmlNamespace("http://graphml.graphdrawing.org/xmlns");
+
+// Whether the element read now is GraphML's: of its namespace, or of none, as in files written
+// without one. A tool's own elements (yEd's <y:node>, say) are not.
+bool Ours(const QXmlStreamReader& xml) {
+  return xml.namespaceUri().isEmpty() || xml.namespaceUri() == kGraphmlNamespace;
+}
+
+// An XML Schema boolean ("true" or "1", "false" or "0", spaces around allowed): 1, 0, or -1 for
+// anything else.
+int SchemaBoolean(QStringView value) {
+  value = value.trimmed();
+  if (value == u"true" || value == u"1") return 1;
+  if (value == u"false" || value == u"0") return 0;
+  return -1;
+}
+
+// Whether `bytes` are in UTF-16 or UTF-32, by a byte order mark or the zero bytes around the
+// first "<": the XML reader reads them, and the zeros are no fault.
+bool WideEncoding(std::string_view bytes) {
+  return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
+         bytes.starts_with(std::string_view("<\0", 2)) ||
+         bytes.starts_with(std::string_view("\0<", 2)) ||
+         bytes.starts_with(std::string_view("\0\0", 2));
+}
+
 struct PendingEdge {
   QString source;
   QString target;
@@ -44,7 +72,7 @@ std::string GraphmlText(const Graph& graph) {
   xml.setAutoFormattingIndent(2);
   xml.writeStartDocument();
   xml.writeStartElement(QStringLiteral("graphml"));
-  xml.writeDefaultNamespace(QStringLiteral("http://graphml.graphdrawing.org/xmlns"));
+  xml.writeDefaultNamespace(kGraphmlNamespace);
   xml.writeNamespace(QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"),
                      QStringLiteral("xsi"));
   xml.writeAttribute(QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"),
@@ -86,10 +114,14 @@ ParsedGraph ParseGraphml(std::string_view bytes) {
     const QStringView name = xml.name();
     const qint64 line = xml.lineNumber();
     if (!root) {
-      if (name != u"graphml")
-        return Fault(
-            line, "это не GraphML: документ начинается с <" + Utf8(name) + ">, а не с <graphml>");
+      if (name != u"graphml" || !Ours(xml))
+        return Fault(line, "это не GraphML: документ начинается с <" + Utf8(xml.qualifiedName()) +
+                               ">, а не с <graphml>");
       root = true;
+      continue;
+    }
+    if (!Ours(xml)) {  // another tool's element, whatever its name: skipped whole
+      xml.skipCurrentElement();
       continue;
     }
     if (name == u"graph") {
@@ -125,11 +157,17 @@ ParsedGraph ParseGraphml(std::string_view bytes) {
     }
     if (name == u"edge") {
       const QXmlStreamAttributes attributes = xml.attributes();
+      const bool saysDirected = attributes.hasAttribute(QLatin1String("directed"));
       const QStringView directed = attributes.value(QLatin1String("directed"));
-      if (directed == u"true" || (directed.isEmpty() && directedDefault))
+      const int own = saysDirected ? SchemaBoolean(directed) : -1;
+      if (saysDirected && own < 0)
+        return Fault(line,
+                     "directed=" + Quote(directed) +
+                         " у ребра <edge>: бывает только \"true\", \"1\", \"false\" или \"0\"");
+      if (own == 1 || (!saysDirected && directedDefault))
         return Fault(line, "ребро <edge> ориентированное (" +
-                               std::string(directed.isEmpty() ? "edgedefault=\"directed\""
-                                                              : "directed=\"true\"") +
+                               (saysDirected ? "directed=\"" + Utf8(directed) + "\""
+                                             : std::string("edgedefault=\"directed\"")) +
                                "), а программа работает с неориентированными графами");
       PendingEdge edge{attributes.value(QLatin1String("source")).toString(),
                        attributes.value(QLatin1String("target")).toString(), line};
@@ -144,6 +182,14 @@ ParsedGraph ParseGraphml(std::string_view bytes) {
                    "гиперребро <hyperedge> соединяет больше двух вершин, а ребро графа — две");
     // key, data, desc, default, port and anything of other tools: skipped whole.
     xml.skipCurrentElement();
+  }
+  if (xml.hasError() && !WideEncoding(bytes) &&
+      (xml.documentEncoding().isEmpty() ||
+       xml.documentEncoding().compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0)) {
+    // A document in UTF-8, as one without a declaration is: a NUL byte or bytes of another
+    // encoding are said as they are in a text file.
+    ParsedGraph fault = TextFault(bytes);
+    if (!fault.ok()) return fault;
   }
   if (xml.hasError() && xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
     return Fault(xml.lineNumber(),

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -63,18 +64,66 @@ int CreateBeside(const std::string& folder, mode_t mode, std::string& name) {
   return -1;
 }
 
+// The file `path` names once every symbolic link on the way to it is followed, as the system
+// follows them, also when the last link dangles: that file is written and the links stay. 0, or
+// the errno value of the lookup (ELOOP for links in a circle).
+int LinkTarget(std::string path, std::string& target) {
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+      if (errno != ENOENT) return errno;
+      target = path;  // nothing there yet: the file to make
+      return 0;
+    }
+    if (!S_ISLNK(status.st_mode)) {
+      target = path;
+      return 0;
+    }
+    std::string link(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
+    if (length < 0) return errno;
+    link.resize(static_cast<std::size_t>(length));
+    if (!link.starts_with('/')) {
+      const std::size_t slash = path.rfind('/');
+      if (slash != std::string::npos) link = path.substr(0, slash + 1) + link;
+    }
+    path = link;
+  }
+  return ELOOP;
+}
+
+// Writes `bytes` over the file open as `fd` in place, keeping what it held to put back if a write
+// fails: for a file whose folder takes no new file. 0 or the errno value of the failure.
+int WriteOver(int fd, std::string_view bytes) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) return errno;
+  std::string old(static_cast<std::size_t>(status.st_size), '\0');
+  std::size_t got = 0;
+  while (got < old.size()) {
+    const ssize_t n = ::pread(fd, old.data() + got, old.size() - got, static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  old.resize(got);
+  const auto put = [fd](std::string_view what) {
+    return ::lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, what) &&
+           ::ftruncate(fd, static_cast<off_t>(what.size())) == 0 && ::fsync(fd) == 0;
+  };
+  if (put(bytes)) return 0;
+  const int error = errno;
+  put(old);  // the old content back, as far as the disk lets it
+  return error;
+}
+
 }  // namespace
 
 int WriteFileReplacing(const std::string& path, std::string_view bytes) {
   if (path.empty()) return ENOENT;
-  std::string target = path;
+  std::string target;
+  if (const int error = LinkTarget(path, target)) return error;
   struct stat status {};
-  if (::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-      target = real;
-      std::free(real);
-    }
-  }
   const bool exists = ::stat(target.c_str(), &status) == 0;
   if (!exists && errno != ENOENT) return errno;
   if (exists) {
@@ -89,6 +138,15 @@ int WriteFileReplacing(const std::string& path, std::string_view bytes) {
       slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
   std::string beside;
   const int fd = CreateBeside(folder, exists ? (status.st_mode & 07777) : 0666, beside);
+  if (fd < 0 && exists && (errno == EACCES || errno == EPERM)) {
+    // A folder that takes no new file (a teacher's shared folder) around a file the user may
+    // write: written over in place.
+    const int over = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+    if (over < 0) return errno;
+    const int error = WriteOver(over, bytes);
+    if (::close(over) != 0 && error == 0) return errno;
+    return error;
+  }
   if (fd < 0) return errno;
   // Created with the existing file's permissions less the umask: give them back whole.
   bool written = !exists || ::fchmod(fd, status.st_mode & 07777) == 0;

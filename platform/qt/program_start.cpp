@@ -17,7 +17,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/command_line.h"
 #include "platform/core/window_system.h"
 
 namespace platform::qt {
@@ -66,7 +65,6 @@ ProgramStart::ProgramStart(int argc, char** argv) {
   static char unnamed[] = "";
   argv_[0] = argc > 0 && argv[0] ? argv[0] : unnamed;
   argv_[1] = nullptr;
-  file_ = platform::FileArgument(argc, argv);
 
   const auto canOpenX = [this] {
     xProbe_ = xcb_connect(nullptr, nullptr);

@@ -9,9 +9,9 @@ struct xcb_connection_t;
 namespace platform::qt {
 
 // Qt is given the program's name alone, so none of its own options (-reverse, -style, -display,
-// ...) is obeyed; its environment variables are. The arguments are kept, as the bytes given, for a
-// program that takes a file (FileArgument); they are never run or expanded. The window system is
-// chosen as ChooseWindowSystem says.
+// ...) is obeyed; its environment variables are. The program reads its arguments itself
+// (platform/core/command_line.h), before this. The window system is chosen as ChooseWindowSystem
+// says.
 class ProgramStart {
  public:
   ProgramStart(int argc, char** argv);
@@ -27,15 +27,10 @@ class ProgramStart {
   int& argc() { return argc_; }
   char** argv() { return argv_; }
 
-  // The file among the arguments (FileArgument: Qt's options and their values left out), as a path
-  // of the file system's bytes; "" when there is none.
-  const std::string& FileArgument() const { return file_; }
-
  private:
   int argc_ = 1;
   char* argv_[2];
   bool hasDisplay_ = false;
-  std::string file_;
   // The connection that found the X display, kept open as long as this object: an X server with
   // no other client resets when its last one leaves, and refuses Qt's connection meanwhile.
   xcb_connection_t* xProbe_ = nullptr;

@@ -2,6 +2,8 @@
 #include "platform/qt/save_dialog.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -31,6 +33,34 @@ QString Filter(const FileFormat& type) {
 
 std::string Local(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
+// What a dialog hidden rather than deleted must not leave behind: the completion list of its name
+// field, which stays open when the name came without keys (typed by a screen reader, say) and
+// would take the program's shortcuts as an open popup does; and, where the window system counts
+// the window under it as focused already and says nothing more (a bare display, the offscreen
+// platform), a program without an active window: the window it was opened over takes it back.
+void CloseBehind(QFileDialog& dialog) {
+  if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+    if (QCompleter* completer = name->completer(); completer && completer->popup())
+      completer->popup()->hide();
+  }
+  QWidget* under = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+  if (under && under->isVisible() && !QApplication::activeWindow())
+    QApplication::setActiveWindow(under);
+}
+
+// The dialog of `parent` captioned `caption` made before, or null: made ready to be shown again,
+// its answer and its listeners of the time before dropped.
+template <typename Dialog>
+Dialog* Reused(QWidget& parent, const QString& caption) {
+  for (Dialog* dialog : parent.findChildren<Dialog*>(Qt::FindDirectChildrenOnly)) {
+    if (dialog->windowTitle() != caption) continue;
+    QObject::disconnect(dialog, &Dialog::Chosen, nullptr, nullptr);
+    dialog->setResult(0);
+    return dialog;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 SaveDialog* SaveDialog::Open(QWidget& parent, const QString& caption,
@@ -38,7 +68,8 @@ SaveDialog* SaveDialog::Open(QWidget& parent, const QString& caption,
                              const QString& name) {
   // Before the dialog exists: it reads the settings as it is made.
   KeepQtSettingsOffTheDisk();
-  auto* dialog = new SaveDialog(parent, caption, types);
+  auto* dialog = Reused<SaveDialog>(parent, caption);
+  if (!dialog) dialog = new SaveDialog(parent, caption, types);
   const FileFormat& picked = types.at(type);
   dialog->setDirectory(folder);
   dialog->selectNameFilter(Filter(picked));
@@ -57,7 +88,11 @@ SaveDialog::SaveDialog(QWidget& parent, const QString& caption, const QList<File
   for (const FileFormat& type : types_) filters << Filter(type);
   setNameFilters(filters);
   setWindowModality(Qt::ApplicationModal);
-  setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void SaveDialog::done(int result) {
+  QFileDialog::done(result);
+  CloseBehind(*this);
 }
 
 int SaveDialog::pickedType() const {
@@ -106,7 +141,8 @@ void SaveDialog::accept() {
 OpenDialog* OpenDialog::Open(QWidget& parent, const QString& caption, const QString& all,
                              const QList<FileFormat>& types, const QString& folder) {
   KeepQtSettingsOffTheDisk();
-  auto* dialog = new OpenDialog(parent, caption);
+  auto* dialog = Reused<OpenDialog>(parent, caption);
+  if (!dialog) dialog = new OpenDialog(parent, caption);
   QStringList patterns;
   QStringList filters;
   for (const FileFormat& type : types) {
@@ -117,7 +153,7 @@ OpenDialog* OpenDialog::Open(QWidget& parent, const QString& caption, const QStr
   filters << QStringLiteral("Все файлы (*)");
   dialog->setNameFilters(filters);
   dialog->setDirectory(folder);
-  connect(dialog, &QFileDialog::fileSelected, dialog, &OpenDialog::Chosen);
+  if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->clear();
   dialog->show();
   return dialog;
 }
@@ -128,7 +164,12 @@ OpenDialog::OpenDialog(QWidget& parent, const QString& caption) : QFileDialog(&p
   setAcceptMode(QFileDialog::AcceptOpen);
   setFileMode(QFileDialog::ExistingFile);
   setWindowModality(Qt::ApplicationModal);
-  setAttribute(Qt::WA_DeleteOnClose);
+  connect(this, &QFileDialog::fileSelected, this, &OpenDialog::Chosen);
+}
+
+void OpenDialog::done(int result) {
+  QFileDialog::done(result);
+  CloseBehind(*this);
 }
 
 }  // namespace platform::qt

@@ -7,9 +7,12 @@
 // from the first dialog on: the folder to open in is the caller's to remember, in memory.
 //
 // It does not block: it is shown modal to the whole program, returns at once, and reports the
-// user's choice through Chosen, once it is closed. A name typed with the suffix of a type offered
-// is saved as that type, whatever type is picked; any other gets the picked type's suffix
-// (NameAndType), before the dialog asks whether to replace a file of that name.
+// user's choice through Chosen, once it is closed. A window has one dialog of a caption, hidden
+// when closed and shown again the next time, so that nothing piles up (an accessibility bridge
+// keeps what it learnt of every dialog made): each Open drops the listeners of the time before. A
+// name typed with the suffix of a type offered is saved as that type, whatever type is picked; any
+// other gets the picked type's suffix (NameAndType), before the dialog asks whether to replace a
+// file of that name.
 #pragma once
 
 #include <QFileDialog>
@@ -28,7 +31,8 @@ class SaveDialog : public QFileDialog {
 
  public:
   // Shows the dialog over `parent`, captioned `caption`, open in `folder` with the name `name` of
-  // `types[type]` typed in, and returns it at once; it deletes itself once closed.
+  // `types[type]` typed in, and returns it at once: the one `parent` has of that caption, made
+  // the first time; `types` must be the same each time.
   static SaveDialog* Open(QWidget& parent, const QString& caption, const QList<FileFormat>& types,
                           int type, const QString& folder, const QString& name);
 
@@ -39,6 +43,7 @@ class SaveDialog : public QFileDialog {
 
  protected:
   void accept() override;
+  void done(int result) override;
 
  private:
   SaveDialog(QWidget& parent, const QString& caption, const QList<FileFormat>& types);
@@ -56,14 +61,17 @@ class OpenDialog : public QFileDialog {
 
  public:
   // Shows the dialog over `parent`, captioned `caption`, open in `folder`, offering first all the
-  // `types` together under `all`, then each of them, then every file; returns it at once. It
-  // deletes itself once closed.
+  // `types` together under `all`, then each of them, then every file; returns it at once: the one
+  // `parent` has of that caption, made the first time.
   static OpenDialog* Open(QWidget& parent, const QString& caption, const QString& all,
                           const QList<FileFormat>& types, const QString& folder);
 
  signals:
   // The user chose the existing file `path`.
   void Chosen(const QString& path);
+
+ protected:
+  void done(int result) override;
 
  private:
   OpenDialog(QWidget& parent, const QString& caption);

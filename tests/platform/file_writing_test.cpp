@@ -141,6 +141,67 @@ TEST_F(WriteFileReplacingTest, ALinkStaysALinkToTheNewFile) {
   EXPECT_EQ(read(folder_ / "граф.png"), "new");
 }
 
+TEST_F(WriteFileReplacingTest, ADanglingLinkIsWrittenThroughToTheFileItNames) {
+  const fs::path link = folder_ / "ссылка.png";
+  fs::create_symlink("новый.png", link);
+  EXPECT_EQ(WriteFileReplacing(link, "new"), 0);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(fs::read_symlink(link), "новый.png");
+  EXPECT_EQ(read(folder_ / "новый.png"), "new");
+  // A link into a folder that is not there: nothing to write through to, and the link stays.
+  const fs::path nowhere = folder_ / "никуда.png";
+  fs::create_symlink("нет/граф.png", nowhere);
+  EXPECT_EQ(WriteFileReplacing(nowhere, "new"), ENOENT);
+  EXPECT_TRUE(fs::is_symlink(nowhere));
+  EXPECT_FALSE(fs::exists(folder_ / "нет"));
+}
+
+// A folder the user may not write to, around files the user may (a teacher's shared folder).
+class ReadOnlyFolderTest : public WriteFileReplacingTest {
+ protected:
+  void SetUp() override {
+    if (::geteuid() == 0)
+      GTEST_SKIP() << "skipped: the superuser writes into any folder; run as another user";
+    WriteFileReplacingTest::SetUp();
+    ASSERT_EQ(::chmod(folder_.c_str(), 0555), 0);
+  }
+  void TearDown() override {
+    if (folder_.empty()) return;
+    ::chmod(folder_.c_str(), 0755);
+    WriteFileReplacingTest::TearDown();
+  }
+};
+
+TEST_F(ReadOnlyFolderTest, AWritableFileIsWrittenOverInPlace) {
+  const fs::path path = folder_ / "граф.png";
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  EXPECT_EQ(WriteFileReplacing(path, "a longer new content"), 0);
+  EXPECT_EQ(read(path), "a longer new content");
+  EXPECT_EQ(WriteFileReplacing(path, "new"), 0);  // a shorter one leaves nothing of the longer
+  EXPECT_EQ(read(path), "new");
+  struct stat status {};
+  ASSERT_EQ(::stat(path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+  EXPECT_EQ(names(), namesBefore());
+  // A new file has nothing to be written over.
+  EXPECT_EQ(WriteFileReplacing(folder_ / "новый.png", "new"), EACCES);
+  EXPECT_EQ(names(), namesBefore());
+}
+
+TEST_F(ReadOnlyFolderTest, AFailedWriteInPlacePutsTheOldContentBack) {
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit small{10, limit.rlim_max};
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int error = WriteFileReplacing(folder_ / "граф.png", std::string(100, 'x'));
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_EQ(error, EFBIG);
+  EXPECT_EQ(read(folder_ / "граф.png"), "old");
+  EXPECT_EQ(names(), namesBefore());
+}
+
 struct Failure {
   const char* name;
   std::string path;  // in the test's folder, unless absolute

@@ -2,8 +2,9 @@
 
 The grid's context menu, followed by its showing event, starts a round at size 2; the answer field
 is found in the window by its name, which says the letters of the cell asked («Ответ: B × a»);
-each answer is set as a screen reader sets a text, without a key, and the live label and the count
-under the list say what it got. One wrong answer is set first (asked again), then every product:
+each answer is set as a screen reader sets a text, without a key (one of them inserted a digit at
+a time, which is answered after a pause), and the live label and the count under the list say
+what it got. One wrong answer is set first (asked again), then every product:
 the table ends full, the summary names the time, the count and the mistake, and Escape ends the
 round with the table rebuilt and the window at its designed size again.
 
@@ -71,7 +72,14 @@ def check():
             wait_for("the first wrong try said",
                      lambda: "Неверно, попробуйте ещё раз" in label_names(window))
             expect(field.name == asked, f"after a wrong try the field asks {field.name!r}")
-        expect(field.queryEditableText().setTextContents(str(a * b)), "the field took no text")
+        if answers == 1:
+            # Inserted a character at a time, as some tools type: answered after a pause.
+            for digit in str(a * b):
+                expect(field.queryEditableText().insertText(
+                    field.queryText().characterCount, digit, 1), "the field took no digit")
+        else:
+            expect(field.queryEditableText().setTextContents(str(a * b)),
+                   "the field took no text")
         answers += 1
         if answers < 3:
             said = f"Верно: {column} × {row} = {a} × {b} = {a * b}"

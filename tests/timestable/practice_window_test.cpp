@@ -51,6 +51,7 @@ class PracticeWindowTest : public TableWindowTest {
   void roundsOfSize3AnsweredByKeys();
   void hardOnlyAtSize10AsksTheFifteenHardPairs();
   void aScreenReaderSetsTheAnswers();
+  void aToolInsertingDigitsOneByOneIsHeardOut();
   void cellsReadAsTheirLettersUntilAnswered();
   void clicksAndArrowsInARoundBlankNothing();
   void theWindowGrowsForTheRoundAndShrinksBack();
@@ -248,10 +249,14 @@ void PracticeWindowTest::aScreenReaderSetsTheAnswers() {
                                                  .arg(QChar('A' + cell.x() - 1))
                                                  .arg(QChar('a' + cell.y() - 1)));
     if (answered == 0) {
-      // Letters set from outside are refused by the field: nothing said, nothing counted.
+      // Letters set from outside, whole or inserted, are refused: said, not counted, not kept.
       field->setText(QAccessible::Value, QStringLiteral("два"));
       QCOMPARE(field_->text(), QString());
-      QCOMPARE(practice_->Feedback->text(), QStringLiteral("Впишите ответ и нажмите Enter"));
+      QCOMPARE(practice_->Feedback->text(), QStringLiteral("Впишите ответ цифрами"));
+      practice_->Feedback->clear();
+      field->editableTextInterface()->insertText(0, QStringLiteral("x"));
+      QCOMPARE(field_->text(), QString());
+      QCOMPARE(practice_->Feedback->text(), QStringLiteral("Впишите ответ цифрами"));
       QCOMPARE(practice_->Count->text(), QStringLiteral("Верно 0 из 3, осталось 3"));
       QCOMPARE(asked(), cell);
       field->editableTextInterface()->replaceText(0, field_->text().size(), QStringLiteral("99"));
@@ -276,6 +281,40 @@ void PracticeWindowTest::aScreenReaderSetsTheAnswers() {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   QVERIFY(!practice_->Running());
   QCOMPARE(QApplication::focusWidget(), grid_);
+}
+
+// A tool that inserts an answer a character at a time («1», then «0» of «10») is heard out: the
+// answer is judged on Enter, or once it pauses, never by its first digit.
+void PracticeWindowTest::aToolInsertingDigitsOneByOneIsHeardOut() {
+  showAndActivate();
+  chooseSize(QStringLiteral("4"));
+  QTest::keyClick(list_, Qt::Key_Tab);
+  QTest::keyClick(grid_, Qt::Key_T, Qt::ControlModifier);
+  QAccessibleInterface* field = QAccessible::queryAccessibleInterface(field_);
+  QVERIFY(field && field->editableTextInterface() && field->textInterface());
+  const auto insertDigits = [&](int number) {
+    const QString said = practice_->Feedback->text();
+    for (const QChar digit : QString::number(number)) {
+      field->editableTextInterface()->insertText(field->textInterface()->characterCount(), digit);
+      QCOMPARE(practice_->Feedback->text(), said);  // nothing judged yet
+    }
+    QCOMPARE(field->text(QAccessible::Value), QString::number(number));
+  };
+  // Ended by Enter.
+  QPoint cell = asked();
+  insertDigits(cell.x() * cell.y() + 10);
+  QTest::keyClick(field_, Qt::Key_Return);
+  QCOMPARE(practice_->Feedback->text(), QStringLiteral("Неверно, попробуйте ещё раз"));
+  QCOMPARE(asked(), cell);
+  // Ended by a pause; a digit deleted and put back on the way is part of the answer too.
+  field_->Clear();
+  insertDigits(cell.x() * cell.y() * 10);
+  field->editableTextInterface()->deleteText(field_->text().size() - 1, field_->text().size());
+  QTRY_COMPARE_WITH_TIMEOUT(grid_->grid().Cells(cell.x(), cell.y()),
+                            std::to_string(cell.x() * cell.y()), AnswerField::kPauseMs * 4);
+  QVERIFY2(practice_->Feedback->text().startsWith(QStringLiteral("Верно: ")),
+           qPrintable(practice_->Feedback->text()));
+  QVERIFY(asked() != cell);
 }
 
 void PracticeWindowTest::cellsReadAsTheirLettersUntilAnswered() {

@@ -187,6 +187,35 @@ TEST(CheckAnswer, TextThatIsNoAnswerGetsAPastedGraphsKindOfMessage) {
             "Граф не является Эйлеровым, у него нет эйлерова пути. " + Explain(star.graph).reason);
 }
 
+// No answer of a graph of 10 vertices is longer than 64 KiB or than 45 edges: a longer text is
+// refused by its length before it is read, and a walk is judged by its first 47 pieces.
+TEST(CheckAnswer, StopsWhereTheLengthSettlesIt) {
+  const Solved house(kHouse);
+  const AnswerCheck huge = CheckAnswer(house.graph, std::string(10 << 20, '1'));
+  EXPECT_TRUE(huge.textError);
+  EXPECT_EQ(huge.line, 0);
+  EXPECT_EQ(huge.message,
+            "Текст длиннее 64 КиБ (10240 КиБ), а ответ из 45 рёбер занимает меньше 1 КиБ: это не "
+            "ответ");
+
+  // The walk goes wrong at its 8th vertex; a word far past the 47th is not read.
+  std::string walk = "2 1 5 4 3 2 5";
+  for (int i = 0; i < 45; ++i) walk += " 2";
+  const AnswerCheck wrong = CheckAnswer(house.graph, walk + "\nпять");
+  EXPECT_FALSE(wrong.textError);
+  EXPECT_EQ(wrong.message, "Строка 1, шаг 7: ребро 5-2 уже было в строке 1");
+
+  // The longest walk on 10 vertices, 40 edges (every vertex but its partner), is read whole.
+  std::string edges;
+  for (int u = 1; u <= 10; ++u)
+    for (int v = u + 1; v <= 10; ++v)
+      if (!(u % 2 == 1 && v == u + 1)) edges += std::to_string(u) + "-" + std::to_string(v) + " ";
+  const Solved dense(edges.c_str());
+  ASSERT_EQ(dense.graph.edges.size(), 40u);
+  const AnswerCheck right = CheckAnswer(dense.graph, dense.Lines());
+  EXPECT_TRUE(right.right) << right.message;
+}
+
 TEST(ProgramWalk, IsTheWalkTheSearchWritesForRandomGraphs) {
   std::mt19937 engine(5);
   for (int round = 0; round < 150; ++round) {

@@ -145,6 +145,97 @@ TEST(GraphFiles, SpreadsheetAndGraphToolFilesOpen) {
   }
 }
 
+// A triangle a-b-c with «Я» in a node's id, declared as `encoding` (none when empty).
+std::string Triangle(const std::string& encoding, const std::string& ya) {
+  return "<?xml version=\"1.0\"" +
+         (encoding.empty() ? std::string() : " encoding=\"" + encoding + "\"") +
+         "?>\n<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">\n"
+         "<graph edgedefault=\"undirected\"><node id=\"a" +
+         ya +
+         "\"/><node id=\"b\"/><node id=\"c\"/>\n"
+         "<edge source=\"a" +
+         ya + "\" target=\"b\"/><edge source=\"b\" target=\"c\"/><edge source=\"c\" target=\"a" +
+         ya + "\"/>\n</graph></graphml>\n";
+}
+
+// The ASCII text `text` with each character in two bytes, high byte first or last.
+std::string Utf16(const std::string& text, bool bigEndian) {
+  std::string wide = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char c : text) wide += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+  return wide;
+}
+
+TEST(GraphFiles, GraphmlIsReadInTheEncodingItNames) {
+  const Folder folder;
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"UTF-8 undeclared", Triangle("", "\xD0\xAF")},
+      {"UTF-8 with a byte order mark", "\xEF\xBB\xBF" + Triangle("UTF-8", "\xD0\xAF")},
+      {"ISO-8859-1", Triangle("ISO-8859-1", "\xE9")},
+      {"Windows-1251", Triangle("windows-1251", "\xDF")},
+      {"UTF-16 little-endian", Utf16(Triangle("UTF-16", "z"), false)},
+      {"UTF-16 big-endian", Utf16(Triangle("UTF-16", "z"), true)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* file : {"a.graphml", "a.txt"}) {  // named anything, it is still XML
+      const ParsedGraph opened = OpenGraphFile(folder.Write(file, c.bytes));
+      ASSERT_TRUE(opened.ok()) << file << ": " << opened.error;
+      EXPECT_EQ(MatrixOf(opened.graph), "011/101/110") << file;
+    }
+  }
+}
+
+// Directed is said as XML Schema says booleans; another tool's elements are not GraphML's.
+TEST(GraphFiles, GraphmlReadsDirectedAsABooleanAndOnlyItsOwnElements) {
+  const Folder folder;
+  const std::string head =
+      "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\" "
+      "xmlns:y=\"http://www.yworks.com/xml/graphml\">\n"
+      "<graph edgedefault=\"undirected\"><node id=\"a\"/><node id=\"b\"/>\n";
+  const std::string tail = "\n</graph></graphml>";
+  const struct {
+    const char* name;
+    std::string edges;
+    const char* matrix;  // "" when refused
+    const char* says;
+  } cases[] = {
+      {"directed=\"false\"", "<edge source=\"a\" target=\"b\" directed=\"false\"/>", "01/10", ""},
+      {"directed=\"0\", spaced", "<edge source=\"a\" target=\"b\" directed=\" 0 \"/>", "01/10", ""},
+      {"directed=\"1\"", "<edge source=\"a\" target=\"b\" directed=\"1\"/>", "",
+       "строка 3: ребро <edge> ориентированное (directed=\"1\")"},
+      {"directed=\"true\"", "<edge source=\"a\" target=\"b\" directed=\"true\"/>", "",
+       "строка 3: ребро <edge> ориентированное (directed=\"true\")"},
+      {"directed=\"yes\"", "<edge source=\"a\" target=\"b\" directed=\"yes\"/>", "",
+       "строка 3: directed=«yes» у ребра <edge>: бывает только \"true\", \"1\", \"false\" или "
+       "\"0\""},
+      {"directed empty", "<edge source=\"a\" target=\"b\" directed=\"\"/>", "", "directed=«»"},
+      {"another namespace's nodes and edges",
+       "<edge source=\"a\" target=\"b\"/>\n<y:node id=\"c\"/><y:edge source=\"a\" target=\"a\"/>"
+       "<y:graph><node id=\"d\"/></y:graph>",
+       "01/10", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ParsedGraph opened = OpenGraphFile(folder.Write("a.graphml", head + c.edges + tail));
+    if (*c.matrix) {
+      ASSERT_TRUE(opened.ok()) << opened.error;
+      EXPECT_EQ(MatrixOf(opened.graph), c.matrix);
+    } else {
+      ASSERT_FALSE(opened.ok());
+      EXPECT_NE(opened.error.find(c.says), std::string::npos) << opened.error;
+    }
+  }
+  const ParsedGraph foreign = OpenGraphFile(folder.Write(
+      "b.graphml",
+      "<y:graphml xmlns:y=\"http://www.yworks.com/xml/graphml\"><graph/></y:graphml>"));
+  EXPECT_NE(foreign.error.find("это не GraphML: документ начинается с <y:graphml>"),
+            std::string::npos)
+      << foreign.error;
+}
+
 TEST(GraphFiles, EveryBadFileGivesItsMessageWithTheLineAtFault) {
   const Folder folder;
   std::string eleven = "<graphml>\n<graph edgedefault=\"undirected\">\n";
@@ -161,7 +252,12 @@ TEST(GraphFiles, EveryBadFileGivesItsMessageWithTheLineAtFault) {
       {"binary", "a.txt", std::string("0 1\n1 0\n\x89PNG\0\x01", 14), 3, "не текстовый файл"},
       {"NUL byte", "a.graphml", std::string("<graphml>\n\0", 11), 2, "нулевой байт"},
       {"not UTF-8", "a.csv", "0;1\n1;0\n\xCF\xF0\xE8", 3, "UTF-8"},
+      {"GraphML not in the UTF-8 it says", "a.graphml",
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<graphml>\n<graph id=\"\xCF\xF0\"/>", 3,
+       "UTF-8"},
       {"2 MiB", "a.txt", big, 0, "больше 1 МиБ"},
+      {"100 KiB of text", "a.txt", std::string(100 << 10, '0'), 0,
+       "»: текст длиннее 64 КиБ (100 КиБ), а граф из 10 вершин занимает меньше 1 КиБ"},
       {"11 nodes", "a.graphml", eleven, 13, "одиннадцатая"},
       {"directed", "a.graphml",
        "<graphml>\n<graph edgedefault=\"directed\">\n<node id=\"a\"/><node id=\"b\"/>\n"
@@ -212,6 +308,30 @@ TEST(GraphFiles, EveryBadFileGivesItsMessageWithTheLineAtFault) {
       EXPECT_NE(opened.error.find("строка " + std::to_string(c.line) + ":"), std::string::npos)
           << c.name << ": " << opened.error;
     }
+  }
+}
+
+// An empty file is told of as a file, in every format: nothing to paste, no capital after the
+// colon.
+TEST(GraphFiles, AnEmptyFileSaysSoInAFilesWords) {
+  const Folder folder;
+  const struct {
+    const char* name;
+    const char* file;
+    const char* bytes;
+  } cases[] = {
+      {"nothing", "g.txt", ""},
+      {"blank lines and a byte order mark", "g.txt", "\xEF\xBB\xBF\n \n\t\n"},
+      {"separators only", "g.txt", " ,;\n;"},
+      {"CSV of empty lines", "g.csv", "\n\n"},
+      {"empty GraphML", "g.graphml", " \n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ParsedGraph opened = OpenGraphFile(folder.Write(c.file, c.bytes));
+    EXPECT_EQ(opened.error, "Граф не открыт из «" + std::string(c.file) +
+                                "»: файл пуст — в нём нет ни матрицы смежности, ни списка рёбер");
+    EXPECT_EQ(opened.line, 0);
   }
 }
 

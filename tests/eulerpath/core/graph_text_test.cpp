@@ -180,6 +180,45 @@ TEST(CountWord, TakesOneWordWhateverItIsAndLeavesSeveralToTheGraphReader) {
   }
 }
 
+// The length is the first thing looked at: 64 KiB is read, a byte more is not, whatever it holds.
+TEST(ParseGraph, RefusesATextLongerThan64KiBWhateverItHolds) {
+  const std::string padding(kLongestGraphText - 3, '\n');
+  const std::string longest = "1-2" + padding;  // a graph, at the limit
+  ASSERT_EQ(longest.size(), kLongestGraphText);
+  const ParsedGraph atLimit = ParseGraph(longest);
+  ASSERT_TRUE(atLimit.ok()) << atLimit.error;
+  EXPECT_EQ(atLimit.graph.edges, (Edges{{1, 2}}));
+
+  const struct {
+    const char* name;
+    std::string text;
+    const char* error;
+  } cases[] = {
+      {"a graph one byte too long", longest + "\n",
+       "Текст длиннее 64 КиБ (64 КиБ), а граф из 10 вершин занимает меньше 1 КиБ: это не граф"},
+      {"10 MiB of zeros", std::string(10 << 20, '0'),
+       "Текст длиннее 64 КиБ (10240 КиБ), а граф из 10 вершин занимает меньше 1 КиБ: это не граф"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const ParsedGraph& parsed : {ParseGraph(c.text), ParseMatrix(c.text)}) {
+      EXPECT_FALSE(parsed.ok());
+      EXPECT_EQ(parsed.error, c.error);
+      EXPECT_EQ(parsed.line, 0);
+    }
+  }
+}
+
+// A matrix is settled by its eleventh row at the latest, whatever follows it.
+TEST(ParseGraph, AMatrixEndsAtItsEleventhRow) {
+  std::string text;
+  for (int row = 0; row < 11; ++row) text += "0 0 0 0 0 0 0 0 0 0\n";
+  text += "x\n1 2 3 4 5 6 7 8 9 10 11 12\n";
+  const ParsedGraph parsed = ParseGraph(text);
+  EXPECT_EQ(parsed.line, 11);
+  EXPECT_EQ(parsed.error, "Строка 11: матрица не квадратная: строк больше, чем столбцов (10)");
+}
+
 TEST(GraphTexts, WriteEdgesByFirstVertexAndMatrixRowsWithTabs) {
   const struct {
     const char* name;

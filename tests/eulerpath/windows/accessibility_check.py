@@ -217,7 +217,9 @@ def check():
         wait_for("the file saved", lambda: os.listdir(folder) == ["граф.pdf"])
         with open(saved, "rb") as file:
             expect(file.read(4) == b"%PDF", f"{saved} is no PDF")
-        wait_for("the dialog to close", lambda: not find_all(app, "dialog"))
+        # Closed, the dialog is hidden and kept for the next time: no dialog is left showing.
+        wait_for("the dialog to close", lambda: not [
+            d for d in find_all(app, "dialog") if d.getState().contains(pyatspi.STATE_SHOWING)])
         print("picture saved:", os.path.basename(saved))
     finally:
         shutil.rmtree(folder)

@@ -331,6 +331,11 @@ void GraphEntryTest::refusesWhatIsNoGraph_data() {
       << "Строка 1: в матрице 11 столбцов, а вершин может быть от 1 до 10.";
   QTest::newRow("nothing") << " \n"
                            << "Текст пуст: вставьте матрицу смежности или список рёбер.";
+  // A whole document pasted by mistake: refused by its length, before it is read.
+  QTest::newRow("10 MiB of zeros")
+      << QStringLiteral("0 ").repeated(5 * 1024 * 1024)
+      << "Текст длиннее 64 КиБ (10240 КиБ), а граф из 10 вершин занимает меньше 1 КиБ: это не "
+         "граф.";
 }
 
 void GraphEntryTest::refusesWhatIsNoGraph() {

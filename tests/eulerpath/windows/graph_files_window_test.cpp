@@ -22,6 +22,7 @@
 #include "eulerpath/core/graph.h"
 #include "eulerpath/files/graph_files.h"
 #include "eulerpath/picture/picture_window.h"
+#include "platform/core/command_line.h"
 #include "platform/qt/save_dialog.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/checked_path_test.h"
@@ -51,8 +52,11 @@ class GraphFilesWindowTest : public CheckedPathTest {
   void aSaveThatFailsSaysWhy();
   void theKeysMeanTheSameInThePicture();
   void aFileDroppedOnTheDrawingOpens();
+  void aDragThatCanOnlyMoveIsRefused();
+  void theDialogsAreMadeOnceAWindow();
   void theStartWithAFileShowsItsGraph();
   void theStartWithABadFileStaysAtTheMainWindow();
+  void theStartWithAnUnknownOptionNamesIt();
 
  private:
   QString write(const QString& name, const QByteArray& bytes);
@@ -121,12 +125,22 @@ void GraphFilesWindowTest::drop(QWidget& target, const QString& path) {
   QWidget* taker = &target;
   if (auto* grid = qobject_cast<QAbstractScrollArea*>(&target)) taker = grid->viewport();
   const QPoint at = taker->rect().center();
-  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  // A file manager offers both and, with Shift held, proposes the move: a source told of a move
+  // deletes its file, so every answer must be a copy.
+  const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+  QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+  QCOMPARE(enter.proposedAction(), Qt::MoveAction);
   QCoreApplication::sendEvent(taker, &enter);
   QVERIFY(enter.isAccepted());
-  QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCOMPARE(enter.dropAction(), Qt::CopyAction);
+  QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+  QCoreApplication::sendEvent(taker, &move);
+  QVERIFY(move.isAccepted());
+  QCOMPARE(move.dropAction(), Qt::CopyAction);
+  QDropEvent dropped(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
   QCoreApplication::sendEvent(taker, &dropped);
   QVERIFY(dropped.isAccepted());
+  QCOMPARE(dropped.dropAction(), Qt::CopyAction);
 }
 
 void GraphFilesWindowTest::opensEachFormatAsOneStep_data() {
@@ -336,6 +350,44 @@ void GraphFilesWindowTest::aFileDroppedOnTheDrawingOpens() {
   QCOMPARE(drawing.VerdictText(), QStringLiteral("Граф является Эйлеровым по 1 теореме"));
 }
 
+void GraphFilesWindowTest::aDragThatCanOnlyMoveIsRefused() {
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(write(QStringLiteral("k.txt"), "1-2"))});
+  QWidget* taker = input().StringGrid1->viewport();
+  const QPoint at = taker->rect().center();
+  QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  enter.setAccepted(false);
+  QCoreApplication::sendEvent(taker, &enter);
+  QVERIFY(!enter.isAccepted());
+  QDropEvent dropped(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  dropped.setAccepted(false);
+  QCoreApplication::sendEvent(taker, &dropped);
+  QVERIFY(!dropped.isAccepted());
+  QCOMPARE(program_->takeBoxes(), QStringList());
+  QCOMPARE(shown(), kBefore);
+}
+
+// Each window keeps one dialog of each kind, shown again each time: none piles up, and each
+// choice is answered once.
+void GraphFilesWindowTest::theDialogsAreMadeOnceAWindow() {
+  openInGrid(write(QStringLiteral("a.txt"), "1-2, 2-3, 3-1"));
+  QCOMPARE(program_->takeBoxes(), QStringList());
+  const QPointer<OpenDialog> first = input().findChild<OpenDialog*>();
+  for (int time = 0; time < 3; ++time) {
+    openInGrid(write(QStringLiteral("b.txt"), "5"));
+    QCOMPARE(program_->takeBoxes().size(), 1);  // one error box, not one a time opened
+  }
+  QCOMPARE(input().findChildren<OpenDialog*>().size(), 1);
+  QCOMPARE(input().findChild<OpenDialog*>(), first.data());
+  QCOMPARE(shown(), QStringLiteral("3: 011/101/110"));
+  for (int time = 0; time < 2; ++time) {
+    saveFromGrid(0, QStringLiteral("c%1.txt").arg(time));
+    QCOMPARE(program_->takeBoxes(), QStringList());
+  }
+  QCOMPARE(input().findChildren<SaveDialog*>().size(), 1);
+  QVERIFY(QFile::exists(folder_->filePath(QStringLiteral("c1.txt"))));
+}
+
 void GraphFilesWindowTest::theStartWithAFileShowsItsGraph() {
   // As main() does once running: the program as it starts, then the file.
   program_ = std::make_unique<ProgramUnderTest>();
@@ -363,6 +415,18 @@ void GraphFilesWindowTest::theStartWithABadFileStaysAtTheMainWindow() {
   program_->forms.OpenAtStart(QFile::encodeName(folder_->filePath("нет; rm -rf x")).toStdString());
   QCOMPARE(program_->takeBoxes(),
            QStringList("error: Граф не открыт из «нет; rm -rf x»: такого файла нет."));
+  QVERIFY(program_->form1.isVisible());
+  QVERIFY(!input().isVisible());
+}
+
+void GraphFilesWindowTest::theStartWithAnUnknownOptionNamesIt() {
+  program_ = std::make_unique<ProgramUnderTest>();
+  program_->forms.ShowMain();
+  const char* arguments[] = {"eulerpath", "-leading.txt"};
+  program_->forms.StartWith(platform::ReadCommandLine(2, arguments));
+  QCOMPARE(program_->takeBoxes(),
+           QStringList("error: Параметр «-leading.txt» программе неизвестен: файл, имя которого "
+                       "начинается с «-», открывают, написав перед ним «--»."));
   QVERIFY(program_->form1.isVisible());
   QVERIFY(!input().isVisible());
 }

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The real eulerpath started with a graph file (`eulerpath FILE`, as the desktop entry starts it),
 # on a private X display with openbox, with a Qt option before the file. Passes when
-#   - the input window comes on screen with the file's graph: saved again from it with Ctrl+S
-#     through the save dialog, the file written holds the same matrix;
-#   - a file that is not there gives the error box saying so, and the main window stays.
+#   - the input window comes on screen with the graph of a file whose name starts with "-", given
+#     after "--": saved again from it with Ctrl+S through the save dialog, the file written holds
+#     the same matrix;
+#   - a file that is not there, and a name taken for an option ("-leading.txt" without "--"), each
+#     give the error box, and the main window stays.
 # Screenshots are kept in OUTPUT_FOLDER.
 #
 #   open_file_end_to_end.sh EXECUTABLE OUTPUT_FOLDER
@@ -26,7 +28,7 @@ give_up() {
 }
 
 # The house: a square with a roof, its vertices named as a graph editor names them.
-cat >"$work/house.graphml" <<'XML'
+cat >"$work/-house.graphml" <<'XML'
 <?xml version="1.0" encoding="UTF-8"?>
 <graphml xmlns="http://graphml.graphdrawing.org/xmlns">
   <key id="label" for="node" attr.name="label" attr.type="string"/>
@@ -41,7 +43,7 @@ cat >"$work/house.graphml" <<'XML'
 XML
 expected=$'0\t1\t0\t0\t1\n1\t0\t1\t0\t1\n0\t1\t0\t1\t0\n0\t0\t1\t0\t1\n1\t1\t0\t1\t0'
 
-"$executable" -style fusion "$work/house.graphml" >"$work/program.log" 2>&1 &
+(cd "$work" && exec "$executable" -style fusion -- -house.graphml) >"$work/program.log" 2>&1 &
 program_pid=$!
 display_pids+=("$program_pid")
 
@@ -84,4 +86,15 @@ framed_window "$main_caption" "$program_pid" >/dev/null || give_up "no main wind
 framed_window "eulerpath" "$program_pid" >/dev/null || give_up "no error box"
 sleep 0.5
 import -window root "$output/missing_file.png"
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+
+# A name the shell passed as it stands, taken for an option: named in the error box.
+(cd "$work" && exec "$executable" -house.graphml) >"$work/program3.log" 2>&1 &
+program_pid=$!
+display_pids+=("$program_pid")
+framed_window "$main_caption" "$program_pid" >/dev/null || give_up "no main window"
+framed_window "eulerpath" "$program_pid" >/dev/null || give_up "no error box for -house.graphml"
+sleep 0.5
+import -window root "$output/unknown_option.png"
 echo "the file's graph shown at start; screenshots in $output"

@@ -150,7 +150,7 @@ QString PictureSavingTest::answering(QMessageBox::StandardButton button,
 
 bool PictureSavingTest::closed(const QPointer<SaveDialog>& dialog) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  return dialog.isNull();
+  return dialog.isNull() || !dialog->isVisible();
 }
 
 QStringList PictureSavingTest::namesIn(const QString& folder) {
