@@ -36,6 +36,7 @@ struct Box {
   double bottom = 0;
 
   static Box Around(Point centre, double width, double height);
+  friend bool operator==(const Box&, const Box&) = default;
   Point Centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
   // Whether the interiors meet.
   bool Overlaps(const Box& other) const;
@@ -59,6 +60,7 @@ struct EdgeRoute {
   // The unit direction of travel at t (from -> to).
   Point Heading(double t) const;
   EdgeRoute Reversed() const { return {to, control, from}; }
+  friend bool operator==(const EdgeRoute&, const EdgeRoute&) = default;
   bool Straight() const;
   // The least distance from `p` to the curve (as a fine polyline).
   double DistanceTo(Point p) const;
@@ -96,6 +98,7 @@ std::vector<Box> PlaceDegreeLabels(const std::vector<Point>& centres, double rad
 struct StepMarker {
   Point centre;
   Point heading;  // unit, the direction of travel
+  friend bool operator==(const StepMarker&, const StepMarker&) = default;
 };
 
 // The disc and the arrowhead of a marker, as two circles (centre and radius) that cover it.

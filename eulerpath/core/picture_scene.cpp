@@ -209,6 +209,135 @@ std::vector<int> PictureScene::MarkerNumbers() const {
   return numbers;
 }
 
+SceneLooks PictureScene::Looks() const {
+  // An edge's look: a bit for each way it can be marked.
+  enum : int { kFaded = 1, kWritten = 2, kBack = 4, kOpen = 8, kWarned = 16 };
+  // A vertex's: its rings.
+  enum : int { kOpenRing = 1, kCurrentRing = 2, kChosen = 4, kRinged = 8 };
+  SceneLooks looks;
+  looks.edges.assign(graph_.edges.size(), 0);
+  looks.vertices.assign(static_cast<std::size_t>(graph_.n) + 1, 0);
+  const auto mark = [&](std::pair<int, int> edge, int look) {
+    const std::pair<int, int> key = std::minmax(edge.first, edge.second);
+    const auto it = std::find(graph_.edges.begin(), graph_.edges.end(), key);
+    if (it != graph_.edges.end())
+      looks.edges[static_cast<std::size_t>(it - graph_.edges.begin())] |= look;
+  };
+  const auto ring = [&](int v, int look) {
+    if (v >= 1 && v <= graph_.n) looks.vertices[static_cast<std::size_t>(v)] |= look;
+  };
+  if (const auto& frame = playback_) {
+    for (const auto& edge : frame->consumed) mark(edge, kFaded);
+    mark(frame->written, kWritten);
+    mark(frame->back, kBack);
+    for (std::size_t i = 1; i < frame->open.size(); ++i)
+      mark({frame->open[i - 1], frame->open[i]}, kOpen);
+    for (int v : frame->open) ring(v, kOpenRing);
+    ring(frame->current, kCurrentRing);
+  }
+  if (const auto& marks = modeMarks_) {
+    for (const auto& edge : marks->faded) mark(edge, kFaded);
+    for (const auto& edge : marks->warned) mark(edge, kWarned);
+    for (int v : marks->chosen) ring(v, kChosen);
+    ring(marks->ringed, kRinged);
+  }
+  looks.markers = MarkerNumbers();
+  looks.markerPlaces = layout_.markers;
+  return looks;
+}
+
+std::vector<Box> PictureScene::ChangedPlaces(const SceneLooks& a, const SceneLooks& b) const {
+  std::vector<Box> places;
+  const auto grown = [](Box box, double by) {
+    return Box{box.left - by, box.top - by, box.right + by, box.bottom + by};
+  };
+  // The widest mark on an edge is the written line's band, 4.5 edges wide with round ends; a
+  // pixel more for the antialiasing.
+  const double edgeWidth = std::max(2.0, geometry_.vertex / 6);
+  const double edgeRoom = edgeWidth * 4.5 / 2 + 2;
+  for (std::size_t i = 0; i < layout_.routes.size(); ++i) {
+    const int before = i < a.edges.size() ? a.edges[i] : -1;
+    const int after = i < b.edges.size() ? b.edges[i] : -1;
+    if (before == after) continue;
+    const EdgeRoute& route = layout_.routes[i];
+    if (!route.Straight()) {
+      places.push_back(grown(route.Hull(), edgeRoom));
+      continue;
+    }
+    // A straight edge as a chain of small boxes along it: the box round a long slanting edge
+    // would take in much of the drawing.
+    const Point along = route.to - route.from;
+    const int pieces = std::max(1, static_cast<int>(std::ceil(Length(along) / (8 * edgeRoom))));
+    for (int k = 0; k < pieces; ++k) {
+      const Point p = route.from + along * (static_cast<double>(k) / pieces);
+      const Point q = route.from + along * (static_cast<double>(k + 1) / pieces);
+      places.push_back(
+          grown(Box{std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)},
+                edgeRoom));
+    }
+  }
+  // A vertex's widest ring is one and a half discs.
+  for (std::size_t v = 1; v < layout_.centres.size(); ++v) {
+    const int before = v < a.vertices.size() ? a.vertices[v] : -1;
+    const int after = v < b.vertices.size() ? b.vertices[v] : -1;
+    if (before == after) continue;
+    const double r = layout_.radius * 1.5 + 2;
+    places.push_back(Box::Around(layout_.centres[v], 2 * r, 2 * r));
+  }
+  // A marker with its arrowhead (1.6 radii from its centre) and its halo.
+  const double halo = std::max(1.5, layout_.markerRadius * 0.16);
+  const double markerRoom = 2 * (layout_.markerRadius * 1.6 + 2 * halo) + 4;
+  const std::size_t markers = std::max(a.markerPlaces.size(), b.markerPlaces.size());
+  for (std::size_t i = 0; i < markers; ++i) {
+    const bool inA = i < a.markerPlaces.size() && i < a.markers.size();
+    const bool inB = i < b.markerPlaces.size() && i < b.markers.size();
+    if (inA && inB && a.markers[i] == b.markers[i] && a.markerPlaces[i] == b.markerPlaces[i])
+      continue;
+    if (inA && a.markers[i] != 0)
+      places.push_back(Box::Around(a.markerPlaces[i].centre, markerRoom, markerRoom));
+    if (inB && b.markers[i] != 0)
+      places.push_back(Box::Around(b.markerPlaces[i].centre, markerRoom, markerRoom));
+  }
+  return places;
+}
+
+SceneShot PictureScene::Shot() const {
+  return {geometry_, layout_.centres, layout_.routes, layout_.degreeLabels,
+          texts_,    DegreesShown(),  PiecesShown(),  OddShown(),
+          Looks()};
+}
+
+std::optional<std::vector<Box>> PictureScene::PlacesChangedSince(const SceneShot& before) const {
+  // The markers' size follows the walk's length; it changes the markers alone.
+  PictureGeometry then = before.geometry;
+  then.marker = geometry_.marker;
+  then.markerFont = geometry_.markerFont;
+  if (!(then == geometry_) || before.centres != layout_.centres ||
+      before.routes != layout_.routes || before.degreeLabels != layout_.degreeLabels ||
+      before.degreesShown != DegreesShown() || before.piecesShown != PiecesShown() ||
+      before.oddShown != OddShown())
+    return std::nullopt;
+  std::vector<Box> places = ChangedPlaces(before.looks, Looks());
+  if (before.geometry.marker != geometry_.marker ||
+      before.geometry.markerFont != geometry_.markerFont) {
+    // Every marker drawn then and now, at the larger size.
+    const double r = std::max(before.geometry.marker, geometry_.marker);
+    const double room = 2 * (r * 1.6 + 2 * std::max(1.5, r * 0.16)) + 4;
+    const SceneLooks now = Looks();
+    for (const SceneLooks* looks : {&before.looks, &now}) {
+      for (std::size_t i = 0; i < looks->markerPlaces.size() && i < looks->markers.size(); ++i) {
+        if (looks->markers[i] != 0)
+          places.push_back(Box::Around(looks->markerPlaces[i].centre, room, room));
+      }
+    }
+  }
+  if (before.texts != texts_) {
+    places.push_back(geometry_.texts.AsBox());
+    if (geometry_.HasHint()) places.push_back(geometry_.hint.AsBox());
+  }
+  return places;
+}
+
 std::string PictureScene::DegreeLabel(int degree) { return "ст. " + std::to_string(degree); }
 
 }  // namespace eulerpath

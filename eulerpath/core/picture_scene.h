@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "eulerpath/core/explanation.h"
 #include "eulerpath/core/circle_layout.h"
+#include "eulerpath/core/explanation.h"
 #include "eulerpath/core/picture_layout.h"
 #include "eulerpath/core/search_playback.h"
 
@@ -60,6 +60,7 @@ struct Area {
   double Bottom() const { return y + height; }
   Point Centre() const { return {x + width / 2, y + height / 2}; }
   Box AsBox() const { return {x, y, Right(), Bottom()}; }
+  friend bool operator==(const Area&, const Area&) = default;
 };
 
 // Where things go for one size: a hint line on top while there is one, the graph's drawing, the
@@ -86,6 +87,8 @@ struct PictureGeometry {
   double ParagraphFont(Paragraph p) const { return p == Paragraph::kWalk ? font * 0.85 : font; }
   // The paragraphs under the drawing: four on screen, three in a copy.
   int TextParagraphs() const { return screen ? 4 : 3; }
+
+  friend bool operator==(const PictureGeometry&, const PictureGeometry&) = default;
 };
 
 // What a mode of the picture (the student's own walk, a riddle) marks over the graph.
@@ -102,6 +105,31 @@ struct ModeMarks {
   std::vector<std::pair<int, int>> doubled;  // edges drawn as two lines: walked twice, u < v
 
   bool operator==(const ModeMarks&) const = default;
+};
+
+// How each edge, vertex and step marker looks under what is drawn over the graph (a step played
+// back, a mode's marks, the walk's numbers). Two scenes of one layout differ on screen only where
+// their looks differ, so that a step redraws those places alone.
+struct SceneLooks {
+  std::vector<int> edges;                // by index into the graph's edges
+  std::vector<int> vertices;             // by vertex 1..n; index 0 unused
+  std::vector<int> markers;              // the number in each step marker, 0 where none is drawn
+  std::vector<StepMarker> markerPlaces;  // where each marker stands
+
+  bool operator==(const SceneLooks&) const = default;
+};
+
+// What a scene looked like, to find what a change left as it was.
+struct SceneShot {
+  PictureGeometry geometry;
+  std::vector<Point> centres;
+  std::vector<EdgeRoute> routes;
+  std::vector<Box> degreeLabels;
+  std::array<std::string, kParagraphs> texts;
+  bool degreesShown = true;
+  bool piecesShown = false;
+  bool oddShown = true;
+  SceneLooks looks;
 };
 
 class PictureScene {
@@ -151,6 +179,17 @@ class PictureScene {
   // 1, 2, ...; while the search is played back only on the edges it has walked, each its place
   // in the order walked, so that the numbers show the way the search went.
   std::vector<int> MarkerNumbers() const;
+
+  // The looks of everything drawn over the graph now.
+  SceneLooks Looks() const;
+  // The scene as it stands, and the places where it differs from `before`: none where everything
+  // differs, or where what stands under the overlays (the graph's drawing, its marks of odd
+  // vertices and pieces, the degrees) did not stay as it was; then all must be drawn again.
+  SceneShot Shot() const;
+  std::optional<std::vector<Box>> PlacesChangedSince(const SceneShot& before) const;
+  // The places of the edges, vertices and markers that look different in `a` and `b` (looks of
+  // this scene's layout), each with room for all that is drawn round it: rings, marks, halos.
+  std::vector<Box> ChangedPlaces(const SceneLooks& a, const SceneLooks& b) const;
 
   // What the drawing marks: the graph's pieces in their colours, odd vertices as odd.
   bool PiecesShown() const { return explanation_.pieces.size() > 1 && !answerHidden_; }

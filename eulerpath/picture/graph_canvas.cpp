@@ -66,6 +66,19 @@ void GraphCanvas::Redraw() {
   update();
 }
 
+void GraphCanvas::redrawSince(const SceneShot& before) {
+  if (drawn_.isNull()) return update();  // nothing kept: the next paint draws it all
+  const std::optional<std::vector<Box>> places = scene_.PlacesChangedSince(before);
+  if (!places) return Redraw();
+  QRegion region;
+  for (const Box& place : *places) region += ToQt(place).toAlignedRect();
+  region &= rect();
+  if (region.isEmpty()) return;
+  QPainter into(&drawn_);
+  painter_.Paint(into, scene_, Backdrop::kPaper, &region);
+  update(region);
+}
+
 void GraphCanvas::layOut() { scene_.LayOut(width(), height(), true, painter_); }
 
 void GraphCanvas::resizeEvent(QResizeEvent* event) {
@@ -83,7 +96,6 @@ void GraphCanvas::InputChanged(InputState::Changes changes) {
     return;
   scene_.SetGraph(GraphOfGrid(state_.Matrix()));
   scene_.SetAnswerHidden(AnswerHidden());
-  painter_.ForgetParagraphs();  // laid out for the old texts
   layOut();
   // A matrix changed under a drag (the count picked or the matrix reset by the keyboard in the
   // input window while the mouse holds the drag) may have lost the drag's vertex, and the cell it
@@ -109,6 +121,7 @@ void GraphCanvas::SetMode(PictureMode* mode) {
 void GraphCanvas::ShowMode(ModeView view) {
   if (view == view_) return;
   const bool marksChanged = view.marks != view_.marks || view.walk != view_.walk;
+  const SceneShot before = scene_.Shot();
   view_ = std::move(view);
   scene_.SetPlayback(view_.frame);
   if (marksChanged) {
@@ -123,11 +136,12 @@ void GraphCanvas::ShowMode(ModeView view) {
     scene_.SetWalk(marks ? view_.walk : WalkOf(state_));
     scene_.SetModeMarks(marks);
     scene_.SetAnswerHidden(AnswerHidden());
-    painter_.ForgetParagraphs();  // laid out for the old texts
     layOut();
   }
   tellAccessibility();
-  Redraw();
+  // A step of a mode: where the drawing stands as it stood, only what looks different is drawn
+  // again.
+  redrawSince(before);
 }
 
 bool GraphCanvas::event(QEvent* event) {

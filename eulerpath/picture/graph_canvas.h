@@ -125,6 +125,9 @@ class GraphCanvas : public QWidget, private InputState::Observer {
   QString text(Paragraph p) const { return QString::fromStdString(scene_.Text(p)); }
   // Places the scene at the canvas's size again.
   void layOut();
+  // Draws again, into the drawing kept, the places that differ from `before`; everything where
+  // the drawing under the overlays changed.
+  void redrawSince(const SceneShot& before);
   // The matrix changed: a drag from a vertex of before is dropped, and so is the vertex under the
   // mouse where it is gone.
   void cancelDrag();

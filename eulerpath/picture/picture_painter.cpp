@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "eulerpath/picture/palette.h"
 #include "eulerpath/picture/playback_drawing.h"
@@ -57,6 +58,31 @@ void DrawPin(QPainter& painter, QPointF centre, QPointF heading, double r, doubl
   painter.drawPolygon(QPolygonF{tip, centre + turned(0.9) * r, centre + turned(-0.9) * r});
 }
 
+// The part of `line` inside `box`, none where it passes outside (Liang and Barsky's clipping).
+std::optional<QLineF> LineWithin(const QLineF& line, const QRectF& box) {
+  const double dx = line.dx();
+  const double dy = line.dy();
+  double from = 0;
+  double to = 1;
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {line.x1() - box.left(), box.right() - line.x1(), line.y1() - box.top(),
+                      box.bottom() - line.y1()};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return std::nullopt;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      from = std::max(from, t);
+    } else {
+      to = std::min(to, t);
+    }
+    if (from > to) return std::nullopt;
+  }
+  return QLineF(line.pointAt(from), line.pointAt(to));
+}
+
 }  // namespace
 
 void PicturePainter::ForgetTexts() {
@@ -64,8 +90,15 @@ void PicturePainter::ForgetTexts() {
   paragraphs_.clear();
 }
 
-void PicturePainter::Paint(QPainter& painter, const PictureScene& scene, Backdrop backdrop) {
+bool PicturePainter::wanted(const QRectF& box) const {
+  return only_ == nullptr || only_->intersects(box.toAlignedRect());
+}
+
+void PicturePainter::Paint(QPainter& painter, const PictureScene& scene, Backdrop backdrop,
+                           const QRegion* only) {
   painter.save();
+  only_ = only;
+  if (only != nullptr) painter.setClipRegion(*only);
   if (backdrop == Backdrop::kPaper) drawPaper(painter, scene.geometry());
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
@@ -82,6 +115,7 @@ void PicturePainter::Paint(QPainter& painter, const PictureScene& scene, Backdro
   drawVertices(painter, scene);
   drawWalk(painter, scene);
   drawTexts(painter, scene);
+  only_ = nullptr;
   painter.restore();
 }
 
@@ -143,6 +177,8 @@ void PicturePainter::drawEdges(QPainter& painter, const PictureScene& scene) {
     const QColor ink = kPieces[std::max(0, piece) % std::size(kPieces)];
     const QColor colour = walked[u * (graph.n + 1) + v] ? Faded(ink) : ink;
     const EdgeRoute& route = layout.routes[i];
+    if (only_ != nullptr && !wanted(ToQt(route.Hull()).adjusted(-width, -width, width, width)))
+      continue;
     if (route.Straight()) {
       linesOf(colour.rgb()).append(QLineF(ToQt(route.from), ToQt(route.to)));
       continue;
@@ -158,10 +194,30 @@ void PicturePainter::drawEdges(QPainter& painter, const PictureScene& scene) {
     }
     return false;
   });
-  for (const auto& [colour, lines] : straight) {
-    painter.setPen(QPen(QColor(colour), width, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLines(lines);
+  if (only_ == nullptr) {
+    for (const auto& [colour, lines] : straight) {
+      painter.setPen(QPen(QColor(colour), width, Qt::SolidLine, Qt::FlatCap));
+      painter.drawLines(lines);
+    }
+    return;
   }
+  // A part: each of its rectangles on its own (they do not overlap), with the pieces of the lines
+  // that reach into it. A long line costs as much to stroke as its length, not as the part it
+  // shows; cut a width and a pixel beyond the rectangle, the piece draws the same pixels there.
+  for (const QRect& rect : *only_) {
+    painter.setClipRect(rect);
+    const QRectF reach = QRectF(rect).adjusted(-width - 1, -width - 1, width + 1, width + 1);
+    for (const auto& [colour, lines] : straight) {
+      QList<QLineF> pieces;
+      for (const QLineF& line : lines) {
+        if (const std::optional<QLineF> piece = LineWithin(line, reach)) pieces.append(*piece);
+      }
+      if (pieces.isEmpty()) continue;
+      painter.setPen(QPen(QColor(colour), width, Qt::SolidLine, Qt::FlatCap));
+      painter.drawLines(pieces);
+    }
+  }
+  painter.setClipRegion(*only_);
 }
 
 void PicturePainter::drawWalk(QPainter& painter, const PictureScene& scene) {
@@ -179,6 +235,8 @@ void PicturePainter::drawWalk(QPainter& painter, const PictureScene& scene) {
     if (numbers[i] == 0) continue;
     const StepMarker& marker = layout.markers[i];
     const QPointF centre = ToQt(marker.centre);
+    const double reach = r * kMarkerTip + 2 * halo + 1;
+    if (!wanted(QRectF(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)))) continue;
     if (pixels) {
       const QPixmap& pin =
           markerPin(r, halo, ratio, std::atan2(marker.heading.y, marker.heading.x));
@@ -226,6 +284,10 @@ void PicturePainter::drawVertices(QPainter& painter, const PictureScene& scene) 
   const QFont degree = PictureFont(scene.geometry().degreeFont);
   for (int v = 1; v <= graph.n; ++v) {
     const QPointF centre = ToQt(layout.centres[v]);
+    if (only_ != nullptr &&
+        !wanted(QRectF(centre - QPointF(r * 1.3, r * 1.3), QSizeF(r * 2.6, r * 2.6))) &&
+        !wanted(ToQt(layout.degreeLabels[v])))
+      continue;
     const int deg = graph.degree[v];
     const bool odd = deg % 2 == 1 && scene.OddShown();  // marked as odd
     QPen pen(kInk, std::max(1.5, r / 7));
@@ -285,6 +347,9 @@ const QStaticText& PicturePainter::paragraph(Paragraph p, const QString& text, d
                                              double width) {
   const int i = static_cast<int>(p);
   const QString key = QStringLiteral("%1 %2 %3\n").arg(i).arg(font).arg(width) + text;
+  // A bound on what is kept: the texts of a long run of steps are not all needed again.
+  constexpr qsizetype kKept = 48;
+  if (paragraphs_.size() >= kKept && !paragraphs_.contains(key)) paragraphs_.clear();
   QStaticText& laidOut = paragraphs_[key];
   if (laidOut.text().isEmpty()) {
     laidOut.setText(text);
@@ -297,6 +362,7 @@ const QStaticText& PicturePainter::paragraph(Paragraph p, const QString& text, d
 
 void PicturePainter::drawTexts(QPainter& painter, const PictureScene& scene) {
   const PictureGeometry& geometry = scene.geometry();
+  if (!wanted(ToQt(geometry.texts)) && !wanted(ToQt(geometry.hint))) return;
   painter.save();
   if (geometry.HasHint()) {
     painter.setFont(PictureFont(geometry.hintFont));

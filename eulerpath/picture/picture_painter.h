@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QPixmap>
+#include <QRegion>
 #include <QStaticText>
 #include <QString>
 
@@ -34,15 +35,15 @@ class PicturePainter : public TextMeasure {
   // What lies under the drawing: the window's paper, or nothing (a white page once printed).
   enum class Backdrop { kPaper, kNone };
 
-  // The scene at its geometry's size, into `painter` from (0, 0).
-  void Paint(QPainter& painter, const PictureScene& scene, Backdrop backdrop);
+  // The scene at its geometry's size, into `painter` from (0, 0); with `only`, within that region
+  // alone, drawing just what reaches into it.
+  void Paint(QPainter& painter, const PictureScene& scene, Backdrop backdrop,
+             const QRegion* only = nullptr);
   void PaintGesture(QPainter& painter, const PictureScene& scene, const GestureOverlay& gesture);
   // The graph alone, for a task on paper: its edges and numbered vertices, without degrees, the
   // walk or any text (odd vertices and pieces unmarked where the scene holds the answer back).
   void PaintGraph(QPainter& painter, const PictureScene& scene);
 
-  // Drops the paragraphs laid out, when their texts change.
-  void ForgetParagraphs() { paragraphs_.clear(); }
   // Drops every text laid out, when the size and with it the letters change.
   void ForgetTexts();
 
@@ -68,10 +69,15 @@ class PicturePainter : public TextMeasure {
   // `text` in the painter's font and pen, centred on `centre`.
   void drawLabel(QPainter& painter, QPointF centre, const QString& text);
 
-  QHash<QString, QStaticText> labels_;      // laid out labels, by text and font
-  QHash<QString, QStaticText> paragraphs_;  // laid out texts, by paragraph, font, width and text
-  QHash<int, QPixmap> pins_;                // step markers drawn once, by direction
-  bool degrees_ = true;                     // the vertices' degree labels are drawn
+  QHash<QString, QStaticText> labels_;  // laid out labels, by text and font
+  // Laid out texts, by paragraph, font, width and text: those of the last few changes, so that a
+  // step of a mode lays out only the line it changed.
+  QHash<QString, QStaticText> paragraphs_;
+  QHash<int, QPixmap> pins_;       // step markers drawn once, by direction
+  const QRegion* only_ = nullptr;  // while painting a part: where
+  // Whether a thing within `box` reaches into the part painted.
+  bool wanted(const QRectF& box) const;
+  bool degrees_ = true;  // the vertices' degree labels are drawn
   double pinRadius_ = 0;
   qreal pinRatio_ = 0;
 };

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "eulerpath/picture/modes/playback_bar.h"
+#include "eulerpath/picture/modes/trace_bar.h"
 #include "eulerpath/picture/picture_window.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/support/euler_oracle.h"
@@ -109,6 +110,8 @@ class PlaybackTest : public ProgramTest {
   void aScreenReaderStepsAndHearsTheStep();
   void theAnswerListLooksAsBeforeOnceThePictureCloses();
   void aLongSearchIsNotOneOrangeMass();
+  void aStepDrawnInPartsLooksAsDrawnWhole_data();
+  void aStepDrawnInPartsLooksAsDrawnWhole();
 
  private:
   PlaybackBar& bar() { return picture().Mode<PlaybackBar>(); }
@@ -118,6 +121,8 @@ class PlaybackTest : public ProgramTest {
   void focusDrawing();
   // Checks what step `step` shows against the recorded search and the answer list.
   void checkStep(int step);
+  // The drawing as the canvas shows it now, and drawn whole again from nothing: the same pixels.
+  void checkDrawnAsWhole(const QString& when);
 };
 
 void PlaybackTest::init() {
@@ -129,6 +134,37 @@ void PlaybackTest::solve(int count, const QString& edges) {
   program_->solveGraph(count, edges);
   program_->forms.ShowPicture();
   QVERIFY(QTest::qWaitForWindowExposed(&picture()));
+}
+
+void PlaybackTest::checkDrawnAsWhole(const QString& when) {
+  GraphCanvas& canvas = *picture().Canvas;
+  const QImage shown = canvas.grab().toImage();
+  canvas.Redraw();
+  const QImage whole = canvas.grab().toImage();
+  QCOMPARE(shown.size(), whole.size());
+  // A line drawn in pieces rounds its antialiased rim a few levels differently; anything drawn
+  // or left out wrongly differs by far more.
+  constexpr int kRounding = 6;
+  int differing = 0;
+  QRect where;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      const QRgb a = shown.pixel(x, y);
+      const QRgb b = whole.pixel(x, y);
+      if (std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                    std::abs(qBlue(a) - qBlue(b))}) <= kRounding)
+        continue;
+      ++differing;
+      where |= QRect(x, y, 1, 1);
+    }
+  }
+  QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1: %2 pixels differ, in %3,%4 %5x%6")
+                                          .arg(when)
+                                          .arg(differing)
+                                          .arg(where.x())
+                                          .arg(where.y())
+                                          .arg(where.width())
+                                          .arg(where.height())));
 }
 
 void PlaybackTest::focusDrawing() {
@@ -487,4 +523,41 @@ void PlaybackTest::aLongSearchIsNotOneOrangeMass() {
 }
 
 GROUPED_TEST_MAIN(PlaybackTest);
+void PlaybackTest::aStepDrawnInPartsLooksAsDrawnWhole_data() {
+  QTest::addColumn<int>("count");
+  QTest::addColumn<QString>("edges");
+  QTest::newRow("a bow-tie, with a splice") << 5 << "1-2 2-3 1-3 3-4 4-5 3-5";
+  QTest::newRow("the complete graph on five vertices")
+      << 5 << "1-2 1-3 1-4 1-5 2-3 2-4 2-5 3-4 3-5 4-5";
+}
+
+void PlaybackTest::aStepDrawnInPartsLooksAsDrawnWhole() {
+  // A step draws again only what looks different; the picture must be the one a whole redraw
+  // gives, forwards, back and to the ends, and along the student's own walk.
+  QFETCH(int, count);
+  QFETCH(QString, edges);
+  solve(count, edges);
+  bar().First();
+  checkDrawnAsWhole(QStringLiteral("first step"));
+  while (bar().Step() < bar().Total()) {
+    bar().Forward();
+    checkDrawnAsWhole(QStringLiteral("step %1").arg(bar().Step()));
+  }
+  bar().Back();
+  bar().Back();
+  checkDrawnAsWhole(QStringLiteral("two steps back"));
+  bar().Last();
+  checkDrawnAsWhole(QStringLiteral("the end"));
+  const std::vector<int> walk = picture().Canvas->Walk();
+  TraceBar& trace = picture().Mode<TraceBar>();
+  trace.Start();
+  for (int v : walk) {
+    trace.Choose(v);
+    checkDrawnAsWhole(QStringLiteral("walked to %1").arg(v));
+  }
+  trace.TakeBack();
+  checkDrawnAsWhole(QStringLiteral("a step taken back"));
+  trace.End();
+}
+
 #include "playback_test.moc"
