@@ -55,8 +55,9 @@ class InputActions : private InputState::Observer {
   // «Примеры» and «Случайный граф» (submenus), «Ввести граф…» (Ctrl+E), «Вставить граф» (Ctrl+V
   // and Shift+Insert), «Копировать граф как текст» (`copyShortcut`); after a line «Открыть
   // граф…» (Ctrl+O) and «Сохранить граф…» (Ctrl+S); after a line «Лист заданий…»; after a line
-  // «Проверить свой ответ…» and the entries of the picture's modes («Пройти самому», «Случайный
-  // граф → загадка»); after a line the zoom's three. A file dropped on `menuOwner` is opened.
+  // «Проверить свой ответ…» and the entries of the picture's modes («Пройти самому»; «Загадка»
+  // at the end of «Случайный граф», after a line); after a line the zoom's three. A file dropped
+  // on `menuOwner` is opened.
   void AddTo(QWidget& window, QWidget& menuOwner, const QKeySequence& copyShortcut);
 
   // Whether the input window is on screen: the picture opens only then.

@@ -92,7 +92,9 @@ int PictureScene::EdgeAt(Point point, double reach) const {
 void PictureScene::Retext() {
   auto text = [&](Paragraph p) -> std::string& { return texts_[static_cast<int>(p)]; };
   text(Paragraph::kVerdict) = answerHidden_ ? kAnswerHiddenText : explanation_.message;
-  text(Paragraph::kReason) = answerHidden_ ? kReasonHidden : explanation_.reason;
+  text(Paragraph::kReason) = modeMarks_ && !modeMarks_->reasonLine.empty() ? modeMarks_->reasonLine
+                             : answerHidden_                               ? kReasonHidden
+                                                                           : explanation_.reason;
   text(Paragraph::kWalk) = modeMarks_ && !modeMarks_->walkLine.empty() ? modeMarks_->walkLine
                            : walk_.empty()                             ? std::string()
                                                                        : WalkText(walk_);

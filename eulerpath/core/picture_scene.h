@@ -95,6 +95,9 @@ struct ModeMarks {
   std::vector<int> chosen;                  // vertices picked, lightly ringed: named odd
   bool degreesHidden = false;               // the degree labels left out, as in a riddle
   std::string walkLine;                     // in place of the walk's line, when not empty
+  // In place of the verdict's reason, when not empty: what the mode says (a step's sentence,
+  // what to press), in the verdict's letter.
+  std::string reasonLine;
 
   bool operator==(const ModeMarks&) const = default;
 };

@@ -20,7 +20,7 @@ const std::vector<ModeEntry>& PictureModes() {
   static const std::vector<ModeEntry> modes = {
       {nullptr, nullptr, &Make<PlaybackBar>},
       {"Пройти самому", "TraceAction", &Make<TraceBar>},
-      {"Случайный граф → загадка", "RiddleAction", &Make<RiddlePanel>},
+      {"Загадка", "RiddleAction", &Make<RiddlePanel>, ModeMenu::kRandomGraphs},
   };
   return modes;
 }

@@ -48,6 +48,8 @@ class PracticeTest : public ProgramTest {
   void aChangeOfTheMatrixOrEscapeEndsTheWalk();
   void anAnswerIsCheckedWithoutChangingTheGraph();
   void riddlesAreGradedWithDegreesHiddenUntilAnswered();
+  void aWrongRiddleAnswerMayBeGivenAgainCountedOnce();
+  void theInputWindowsCheckEndsAnOpenRiddleNotCounted();
 
  private:
   TraceBar& bar() { return picture().Mode<TraceBar>(); }
@@ -291,6 +293,97 @@ void PracticeTest::riddlesAreGradedWithDegreesHiddenUntilAnswered() {
   QCOMPARE(riddle.Score().Text(), "Загадок решено верно: 1 из 3");
   QVERIFY(!canvas().ShownModeMarks());
   QCOMPARE(canvas().VertexName(1), QStringLiteral("Вершина 1, степень 3, нечётная"));
+}
+
+void PracticeTest::aWrongRiddleAnswerMayBeGivenAgainCountedOnce() {
+  program_->forms.ShowPicture();
+  picture_ = &picture();
+  QVERIFY(QTest::qWaitForWindowExposed(picture_));
+  RiddlePanel& riddle = picture().Mode<RiddlePanel>();
+  riddle.Pose(ParseGraph("1-2, 1-5, 2-3, 3-4, 4-5, 2-5").graph);  // the house: a path, 2 and 5 odd
+  // The riddle's own words name its own button.
+  QVERIFY(riddle.Question->text().contains(QStringLiteral("«Проверить»")));
+  QVERIFY(canvas().ReasonText().contains(QStringLiteral("«Проверить»")));
+  QVERIFY(!canvas().ReasonText().contains(QStringLiteral("«Проверка»")));
+  riddle.OddVertices->setText(QStringLiteral("2"));
+  user::Click(*riddle.CircuitButton);
+  user::Click(*riddle.CheckButton);
+  QVERIFY(riddle.Answered());
+  QVERIFY(!riddle.Solved());
+  QCOMPARE(riddle.ScoreLabel->text(), QStringLiteral("Загадок решено верно: 0 из 1"));
+  // Still open: the answer mended, by a click too, and checked again.
+  QVERIFY(riddle.CheckButton->isEnabled());
+  QVERIFY(riddle.OddVertices->isEnabled());
+  user::ClickAt(canvas(), canvas().VertexCentre(5).toPoint());
+  QCOMPARE(riddle.OddVertices->text(), QStringLiteral("2 5"));
+  user::Click(*riddle.PathButton);
+  riddle.StartVertex->setText(QStringLiteral("5"));
+  user::Click(*riddle.CheckButton);
+  QVERIFY(riddle.Solved());
+  QVERIFY(riddle.Result->text().startsWith(QStringLiteral("Верно: нечётные вершины — 2 и 5")));
+  // The count keeps the first answer; a right one closes the questions.
+  QCOMPARE(riddle.ScoreLabel->text(), QStringLiteral("Загадок решено верно: 0 из 1"));
+  QVERIFY(!riddle.CheckButton->isEnabled());
+  user::Click(*riddle.CheckButton);
+  QCOMPARE(riddle.Score().Total(), 1);
+  // The next riddle is counted anew.
+  riddle.Pose(ParseGraph("1-2, 2-3, 1-3").graph);
+  user::Click(*riddle.CircuitButton);
+  user::Click(*riddle.CheckButton);
+  QCOMPARE(riddle.ScoreLabel->text(), QStringLiteral("Загадок решено верно: 1 из 2"));
+}
+
+void PracticeTest::theInputWindowsCheckEndsAnOpenRiddleNotCounted() {
+  program_->forms.ShowPicture();
+  picture_ = &picture();
+  QVERIFY(QTest::qWaitForWindowExposed(picture_));
+  RiddlePanel& riddle = picture().Mode<RiddlePanel>();
+  const QString house = QStringLiteral("1-2, 1-5, 2-3, 3-4, 4-5, 2-5");
+  riddle.Pose(ParseGraph(house.toStdString()).graph);
+  riddle.OddVertices->setText(QStringLiteral("2 5"));
+  // «Проверка» does all it always does: the verdict, and «Решить задачу» on.
+  user::Click(*input().Button2);
+  QCOMPARE(program_->takeBoxes(),
+           QStringList(QStringLiteral("Граф является Эйлеровым по 2 теореме")));
+  QVERIFY(input().Button3->isEnabled());
+  // The riddle ends, not counted, and the picture says why, in the drawing and to screen readers.
+  const QString forfeited = QString::fromUtf8(kRiddleForfeited);
+  QVERIFY(!riddle.Running());
+  QVERIFY(riddle.Forfeited());
+  QVERIFY(!picture().RunningMode());
+  QVERIFY(riddle.isVisible());
+  QCOMPARE(riddle.Result->text(), forfeited);
+  QCOMPARE(riddle.ScoreLabel->text(),
+           QStringLiteral("Загадок решено верно: 0 из 1, не засчитано: 1"));
+  QCOMPARE(canvas().WalkLine(), forfeited);
+  QVERIFY(Description(canvas()).startsWith(forfeited));
+  QCOMPARE(canvas().VerdictText(), QStringLiteral("Граф является Эйлеровым по 2 теореме"));
+  QVERIFY(!riddle.CheckButton->isEnabled());
+  QCOMPARE(GraphOfGrid(program_->forms.State().Matrix()), ParseGraph(house.toStdString()).graph);
+  // The next riddle takes the word away, and is counted as any.
+  user::Click(*riddle.NextButton);
+  QVERIFY(riddle.Running());
+  QVERIFY(!riddle.Forfeited());
+  QVERIFY(canvas().WalkLine() != forfeited);
+  // An answered riddle is not given away by the check: it goes on.
+  user::Click(*riddle.CheckButton);
+  QVERIFY(riddle.Answered());
+  user::Click(*input().Button2);
+  program_->takeBoxes();
+  QVERIFY(riddle.Running());
+  QVERIFY(!riddle.Forfeited());
+  QCOMPARE(riddle.Score().Total(), 2);
+  QCOMPARE(riddle.Score().Forfeited(), 1);
+  // Forfeited again, the word goes with another graph.
+  riddle.Next();
+  user::Click(*input().Button2);
+  program_->takeBoxes();
+  QVERIFY(riddle.Forfeited());
+  user::ClickCell(*input().StringGrid1, 1, 2);
+  QVERIFY(!riddle.Forfeited());
+  QVERIFY(!riddle.isVisible());
+  QVERIFY(!canvas().ShownModeMarks());
+  QCOMPARE(riddle.Score().Forfeited(), 2);
 }
 
 GROUPED_TEST_MAIN(PracticeTest);
