@@ -24,22 +24,15 @@ std::string EdgesNamed(const std::vector<std::pair<int, int>>& edges) {
   return (edges.size() == 1 ? "ребро " : "рёбра ") + EdgesText(edges);
 }
 
-// "2 или 5", "1, 2 или 3".
-std::string OneOf(const std::vector<int>& vertices) {
-  std::string text;
-  for (std::size_t i = 0; i < vertices.size(); ++i) {
-    if (i > 0) text += i + 1 == vertices.size() ? " или " : ", ";
-    text += std::to_string(vertices[i]);
-  }
-  return text;
-}
-
+// The start asked for without naming the vertices: the degree labels are the student's clue.
 std::string StartPrompt(const Explanation& e) {
   if (e.verdict == Verdict::kTheorem2)
-    return "Выберите начало: эйлеров путь начинается в вершине с нечётной степенью: " +
-           OneOf(e.odd);
+    return "Выберите начало: эйлеров путь начинается в вершине с нечётной степенью";
   return "Выберите начало: все степени чётные, эйлеров цикл можно начать в любой вершине";
 }
+
+// What a bridge is, said where the word first comes in a walk.
+constexpr char kBridgeMeaning[] = "мост — ребро, без которого граф распадается на части";
 
 }  // namespace
 
@@ -178,8 +171,9 @@ WalkTrace::Outcome WalkTrace::Choose(int v) {
                   std::to_string(graph_.n));
   if (walk_.empty()) {
     if (explanation_.verdict == Verdict::kTheorem2 && graph_.degree[v] % 2 == 0)
-      return refuse("Эйлеров путь начинается в вершине с нечётной степенью: " +
-                    OneOf(explanation_.odd));
+      return refuse("Вершина " + std::to_string(v) + " не подходит для начала: её степень " +
+                    std::to_string(graph_.degree[v]) +
+                    " чётная, а эйлеров путь начинается в вершине с нечётной степенью");
     walk_.push_back(v);
     last_ = Outcome::kStep;
     sentence_ = standing();
@@ -229,7 +223,9 @@ WalkTrace::Outcome WalkTrace::step(int to) {
   sentence_ = standing();
   if (last_ == Outcome::kBridge)
     sentence_ = EdgeText(from, to) + " — мост: " + EdgesNamed(cut) + " после него " +
-                (cut.size() == 1 ? "станет недоступно" : "станут недоступны") + ". " + sentence_;
+                (cut.size() == 1 ? "станет недоступно" : "станут недоступны") +
+                (bridges_.size() == 1 ? std::string(" (") + kBridgeMeaning + ")" : "") + ". " +
+                sentence_;
   return last_;
 }
 
@@ -273,10 +269,12 @@ std::string WalkTrace::standing() const {
     if (wrong > 0) {
       const std::string edge = EdgeText(walk_[wrong - 1], walk_[wrong]);
       const bool bridge = !bridges_.empty() && bridges_.front() == wrong;
-      text +=
-          " Ошибка — шаг " + std::to_string(wrong) + ": " +
-          (bridge ? edge + " — мост" : "по ребру " + edge + " пройти все рёбра было уже нельзя") +
-          ". Enter — вернуться к этому шагу";
+      text += " Ошибка — шаг " + std::to_string(wrong) + ": " +
+              (bridge ? edge + " — мост" +
+                            // Stuck at the bridge's own step: no sentence has said the word yet.
+                            (wrong == Steps() ? std::string(" (") + kBridgeMeaning + ")" : "")
+                      : "по ребру " + edge + " пройти все рёбра было уже нельзя") +
+              ". Enter — вернуться к этому шагу";
     }
     return text;
   }

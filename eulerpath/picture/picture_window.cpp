@@ -110,7 +110,12 @@ void PictureWindow::showModes() {
     if (mode->Panel().isHidden() == shown) mode->Panel().setVisible(shown);
     if (shown && view == ModeView{}) view = mode->View();
   }
+  const bool held = view.answerWindowHidden;
   Canvas->ShowMode(std::move(view));
+  if (held != answerHeld_) {
+    answerHeld_ = held;
+    emit AnswerWindowHeld(held);
+  }
 }
 
 void PictureWindow::setupWindow() {

@@ -103,6 +103,8 @@ class PictureWindow : public QWidget, public ModeHost, private InputState::Obser
   // the step shown (lines 0..written - 1; the others are not written yet) and the line this step
   // appended, -1 for none. Otherwise written is -1: the list as the solve left it.
   void AnswerLinesShown(int written, int appended);
+  // The view shown asks the answer window out of sight (true), or lets it back (false).
+  void AnswerWindowHeld(bool held);
 
  protected:
   bool event(QEvent* event) override;
@@ -140,6 +142,7 @@ class PictureWindow : public QWidget, public ModeHost, private InputState::Obser
   PictureMode* running_ = nullptr;         // at most one mode runs
   const PictureMode* entering_ = nullptr;  // the mode whose graph is going in
   bool modesMade_ = false;
+  bool answerHeld_ = false;  // as last told by AnswerWindowHeld
 };
 
 }  // namespace eulerpath

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "eulerpath/Unit4.h"
 #include "eulerpath/answer_dialog.h"
 #include "eulerpath/core/graph_text.h"
 #include "eulerpath/core/picture_scene.h"
@@ -43,6 +44,7 @@ class PracticeTest : public ProgramTest {
   void init();
 
   void walksTheHouseByTypedAndClickedSteps();
+  void nothingOnScreenGivesTheWalkAway();
   void aBridgeIsMarkedAndTheStuckWalkGoesBackToIt();
   void aGraphWithoutAWalkDoesNotStart();
   void aChangeOfTheMatrixOrEscapeEndsTheWalk();
@@ -62,7 +64,8 @@ class PracticeTest : public ProgramTest {
   // started and the drawing focused.
   void start(int count, const QString& edges);
   void type(int v) { QTest::keyClick(&canvas(), v == 10 ? Qt::Key_0 : Qt::Key(Qt::Key_0 + v)); }
-  QString sentence() const { return picture_->Mode<TraceBar>().StepLabel->text(); }
+  // The step's sentence stands in the drawing in place of the verdict's reason.
+  QString sentence() const { return picture_->Canvas->ReasonText(); }
   // The sentence is under the drawing and first in its description.
   void checkSentenceTold();
   PictureWindow* picture_ = nullptr;
@@ -100,8 +103,8 @@ void PracticeTest::walksTheHouseByTypedAndClickedSteps() {
   start(5, QStringLiteral("1-2 1-5 2-3 3-4 4-5 2-5"));
   const std::string matrix = testing_support::MatrixText(program_->forms.State().Matrix());
   type(1);  // an even vertex cannot start the path
-  QCOMPARE(sentence(),
-           QStringLiteral("Эйлеров путь начинается в вершине с нечётной степенью: 2 или 5"));
+  QCOMPARE(sentence(), QStringLiteral("Вершина 1 не подходит для начала: её степень 2 чётная, а "
+                                      "эйлеров путь начинается в вершине с нечётной степенью"));
   checkSentenceTold();
   type(2);
   QCOMPARE(bar().Trace()->Walk(), std::vector<int>{2});
@@ -135,6 +138,48 @@ void PracticeTest::walksTheHouseByTypedAndClickedSteps() {
   for (int v : {5, 1, 2, 3, 4, 5}) type(v);
   QCOMPARE(sentence(), QStringLiteral("Верно: эйлеров путь из 6 рёбер: 2 → 5 → 1 → 2 → 3 → 4 → 5"));
   checkSentenceTold();
+}
+
+void PracticeTest::nothingOnScreenGivesTheWalkAway() {
+  start(5, QStringLiteral("1-2 1-5 2-3 3-4 4-5 2-5"));  // the house: a path between 2 and 5
+  TForm4& answer = program_->forms.Form4();
+  const QString lines = answer.Memo1->toPlainText();
+  QVERIFY(!lines.isEmpty());
+  const std::string reason = Explain(GraphOfGrid(program_->forms.State().Matrix())).reason;
+  const auto checkNothingGivenAway = [&] {
+    QVERIFY(!answer.isVisible());
+    for (const QString& text : {canvas().VerdictText(), canvas().ReasonText(), canvas().WalkLine(),
+                                Description(canvas())}) {
+      QVERIFY2(!text.contains(QString::fromStdString(reason)), qPrintable(text));
+      QVERIFY2(!text.contains(QStringLiteral("2 или 5")), qPrintable(text));
+    }
+    // The sentence in the verdict's letter; the degrees stay, as the clue.
+    QCOMPARE(canvas().ReasonText(), QString::fromStdString(bar().Trace()->Sentence()));
+    QVERIFY(!canvas().ShownModeMarks()->degreesHidden);
+    QVERIFY(canvas().VertexName(2).contains(QStringLiteral("степень 3")));
+  };
+  checkNothingGivenAway();
+  QCOMPARE(
+      sentence(),
+      QStringLiteral("Выберите начало: эйлеров путь начинается в вершине с нечётной степенью"));
+  type(4);
+  checkNothingGivenAway();
+  QVERIFY(sentence().startsWith(QStringLiteral("Вершина 4 не подходит для начала: её степень 2")));
+  type(5);
+  checkNothingGivenAway();
+  // Ended, the answer window comes back with its lines, and the reason with it.
+  QTest::keyClick(&canvas(), Qt::Key_Escape);
+  QVERIFY(!bar().Running());
+  QTRY_VERIFY(answer.isVisible());
+  QCOMPARE(answer.Memo1->toPlainText(), lines);
+  QCOMPARE(canvas().ReasonText(), QString::fromStdString(reason));
+  // A walk started with the answer window closed leaves it closed.
+  answer.hide();
+  traceAction().trigger();
+  QVERIFY(bar().Running());
+  user::Click(*bar().StartButton);
+  QVERIFY(!bar().Running());
+  QVERIFY(!answer.isVisible());
 }
 
 void PracticeTest::aBridgeIsMarkedAndTheStuckWalkGoesBackToIt() {
