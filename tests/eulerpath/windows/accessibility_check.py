@@ -203,7 +203,7 @@ def check():
         form5, "push button", "В конец").getState().contains(pyatspi.STATE_ENABLED))
     print("playback:", " / ".join(steps))
 
-    # Saved as a PNG, the type the dialog opens with, whatever suffix the name is given.
+    # Saved as a PDF: a typed suffix of an offered type wins over the type the dialog opens with.
     folder = tempfile.mkdtemp()
     try:
         control_key("s", shift=True)  # Ctrl+S saves the graph, as in every window
@@ -213,10 +213,10 @@ def check():
             None))
         name.queryEditableText().setTextContents(os.path.join(folder, "граф.pdf"))
         press(find(dialog, "push button", "Сохранить"))
-        saved = os.path.join(folder, "граф.png")
-        wait_for("the file saved", lambda: os.listdir(folder) == ["граф.png"])
+        saved = os.path.join(folder, "граф.pdf")
+        wait_for("the file saved", lambda: os.listdir(folder) == ["граф.pdf"])
         with open(saved, "rb") as file:
-            expect(file.read(4) == b"\x89PNG", f"{saved} is no PNG")
+            expect(file.read(4) == b"%PDF", f"{saved} is no PDF")
         wait_for("the dialog to close", lambda: not find_all(app, "dialog"))
         print("picture saved:", os.path.basename(saved))
     finally:
