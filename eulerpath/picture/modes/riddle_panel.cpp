@@ -80,8 +80,10 @@ RiddlePanel::RiddlePanel(platform::qt::Dispatcher& dispatcher, InputState& state
   row->addWidget(NextButton);
   row->addWidget(EndButton);
   row->addStretch(1);
-  row->addWidget(ScoreLabel);
   layout->addLayout(row);
+  // Under the buttons: the count grows with a riddle voided and fits the narrowest picture there.
+  ScoreLabel->setWordWrap(true);
+  layout->addWidget(ScoreLabel);
 
   dispatcher_.Bind(CheckButton, &QPushButton::clicked, this, [this] { Check(); });
   dispatcher_.Bind(NextButton, &QPushButton::clicked, this, [this] { Next(); });
