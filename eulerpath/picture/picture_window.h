@@ -128,6 +128,8 @@ class PictureWindow : public QWidget, public ModeHost, private InputState::Obser
   void copyPicture();
   void savePicture();
   void setFullScreen(bool on);
+  // Leaving the full screen: the window where and as large as it was before it.
+  void giveBackNormalPlace();
   // Sizes the playback's texts for the window's height.
   void sizeTexts();
 
@@ -143,6 +145,11 @@ class PictureWindow : public QWidget, public ModeHost, private InputState::Obser
   const PictureMode* entering_ = nullptr;  // the mode whose graph is going in
   bool modesMade_ = false;
   bool answerHeld_ = false;  // as last told by AnswerWindowHeld
+  // Where the window stood before the full screen (its frame's corner, its size and the room it
+  // had grown by below the drawing): given back exactly when it leaves the full screen.
+  QPoint normalCorner_;
+  QSize normalSize_;
+  int normalRoomBelow_ = 0;
 };
 
 }  // namespace eulerpath
