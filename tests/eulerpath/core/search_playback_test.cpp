@@ -274,8 +274,12 @@ TEST(SearchPlayback, EveryStepSpeaksOfTheVertexItRings) {
       } else {
         EXPECT_EQ(frame.current, last.from);
         EXPECT_NE(frame.text.find("ершина " + a + " закончена"), std::string::npos) << frame.text;
-        if (frame.back != std::make_pair(0, 0)) EXPECT_EQ(frame.back.first, frame.current);
-        if (frame.appended >= 0) EXPECT_EQ(frame.written.second, frame.current);
+        if (frame.back != std::make_pair(0, 0)) {
+          EXPECT_EQ(frame.back.first, frame.current);
+        }
+        if (frame.appended >= 0) {
+          EXPECT_EQ(frame.written.second, frame.current);
+        }
       }
       EXPECT_EQ(frame.text.find("вернулся"), std::string::npos) << frame.text;
       const std::string said = frame.text.substr(frame.text.find(": ") + 2);
