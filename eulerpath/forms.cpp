@@ -85,6 +85,17 @@ PictureWindow& Forms::Picture() {
         picture_.get(), &PictureWindow::AnswerLinesShown, form4_.get(),
         [this](int written, int appended) { form4_->ShowPlayedLines(written, appended); });
     tellPictureOfAnswer(form4_->isVisible());
+    // An exercise in the picture keeps the answer list out of sight; it comes back where it was.
+    dispatcher_.Bind(picture_.get(), &PictureWindow::AnswerWindowHeld, form4_.get(),
+                     [this](bool held) {
+                       if (held && form4_->isVisible()) {
+                         answerHeldBack_ = true;
+                         form4_->hide();
+                       } else if (!held && answerHeldBack_) {
+                         answerHeldBack_ = false;
+                         if (form2_->isVisible()) platform::qt::ShowWithoutActivating(*form4_);
+                       }
+                     });
     // Ctrl+C copies the picture there.
     picture_->SetGraphEntry([this](const Graph& graph) { entry_.Enter(graph); });
     actions_.AddTo(*picture_, *picture_->Canvas, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));

@@ -117,6 +117,7 @@ class Forms : private InputState::Observer {
   platform::qt::Dispatcher& dispatcher_;
   InputState state_;               // made before the windows that show it, and gone after them
   bool pictureWithInput_ = false;  // the picture was open when the input window was left
+  bool answerHeldBack_ = false;    // the answer window was hidden for a mode of the picture
   // Made in this order and destroyed in the reverse one.
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm2> form2_;

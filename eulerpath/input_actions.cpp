@@ -323,10 +323,20 @@ void InputActions::addPractice(QWidget& window, QWidget& menuOwner, Set& set) {
                    [this, &window] { (new AnswerDialog(dispatcher_, state_, window))->show(); });
   // The picture's modes that have an entry, in the order of their list.
   const std::vector<ModeEntry>& modes = PictureModes();
+  bool lineInRandom = false;
   for (int i = 0; i < static_cast<int>(modes.size()); ++i) {
     if (modes[i].menuText == nullptr) continue;
-    QAction* action =
-        AddAction(window, menuOwner, QString::fromUtf8(modes[i].menuText), modes[i].actionName, {});
+    const QString text = QString::fromUtf8(modes[i].menuText);
+    QAction* action = nullptr;
+    if (modes[i].menu == ModeMenu::kRandomGraphs && set.random) {
+      if (!lineInRandom) set.random->addSeparator();
+      lineInRandom = true;
+      action = new QAction(text, &window);
+      action->setObjectName(QString::fromLatin1(modes[i].actionName));
+      set.random->addAction(action);
+    } else {
+      action = AddAction(window, menuOwner, text, modes[i].actionName, {});
+    }
     set.modes.emplace_back(action);
     dispatcher_.Bind(action, &QAction::triggered, &window, [this, i] {
       if (chooseMode_) chooseMode_(i);

@@ -56,8 +56,8 @@ class InputActions : private InputState::Observer {
   // and Shift+Insert), «Копировать граф как текст» (`copyShortcut`); after a line «Открыть
   // граф…» (Ctrl+O) and «Сохранить граф…» (Ctrl+S); after a line «Лист заданий…» and «Проверить
   // домашнее задание…»; after a line «Проверить свой ответ…» and the entries of the picture's
-  // modes («Пройти самому», «Случайный граф → загадка»); after a line the zoom's three. A file
-  // dropped on `menuOwner` is opened.
+  // modes («Пройти самому», «Росчерки», «Маршрут почтальона»; «Загадка» at the end of «Случайный
+  // граф», after a line); after a line the zoom's three. A file dropped on `menuOwner` is opened.
   void AddTo(QWidget& window, QWidget& menuOwner, const QKeySequence& copyShortcut);
 
   // Whether the input window is on screen: the picture opens only then.

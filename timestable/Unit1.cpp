@@ -107,7 +107,8 @@ void TForm1::setupPractice() {
 }
 
 void TForm1::togglePractice(PracticeSet set) {
-  if (Practice->Running()) {
+  // A finished round's summary gives way to the new round at once.
+  if (Practice->Asking()) {
     Practice->End(true);
   } else {
     Practice->Start(set);
@@ -116,12 +117,12 @@ void TForm1::togglePractice(PracticeSet set) {
 }
 
 void TForm1::updateInterface() {
-  const bool running = Practice->Running();
+  const bool running = Practice->Asking();
   const bool hard = running && Practice->Set() == PracticeSet::HardOnly;
   PracticeAction->setChecked(running && !hard);
   HardPracticeAction->setChecked(running && hard);
   HardPracticeAction->setEnabled(running || ComboBox1->currentText().toInt() >= kHardFrom);
-  EndPracticeAction->setEnabled(running);
+  EndPracticeAction->setEnabled(Practice->Running());  // Escape takes a summary away too
 }
 
 void TForm1::setupHelp() {
@@ -169,8 +170,9 @@ void TForm1::bindEvents() {
                               "выбранное произведение скрывается вместе с симметричным.")});
   });
   StringGrid1->grid().OnSelectCell = [this](int ACol, int ARow, bool& CanSelect) {
-    // During a round a cell blanks nothing, and only the cell asked becomes current.
-    if (Practice->Running()) {
+    // While a round asks, a cell blanks nothing, and only the cell asked becomes current; once it
+    // is finished, the table is the table again.
+    if (Practice->Asking()) {
       CanSelect = Practice->MayBecomeCurrent(ACol, ARow);
       return;
     }

@@ -6,12 +6,14 @@
 #include <QAccessible>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <chrono>
 #include <random>
@@ -140,6 +142,10 @@ PracticeView::PracticeView(QWidget& form, platform::qt::StringGridView& grid,
     label->setWordWrap(true);
     column->addWidget(label);
   };
+  addLabel(Question, "PracticeQuestion");
+  Question->setWordWrap(false);
+  Question->setAlignment(Qt::AlignCenter);
+  Question->setTextFormat(Qt::PlainText);
   addLabel(Feedback, "PracticeFeedback");
   addLabel(Count, "PracticeCount");
   addLabel(Mistakes, "PracticeMistakes");
@@ -173,7 +179,7 @@ void PracticeView::Start(PracticeSet set) {
 
 void PracticeView::StartOnMistakes() {
   if (!Running()) return;
-  const std::vector<Factors> mistakes = round_->Mistakes();
+  const std::vector<Factors> mistakes = round_->Hard();
   End(false);
   operations_.ComboBox1Change();
   set_ = PracticeSet::Every;
@@ -189,6 +195,7 @@ void PracticeView::startOn(const std::vector<Factors>& pairs) {
   }
   Mistakes->hide();
   AgainButton->hide();
+  Question->show();
   Panel->show();
   grid_.setFocusProxy(Answer);
   showQuestion();
@@ -214,11 +221,12 @@ void PracticeView::End(bool rebuild) {
 }
 
 bool PracticeView::MayBecomeCurrent(int ACol, int ARow) const {
-  return Running() && !round_->Finished() && round_->Current() == Factors{ACol, ARow};
+  return Asking() && round_->Current() == Factors{ACol, ARow};
 }
 
 QString PracticeView::Description(int ACol, int ARow) const {
-  switch (round_ ? round_->Mark(ACol, ARow) : CellMark::NotAsked) {
+  // A finished round leaves the table as it is without one.
+  switch (Asking() ? round_->Mark(ACol, ARow) : CellMark::NotAsked) {
     case CellMark::NotAsked:
       return Q(CellSentence(grid_.grid(), ACol, ARow));
     case CellMark::Right:
@@ -229,7 +237,7 @@ QString PracticeView::Description(int ACol, int ARow) const {
 }
 
 QColor PracticeView::Background(int ACol, int ARow) const {
-  switch (round_ ? round_->Mark(ACol, ARow) : CellMark::NotAsked) {
+  switch (Asking() ? round_->Mark(ACol, ARow) : CellMark::NotAsked) {
     case CellMark::Current:
       return kAskedColour;
     case CellMark::Right:
@@ -296,23 +304,40 @@ void PracticeView::showQuestion() {
 }
 
 void PracticeView::showSummary() {
-  const bool mistakes = !round_->Mistakes().empty();
+  const bool again = !round_->Hard().empty();
   grid_.setFocusProxy(nullptr);
-  if (mistakes) {
+  AgainButton->setText(round_->Slow().empty() ? QStringLiteral("Ещё раз — только ошибки")
+                                              : QStringLiteral("Ещё раз — ошибки и долгие"));
+  if (again) {
     AgainButton->show();
     AgainButton->setFocus();
   } else {
     grid_.setFocus();
   }
   Answer->hide();
+  Question->hide();
+  Question->clear();
   Feedback->setText(Q(round_->SummaryLine()));
   Count->setText(Q(round_->FirstTimeLine()));
-  Mistakes->setText(Q(round_->MistakesLine()));
-  Mistakes->setVisible(mistakes);
+  QStringList lines;
+  for (const std::string& line : {round_->MistakesLine(), round_->SlowLine()})
+    if (!line.empty()) lines << Q(line);
+  Mistakes->setText(lines.join(QLatin1Char('\n')));
+  Mistakes->setVisible(again);
+  // The table is the table again: its colours go, and its cells read as without a round.
+  grid_.refreshCells();
   layout();
+  emit RunningChanged();
 }
 
 void PracticeView::showTexts() {
+  // The question in numbers, twice the grid's letter: no letters to work out.
+  QFont large = Question->font();
+  large.setPixelSize(2 * QFontInfo(grid_.font()).pixelSize());
+  large.setBold(true);
+  Question->setFont(large);
+  Question->setText(Q(round_->QuestionLine()));
+  Question->setAccessibleName(Question->text());
   Feedback->setText(Q(round_->Feedback()));
   Count->setText(Q(round_->CountLine()));
   Answer->setAccessibleDescription(Feedback->text());

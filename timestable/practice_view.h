@@ -6,9 +6,12 @@
 // through the accessibility interface, and that is an answer at once. Right answers write the
 // product into the cell and its mirror; the cells are coloured by what they are of the round, and
 // each one not yet answered reads as its letters («D × g»). Under the size list, a live label says
-// what the last answer got and a line counts the round; at the end they give the time, the count
-// and the mistakes, with «Ещё раз — только ошибки». The window grows by that room and shrinks back
-// when the round ends, at every zoom. Nothing of a round outlives it.
+// what the last answer got and a line counts the round, under the question in numbers («7 × 8 = ?»)
+// in a letter twice the grid's. At the end they give the time, the count, the mistakes and the slow
+// answers, with «Ещё раз — только ошибки»; from then on the grid is the table again (a cell
+// selected blanks it and its mirror), and the summary stays under it until a size is chosen,
+// Escape or another round. The window grows by that room and shrinks back when the round ends, at
+// every zoom. Nothing of a round outlives it.
 #pragma once
 
 #include <QColor>
@@ -77,7 +80,10 @@ class PracticeView : public QObject {
                platform::qt::Dispatcher& dispatcher);
   ~PracticeView() override;
 
+  // Whether a round is on the window: asking, or finished with its summary.
   bool Running() const { return round_ != nullptr; }
+  // Whether a round asks questions now: the grid's cells are the round's.
+  bool Asking() const { return round_ != nullptr && !round_->Finished(); }
   const PracticeRound* Round() const { return round_.get(); }
   // The pairs the round under way was started on; Every for a round on mistakes.
   PracticeSet Set() const { return set_; }
@@ -85,7 +91,7 @@ class PracticeView : public QObject {
   // A round on the size shown: the table rebuilt, then the pairs of `set` blanked and asked. A
   // round under way ends first. HardOnly below size 6 starts nothing.
   void Start(PracticeSet set);
-  // «Ещё раз — только ошибки»: a round on the last round's mistakes.
+  // «Ещё раз — только ошибки»: a round on the last round's mistakes and slow answers.
   void StartOnMistakes();
   // Ends the round: the cells unmarked, the room under the list given back; with `rebuild`, the
   // table rebuilt as a size change rebuilds it.
@@ -104,6 +110,7 @@ class PracticeView : public QObject {
   // The widgets, owned by the window; named as here.
   AnswerField* Answer = nullptr;       // "PracticeAnswer"
   QWidget* Panel = nullptr;            // "PracticePanel"
+  QLabel* Question = nullptr;          // "PracticeQuestion": «7 × 8 = ?»
   QLabel* Feedback = nullptr;          // "PracticeFeedback"
   QLabel* Count = nullptr;             // "PracticeCount"
   QLabel* Mistakes = nullptr;          // "PracticeMistakes"

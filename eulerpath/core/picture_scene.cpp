@@ -93,7 +93,9 @@ int PictureScene::EdgeAt(Point point, double reach) const {
 void PictureScene::Retext() {
   auto text = [&](Paragraph p) -> std::string& { return texts_[static_cast<int>(p)]; };
   text(Paragraph::kVerdict) = answerHidden_ ? kAnswerHiddenText : explanation_.message;
-  text(Paragraph::kReason) = answerHidden_ ? kReasonHidden : explanation_.reason;
+  text(Paragraph::kReason) = modeMarks_ && !modeMarks_->reasonLine.empty() ? modeMarks_->reasonLine
+                             : answerHidden_                               ? kReasonHidden
+                                                                           : explanation_.reason;
   text(Paragraph::kWalk) = modeMarks_ && !modeMarks_->walkLine.empty() ? modeMarks_->walkLine
                            : walk_.empty()                             ? std::string()
                                                                        : WalkText(walk_);
@@ -302,9 +304,22 @@ std::vector<Box> PictureScene::ChangedPlaces(const SceneLooks& a, const SceneLoo
 }
 
 SceneShot PictureScene::Shot() const {
-  return {geometry_, layout_.centres, layout_.routes, layout_.degreeLabels,
-          texts_,    DegreesShown(),  PiecesShown(),  OddShown(),
-          Looks()};
+  SceneShot shot{geometry_,
+                 layout_.centres,
+                 layout_.routes,
+                 layout_.degreeLabels,
+                 texts_,
+                 DegreesShown(),
+                 PiecesShown(),
+                 OddShown(),
+                 {},
+                 {},
+                 Looks()};
+  if (modeMarks_) {
+    shot.strokes = modeMarks_->strokes;
+    shot.doubled = modeMarks_->doubled;
+  }
+  return shot;
 }
 
 std::optional<std::vector<Box>> PictureScene::PlacesChangedSince(const SceneShot& before) const {
@@ -315,7 +330,9 @@ std::optional<std::vector<Box>> PictureScene::PlacesChangedSince(const SceneShot
   if (!(then == geometry_) || before.centres != layout_.centres ||
       before.routes != layout_.routes || before.degreeLabels != layout_.degreeLabels ||
       before.degreesShown != DegreesShown() || before.piecesShown != PiecesShown() ||
-      before.oddShown != OddShown())
+      before.oddShown != OddShown() ||
+      before.strokes != (modeMarks_ ? modeMarks_->strokes : std::vector<std::vector<int>>()) ||
+      before.doubled != (modeMarks_ ? modeMarks_->doubled : std::vector<std::pair<int, int>>()))
     return std::nullopt;
   std::vector<Box> places = ChangedPlaces(before.looks, Looks());
   if (before.geometry.marker != geometry_.marker ||

@@ -103,6 +103,9 @@ struct ModeMarks {
   // on each of its edges: the strokes that draw the graph.
   std::vector<std::vector<int>> strokes;
   std::vector<std::pair<int, int>> doubled;  // edges drawn as two lines: walked twice, u < v
+  // In place of the verdict's reason, when not empty: what the mode says (a step's sentence,
+  // what to press), in the verdict's letter.
+  std::string reasonLine;
 
   bool operator==(const ModeMarks&) const = default;
 };
@@ -129,6 +132,9 @@ struct SceneShot {
   bool degreesShown = true;
   bool piecesShown = false;
   bool oddShown = true;
+  // Marks that change the look of many edges at once: any change of them draws it all again.
+  std::vector<std::vector<int>> strokes;
+  std::vector<std::pair<int, int>> doubled;
   SceneLooks looks;
 };
 

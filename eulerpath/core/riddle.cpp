@@ -55,7 +55,12 @@ RiddleClaim TrueClaim(const Graph& graph) {
 Graph RandomRiddle(std::mt19937& engine) {
   const RandomKind kind = kRandomKinds[engine() % 3];
   const int n = 5 + static_cast<int>(engine() % 4);
-  return RandomGraph(kind, n, engine);
+  // A dense draw is drawn again; five vertices have at most ten edges, so a draw always ends.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    Graph graph = RandomGraph(kind, n, engine);
+    if (static_cast<int>(graph.edges.size()) <= kRiddleEdges) return graph;
+  }
+  return RandomGraph(kind, 5, engine);
 }
 
 RiddleGrade GradeRiddle(const Graph& graph, const RiddleAnswer& answer) {
@@ -97,7 +102,10 @@ RiddleGrade GradeRiddle(const Graph& graph, const RiddleAnswer& answer) {
 }
 
 std::string RiddleScore::Text() const {
-  return "Загадок решено верно: " + std::to_string(right_) + " из " + std::to_string(total_);
+  std::string text =
+      "Загадок решено верно: " + std::to_string(right_) + " из " + std::to_string(total_);
+  if (forfeited_ > 0) text += ", не засчитано: " + std::to_string(forfeited_);
+  return text;
 }
 
 }  // namespace eulerpath

@@ -25,7 +25,10 @@ std::string RiddleClaimText(RiddleClaim claim);
 // The kind the check gives the graph, as a claim.
 RiddleClaim TrueClaim(const Graph& graph);
 
-// A graph for a riddle: each kind equally often, 5 to 8 vertices.
+// The most edges a riddle's graph has: few enough for a student to count the degrees.
+inline constexpr int kRiddleEdges = 12;
+
+// A graph for a riddle: each kind equally often, 5 to 8 vertices, at most kRiddleEdges edges.
 Graph RandomRiddle(std::mt19937& engine);
 
 struct RiddleAnswer {
@@ -48,21 +51,31 @@ struct RiddleGrade {
 RiddleGrade GradeRiddle(const Graph& graph, const RiddleAnswer& answer);
 
 // The riddles of this run: how many were answered right out of all entered. A riddle left without
-// an answer (another graph entered, the riddle ended) counts as not solved.
+// an answer (another graph entered, the riddle ended) counts as not solved; one whose answer the
+// input window's check gave away before it was answered counts as not solved and is named so.
 class RiddleScore {
  public:
   void Count(bool right) {
     ++total_;
     if (right) ++right_;
   }
+  void Forfeit() {
+    Count(false);
+    ++forfeited_;
+  }
   int Right() const { return right_; }
   int Total() const { return total_; }
-  // «Загадок решено верно: 4 из 5».
+  int Forfeited() const { return forfeited_; }
+  // «Загадок решено верно: 4 из 5», and «, не засчитано: 1» after it once one was given away.
   std::string Text() const;
 
  private:
   int right_ = 0;
   int total_ = 0;
+  int forfeited_ = 0;
 };
+
+// What the picture says of a riddle that «Проверка» ended before it was answered.
+inline constexpr char kRiddleForfeited[] = "Загадка не засчитана: нажата «Проверка».";
 
 }  // namespace eulerpath

@@ -56,7 +56,8 @@ PlaybackFrame FrameAt(const std::vector<SearchStep>& steps, int step) {
       frame.current = s.to;
     } else {
       if (!frame.open.empty()) frame.open.pop_back();
-      frame.current = frame.open.empty() ? s.from : frame.open.back();
+      // The ring stays on the vertex finished, which the step's sentence and marks speak of.
+      frame.current = s.from;
       finished = s.from;
       if (s.line >= 0) {
         frame.appended = s.line;
@@ -65,8 +66,9 @@ PlaybackFrame FrameAt(const std::vector<SearchStep>& steps, int step) {
     }
   }
 
-  frame.openCalls = frame.open.empty() ? "Открытых вызовов нет: поиск окончен"
-                                       : "Открытые вызовы: " + ArrowsText(frame.open);
+  // After the last step the numbers on the edges are the walk's order, no longer the search's.
+  frame.openCalls = frame.open.empty() ? "Поиск окончен: числа на рёбрах — порядок маршрута"
+                                       : "Ещё не закончены: " + platform::ArrowsText(frame.open);
   const std::string head = "Шаг " + Number(frame.step) + " из " + Number(frame.total) + ": ";
   if (frame.step == 0) {
     frame.text = head + "поиск начинается в вершине " + Number(start);
@@ -77,38 +79,39 @@ PlaybackFrame FrameAt(const std::vector<SearchStep>& steps, int step) {
   if (IsGo(last)) {
     frame.text = head;
     if (frame.step >= 2 && !IsGo(steps[frame.step - 2])) {
-      // The search went back to a vertex with edges left: a closed walk begins there.
-      frame.text += "поиск вернулся к вершине " + a +
-                    ", у которой ещё есть рёбра, и начинает из неё обход, который будет вклеен в "
-                    "маршрут в вершине " +
-                    a + ": ";
+      // The search went back to a vertex with edges left: a closed walk begins there. The first
+      // vertex finished named it already where it was the next one back.
+      if (steps[frame.step - 2].line < 0 && frame.step >= 3 && IsGo(steps[frame.step - 3])) {
+        frame.text += "начинается новый обход: ";
+      } else {
+        frame.text += "у вершины " + a + " ещё есть рёбра, и из неё начинается обход: ";
+      }
     }
     frame.text += GoText(last);
     return frame;
   }
 
-  if (!frame.open.empty()) frame.back = {last.from, frame.current};
+  const int caller = frame.open.empty() ? 0 : frame.open.back();
+  if (caller != 0) frame.back = {last.from, caller};
   const bool edgesLeft = std::any_of(steps.begin() + frame.step, steps.end(), IsGo);
   if (last.line < 0) {
     // The first vertex to finish: the end of the route, for now where edges are left.
     if (!edgesLeft) {
-      frame.text = head + "у вершины " + a +
-                   " не осталось рёбер: здесь маршрут кончается, строка в список не добавляется";
+      frame.text = head + "вершина " + a +
+                   " закончена: рёбер у неё не осталось. Здесь маршрут кончается; строки нет";
       return frame;
     }
-    frame.text = head + "у вершины " + a +
-                 " не осталось рёбер, а пройдены ещё не все: маршрут кончается здесь только "
-                 "пока, строка в список не добавляется. ";
+    frame.text = head + "вершина " + a +
+                 " закончена: рёбер у неё не осталось, но пройдены не все, и маршрут кончается "
+                 "здесь только пока; строки нет. ";
+    const std::string c = Number(caller);
     if (frame.step < frame.total && IsGo(steps[frame.step])) {
-      const std::string c = Number(frame.current);
-      frame.text += "Поиск вернулся к вершине " + c +
-                    ": у неё ещё есть рёбра, и обход, найденный из неё, будет вклеен в маршрут в "
-                    "вершине " +
+      frame.text += "Поиск возвращается по ребру " + a + "-" + c + " к вершине " + c +
+                    ", у которой ещё есть рёбра: обход из неё будет вклеен в маршрут в вершине " +
                     c;
     } else {
-      frame.text +=
-          "Поиск вернётся назад к вершине, у которой ещё есть рёбра, и обход, найденный оттуда, "
-          "будет вклеен в маршрут в этой вершине";
+      frame.text += "Поиск возвращается по ребру " + a + "-" + c +
+                    " и дальше, до вершины с рёбрами: обход из неё будет вклеен в маршрут в ней";
     }
     return frame;
   }

@@ -5,11 +5,12 @@
 // open, the edges walked in their order, the edge of the line written and the edge walked back
 // over at this step, the answer lines written so far, and the step's sentence.
 //
-// The sentence tells the splice: where the search is stuck with edges left, the route ends there
-// only for now; the search goes back to a vertex that still has edges, and the closed walk found
-// from there is spliced into the route at that vertex. A finished vertex a writes the line p-a,
-// p being the vertex finished before it, which is not the edge it goes back over: the sentence
-// says why.
+// The sentence tells the splice in a textbook's words: each vertex finished is said to be; where
+// the search is stuck with edges left, the route ends there only for now; the search goes back to a
+// vertex that still has edges, and the closed walk found from there is spliced into the route at
+// that vertex. A finished vertex a writes the line p-a, p being the vertex finished before it,
+// which is not the edge it goes back over: the sentence says why. After the last step the line of
+// the vertices not finished yet says that the numbers on the edges now give the walk's order.
 #pragma once
 
 #include <string>
@@ -23,10 +24,12 @@ namespace eulerpath {
 struct PlaybackFrame {
   int step = 0;   // steps done, 0..total
   int total = 0;  // steps recorded
-  // The vertex the search stands at: where it went last, or the caller it returned to after a
-  // vertex was finished; the start before the first step and after the last.
+  // The vertex the step speaks of, ringed: where the search went last, or the vertex it finished
+  // at this step; the start before the first step and after the last.
   int current = 0;
-  std::vector<int> open;  // the calls still open, from the start to the current vertex
+  // The calls still open (the vertices not finished yet), from the start to the one the search
+  // stands at: `current`, but after a finish the caller gone back to.
+  std::vector<int> open;
   // The edges walked so far, u < v, in the order walked: the k-th edge walked is consumed[k - 1].
   std::vector<std::pair<int, int>> consumed;
   int lines = 0;      // answer lines written so far: lines 0..lines - 1 of the list
@@ -38,7 +41,7 @@ struct PlaybackFrame {
   // returned to; {0, 0} for none.
   std::pair<int, int> back{0, 0};
   std::string text;  // «Шаг 5 из 13: из вершины 3 по ребру 3-4 в вершину 4»
-  std::string openCalls;  // «Открытые вызовы: 1 → 2 → 3 → 4»
+  std::string openCalls;  // «Ещё не закончены: 1 → 2 → 3 → 4»
 
   bool operator==(const PlaybackFrame&) const = default;
 };

@@ -23,12 +23,15 @@ std::string EdgesNamed(const std::vector<std::pair<int, int>>& edges) {
   return (edges.size() == 1 ? "ребро " : "рёбра ") + EdgesText(edges);
 }
 
+// The start asked for without naming the vertices: the degree labels are the student's clue.
 std::string StartPrompt(const Explanation& e) {
   if (e.verdict == Verdict::kTheorem2)
-    return "Выберите начало: эйлеров путь начинается в вершине с нечётной степенью: " +
-           Listed(e.odd, kOr);
+    return "Выберите начало: эйлеров путь начинается в вершине с нечётной степенью";
   return "Выберите начало: все степени чётные, эйлеров цикл можно начать в любой вершине";
 }
+
+// What a bridge is, said where the word first comes in a walk.
+constexpr char kBridgeMeaning[] = "мост — ребро, без которого граф распадается на части";
 
 }  // namespace
 
@@ -155,8 +158,9 @@ WalkTrace::Outcome WalkTrace::Choose(int v) {
                   std::to_string(graph_.n));
   if (walk_.empty()) {
     if (explanation_.verdict == Verdict::kTheorem2 && graph_.degree[v] % 2 == 0)
-      return refuse("Эйлеров путь начинается в вершине с нечётной степенью: " +
-                    Listed(explanation_.odd, kOr));
+      return refuse("Вершина " + std::to_string(v) + " не подходит для начала: её степень " +
+                    std::to_string(graph_.degree[v]) +
+                    " чётная, а эйлеров путь начинается в вершине с нечётной степенью");
     walk_.push_back(v);
     last_ = Outcome::kStep;
     sentence_ = standing();
@@ -205,7 +209,9 @@ WalkTrace::Outcome WalkTrace::step(int to) {
   sentence_ = standing();
   if (last_ == Outcome::kBridge)
     sentence_ = EdgeText(from, to) + " — мост: " + EdgesNamed(cut) + " после него " +
-                (cut.size() == 1 ? "станет недоступно" : "станут недоступны") + ". " + sentence_;
+                (cut.size() == 1 ? "станет недоступно" : "станут недоступны") +
+                (bridges_.size() == 1 ? std::string(" (") + kBridgeMeaning + ")" : "") + ". " +
+                sentence_;
   return last_;
 }
 
@@ -249,10 +255,12 @@ std::string WalkTrace::standing() const {
     if (wrong > 0) {
       const std::string edge = EdgeText(walk_[wrong - 1], walk_[wrong]);
       const bool bridge = !bridges_.empty() && bridges_.front() == wrong;
-      text +=
-          " Ошибка — шаг " + std::to_string(wrong) + ": " +
-          (bridge ? edge + " — мост" : "по ребру " + edge + " пройти все рёбра было уже нельзя") +
-          ". Enter — вернуться к этому шагу";
+      text += " Ошибка — шаг " + std::to_string(wrong) + ": " +
+              (bridge ? edge + " — мост" +
+                            // Stuck at the bridge's own step: no sentence has said the word yet.
+                            (wrong == Steps() ? std::string(" (") + kBridgeMeaning + ")" : "")
+                      : "по ребру " + edge + " пройти все рёбра было уже нельзя") +
+              ". Enter — вернуться к этому шагу";
     }
     return text;
   }

@@ -44,6 +44,9 @@ struct ModeView {
   std::optional<PlaybackFrame> frame;
   // The sentence of the step: the start of the drawing's accessible description.
   QString sentence;
+  // Whether the answer window, if open, goes out of sight while the view stands (it would give an
+  // exercise's answer away); it comes back with its lines as they were.
+  bool answerWindowHidden = false;
 
   bool operator==(const ModeView&) const = default;
 };

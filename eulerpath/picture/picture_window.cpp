@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -110,7 +111,12 @@ void PictureWindow::showModes() {
     if (mode->Panel().isHidden() == shown) mode->Panel().setVisible(shown);
     if (shown && view == ModeView{}) view = mode->View();
   }
+  const bool held = view.answerWindowHidden;
   Canvas->ShowMode(std::move(view));
+  if (held != answerHeld_) {
+    answerHeld_ = held;
+    emit AnswerWindowHeld(held);
+  }
 }
 
 void PictureWindow::setupWindow() {
@@ -180,6 +186,9 @@ void PictureWindow::setupActions() {
 void PictureWindow::setFullScreen(bool on) {
   if (on == isFullScreen()) return;
   if (on) {
+    normalCorner_ = frameGeometry().topLeft();
+    normalSize_ = size();
+    normalRoomBelow_ = roomBelow_;
     showFullScreen();
   } else {
     showNormal();
@@ -193,7 +202,25 @@ void PictureWindow::changeEvent(QEvent* event) {
     showModes();
     FullScreenAction->setChecked(isFullScreen());
     sizeTexts();
+    if (!isFullScreen() && normalSize_.isValid()) giveBackNormalPlace();
   }
+}
+
+void PictureWindow::giveBackNormalPlace() {
+  // The texts and buttons sized for the full screen made the window's least size larger than it
+  // was; they are back to the window's sizes now, and the place and size it had come back with
+  // them, once here and once more after the window system has placed the window again.
+  const QPoint corner = normalCorner_;
+  const QSize size = normalSize_;
+  normalSize_ = QSize();
+  roomBelow_ = normalRoomBelow_;
+  const auto place = [this, corner, size] {
+    if (isFullScreen()) return;
+    resize(size);
+    platform::qt::PlaceFrameAt(*this, corner.x(), corner.y());
+  };
+  place();
+  QTimer::singleShot(0, this, place);
 }
 
 bool PictureWindow::event(QEvent* event) {

@@ -103,6 +103,8 @@ class PictureWindow : public QWidget, public ModeHost, private InputState::Obser
   // the step shown (lines 0..written - 1; the others are not written yet) and the line this step
   // appended, -1 for none. Otherwise written is -1: the list as the solve left it.
   void AnswerLinesShown(int written, int appended);
+  // The view shown asks the answer window out of sight (true), or lets it back (false).
+  void AnswerWindowHeld(bool held);
 
  protected:
   bool event(QEvent* event) override;
@@ -126,6 +128,8 @@ class PictureWindow : public QWidget, public ModeHost, private InputState::Obser
   void copyPicture();
   void savePicture();
   void setFullScreen(bool on);
+  // Leaving the full screen: the window where and as large as it was before it.
+  void giveBackNormalPlace();
   // Sizes the playback's texts for the window's height.
   void sizeTexts();
 
@@ -140,6 +144,12 @@ class PictureWindow : public QWidget, public ModeHost, private InputState::Obser
   PictureMode* running_ = nullptr;         // at most one mode runs
   const PictureMode* entering_ = nullptr;  // the mode whose graph is going in
   bool modesMade_ = false;
+  bool answerHeld_ = false;  // as last told by AnswerWindowHeld
+  // Where the window stood before the full screen (its frame's corner, its size and the room it
+  // had grown by below the drawing): given back exactly when it leaves the full screen.
+  QPoint normalCorner_;
+  QSize normalSize_;
+  int normalRoomBelow_ = 0;
 };
 
 }  // namespace eulerpath

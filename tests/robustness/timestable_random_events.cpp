@@ -57,7 +57,8 @@ struct Snapshot {
   QPoint current;
   QString size;  // the list's text
   bool listOpen = false;
-  bool practice = false;  // a round runs
+  bool practice = false;  // a round runs, or its summary stands under the table
+  bool asking = false;    // a round asks: a finished one leaves the table as it is without one
 };
 
 std::string Text(const QString& text) { return text.toStdString(); }
@@ -103,6 +104,7 @@ class TimestableRun {
     s.size = list_->currentText();
     s.listOpen = list_->view()->isVisible();
     s.practice = form_.Practice->Running();
+    s.asking = form_.Practice->Asking();
     return s;
   }
 
@@ -166,7 +168,7 @@ class TimestableRun {
         [&](const Snapshot& before, const Snapshot& after) {
           // A plain click on a data cell, with no list open to swallow it.
           const QPoint cell = point.cell;
-          if (before.listOpen || before.practice || modifiers != Qt::NoModifier || cell.x() < 1 ||
+          if (before.listOpen || before.asking || modifiers != Qt::NoModifier || cell.x() < 1 ||
               cell.y() < 1)
             return;
           const int n = after.count;
@@ -306,11 +308,11 @@ class TimestableRun {
         if (c == 0 && r > 0)
           Expect(cell(c, r) == std::string(1, char('a' + r - 1)), at + " is not its letter");
         if (r == 0 || c == 0) continue;
-        const std::string blank = s.practice ? "" : "0";
+        const std::string blank = s.asking ? "" : "0";
         Expect(cell(c, r) == std::to_string(c * r) || cell(c, r) == blank,
                at + " holds \"" + cell(c, r) + "\"");
         Expect((cell(c, r) == blank) == (cell(r, c) == blank), at + " is blank without its mirror");
-        if (s.practice) {
+        if (s.asking) {
           const timestable::CellMark mark = form_.Practice->Round()->Mark(c, r);
           const bool open = mark == timestable::CellMark::Waiting ||
                             mark == timestable::CellMark::Current ||

@@ -235,6 +235,52 @@ TEST(PracticeRound, SummaryWithTheTimeAndTheMistakesAndARoundOnThem) {
   EXPECT_EQ(again.MistakesLine(), "");
 }
 
+// Each right answer's time counts from when its question came (after the last answer, or after a
+// second wrong try put another question first); a right answer slower than 8 s is hard, as a
+// mistake is, and both come back in a round on the hard ones.
+TEST(PracticeRound, EachAnswersTimeIsKeptAndASlowOneIsHard) {
+  FakeClock time;
+  PracticeRound round(
+      {{2, 3}, {4, 7}, {6, 8}, {5, 5}}, [](int) { return 0; }, time.clock());
+  const struct {
+    std::int64_t wait;  // before the answer
+    bool right;
+  } answers[] = {
+      {3000, true},                 // 3 × 2 (or 2 × 3) quickly
+      {8000, true},                 // just 8 s: not slow
+      {9000, false},                // a wrong try: a mistake, not a slow one
+      {1000, true},  {8001, true},  // the last one slow
+  };
+  std::map<std::pair<int, int>, std::int64_t> took;
+  for (const auto& a : answers) {
+    ASSERT_FALSE(round.Finished());
+    const Factors asked = round.Current();
+    EXPECT_EQ(round.QuestionLine(),
+              std::to_string(asked.ACol) + " × " + std::to_string(asked.ARow) + " = ?");
+    *time.now += a.wait;
+    round.Answer(std::to_string(asked.Product() + (a.right ? 0 : 1)));
+    if (a.right) took[Pair(asked)] += a.wait;
+  }
+  ASSERT_TRUE(round.Finished());
+  EXPECT_EQ(round.QuestionLine(), "");
+  for (int i = 0; i < round.Total(); ++i) {
+    SCOPED_TRACE(Text({round.Pairs()[i]}));
+    const std::pair<int, int> pair = Pair(round.Pairs()[i]);
+    // A try that went wrong counts into the time of the right answer after it.
+    const std::int64_t expected = pair == Pair(round.Pairs()[2]) ? 10000 : took[pair];
+    EXPECT_EQ(round.AnswerTimes()[i], expected);
+  }
+  const Factors slow = round.Pairs()[3];
+  EXPECT_EQ(Text(round.Slow()), Text({slow}));
+  EXPECT_EQ(round.SlowLine(), "Долго думали: " + std::to_string(slow.ACol) + " × " +
+                                  std::to_string(slow.ARow) + " = " +
+                                  std::to_string(slow.Product()));
+  std::set<std::pair<int, int>> hard;
+  for (const Factors& f : round.Hard()) hard.insert(Pair(f));
+  EXPECT_EQ(hard, (std::set<std::pair<int, int>>{Pair(round.Pairs()[2]), Pair(slow)}));
+  EXPECT_EQ(round.Mistakes().size(), 1u);
+}
+
 TEST(PracticeRound, TheRandomSourceDecidesTheOrderAndTheCellAsked) {
   std::set<std::pair<int, int>> firstAsked;
   std::set<bool> lowerTriangle;

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -32,6 +34,7 @@
 using platform::qt::StringGridView;
 using testing_support::HeardDescription;
 using timestable::AnswerField;
+using timestable::PracticeSet;
 using timestable::PracticeView;
 
 // The pair of factors of a cell, the smaller first.
@@ -58,6 +61,9 @@ class PracticeWindowTest : public TableWindowTest {
   void endingARoundRebuildsTheTable_data();
   void endingARoundRebuildsTheTable();
   void aRoundOnTheMistakesOnly();
+  void aFinishedRoundLeavesTheTableAsItIsWithItsSummaryBelow_data();
+  void aFinishedRoundLeavesTheTableAsItIsWithItsSummaryBelow();
+  void theQuestionIsAskedInNumbersTwiceTheGridsLetter();
   void theHelpTellsHowToPractise();
 
  private:
@@ -194,7 +200,7 @@ void PracticeWindowTest::roundsOfSize3AnsweredByKeys() {
   QVERIFY(practice_->Round()->Finished());
   QVERIFY(!field_->isVisible());
   QCOMPARE(shown(), QStringLiteral(". A B C/a 1 2 3/b 2 4 6/c 3 6 9"));
-  QCOMPARE(marks(), QStringLiteral("+++/+++/+++"));
+  QCOMPARE(marks(), QStringLiteral(".../.../..."));  // the table as without a round
   QVERIFY(practice_->Feedback->text().startsWith(QStringLiteral("Готово! Время 0:0")));
   QCOMPARE(practice_->Count->text(),
            QStringLiteral("С первого раза верно %1 из 6").arg(6 - mistakes.size()));
@@ -477,6 +483,91 @@ void PracticeWindowTest::aRoundOnTheMistakesOnly() {
   QCOMPARE(blanks, wrong);
   QCOMPARE(practice_->Count->text(), QStringLiteral("Верно 0 из 2, осталось 2"));
   QCOMPARE(QApplication::focusWidget(), field_);
+}
+
+void PracticeWindowTest::aFinishedRoundLeavesTheTableAsItIsWithItsSummaryBelow_data() {
+  QTest::addColumn<QString>("then");  // what follows the clicks on the finished round
+  QTest::newRow("Escape") << "Escape";
+  QTest::newRow("a size chosen") << "size";
+  QTest::newRow("«только трудные» at once") << "hard";
+  QTest::newRow("Ctrl+T at once") << "Ctrl+T";
+}
+
+void PracticeWindowTest::aFinishedRoundLeavesTheTableAsItIsWithItsSummaryBelow() {
+  QFETCH(QString, then);
+  showAndActivate();
+  chooseSize(QStringLiteral("6"));
+  QTest::keyClick(list_, Qt::Key_Tab);
+  QTest::keyClick(grid_, Qt::Key_T, Qt::ControlModifier);
+  while (practice_->Asking()) type(QString::number(asked().x() * asked().y()));
+  QVERIFY(practice_->Running());
+  // The summary stays below; the round's actions are off, Escape on.
+  QVERIFY(practice_->Panel->isVisible());
+  QVERIFY(practice_->Feedback->text().startsWith(QStringLiteral("Готово!")));
+  QVERIFY(!form_->PracticeAction->isChecked());
+  QVERIFY(form_->EndPracticeAction->isEnabled());
+  const QSize withSummary = form_->size();
+  QVERIFY(withSummary.height() > timestable::testing::kClient.height());
+  // The table whole and uncoloured; a click blanks a cell and its mirror, as without a round.
+  QCOMPARE(marks().count(QLatin1Char('.')), 36);
+  QCOMPARE(HeardDescription(*grid_, 2, 3), QStringLiteral("C × b = 3 × 2 = 6"));
+  testing_support::user::ClickCell(*grid_, 4, 2);
+  QCOMPARE(grid_->grid().Cells(4, 2), std::string("0"));
+  QCOMPARE(grid_->grid().Cells(2, 4), std::string("0"));
+  testing_support::user::ClickCell(*grid_, 5, 5);
+  QCOMPARE(grid_->grid().Cells(5, 5), std::string("0"));
+  QCOMPARE(grid_->grid().Cells(4, 3), std::string("12"));
+  QVERIFY(practice_->Panel->isVisible());
+  QCOMPARE(form_->size(), withSummary);
+
+  if (then == "Escape") {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  } else if (then == "size") {
+    chooseSize(QStringLiteral("6"));
+  } else if (then == "hard") {
+    chooseInGridMenu(QStringLiteral("Проверь себя: только трудные"));
+  } else {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+  }
+  if (then == "hard" || then == "Ctrl+T") {
+    // One step: a new round asks at once, on a table rebuilt.
+    QVERIFY(practice_->Asking());
+    QCOMPARE(practice_->Round()->Total(), then == "hard" ? 1 : 21);
+    QCOMPARE(practice_->Set(), then == "hard" ? PracticeSet::HardOnly : PracticeSet::Every);
+    QCOMPARE(QApplication::focusWidget(), field_);
+    // Rebuilt, then the round's pairs blanked: the cells blanked by clicks came back or are empty.
+    QCOMPARE(grid_->grid().Cells(4, 2), std::string(then == "hard" ? "8" : ""));
+    QCOMPARE(grid_->grid().Cells(5, 5), std::string(then == "hard" ? "25" : ""));
+    return;
+  }
+  QVERIFY(!practice_->Running());
+  QVERIFY(!practice_->Panel->isVisible());
+  QCOMPARE(form_->size(), timestable::testing::kClient);
+  QCOMPARE(grid_->grid().Cells(4, 2), std::string("8"));  // rebuilt
+}
+
+void PracticeWindowTest::theQuestionIsAskedInNumbersTwiceTheGridsLetter() {
+  showAndActivate();
+  chooseSize(QStringLiteral("9"));
+  QTest::keyClick(list_, Qt::Key_Tab);
+  QTest::keyClick(grid_, Qt::Key_T, Qt::ControlModifier);
+  for (int question = 0; question < 3; ++question) {
+    const QPoint cell = asked();
+    QCOMPARE(practice_->Question->text(),
+             QStringLiteral("%1 × %2 = ?").arg(cell.x()).arg(cell.y()));
+    QVERIFY(practice_->Question->isVisible());
+    QCOMPARE(practice_->Question->accessibleName(), practice_->Question->text());
+    QVERIFY(QFontInfo(practice_->Question->font()).pixelSize() >=
+            2 * QFontInfo(grid_->font()).pixelSize());
+    // Whole on the window.
+    const QRect shown(practice_->Question->mapTo(form_.get(), QPoint()),
+                      practice_->Question->size());
+    QVERIFY(form_->rect().contains(shown));
+    QVERIFY(
+        practice_->Question->width() >=
+        QFontMetrics(practice_->Question->font()).horizontalAdvance(practice_->Question->text()));
+    type(QString::number(cell.x() * cell.y()));
+  }
 }
 
 void PracticeWindowTest::theHelpTellsHowToPractise() {

@@ -64,7 +64,9 @@ PracticeRound::PracticeRound(const std::vector<Factors>& pairs, RandomIndex rand
   }
   marks_.assign(pairs_.size(), CellMark::Waiting);
   mistaken_.assign(pairs_.size(), false);
+  answerMs_.assign(pairs_.size(), 0);
   start_ = clock_();
+  askedAt_ = start_;
   feedback_ = "Впишите ответ и нажмите Enter";
 }
 
@@ -78,11 +80,14 @@ PracticeRound::Verdict PracticeRound::Answer(std::string_view text) {
   const int asked = queue_.front();
   const Factors f = pairs_[asked];
   if (number == f.Product()) {
+    const std::int64_t now = clock_();
+    answerMs_[asked] = now - askedAt_;
+    askedAt_ = now;
     marks_[asked] = CellMark::Right;
     ++right_;
     tries_ = 0;
     queue_.pop_front();
-    if (Finished()) end_ = clock_();
+    if (Finished()) end_ = now;
     feedback_ = "Верно: " + ProductSentence(f.ACol, f.ARow, false);
     return Verdict::Right;
   }
@@ -97,6 +102,7 @@ PracticeRound::Verdict PracticeRound::Answer(std::string_view text) {
   queue_.pop_front();
   const auto later = std::min<std::size_t>(kAskAgainAfter, queue_.size());
   queue_.insert(queue_.begin() + static_cast<std::ptrdiff_t>(later), asked);
+  askedAt_ = clock_();  // another question now
   feedback_ = "Неверно: " + Equation(f) + ", а не " + IntToStr(number);
   return Verdict::AskedLater;
 }
@@ -130,6 +136,40 @@ std::vector<Factors> PracticeRound::Mistakes() const {
     return Key(a.ACol, a.ARow) < Key(b.ACol, b.ARow);
   });
   return mistakes;
+}
+
+std::vector<Factors> PracticeRound::Slow() const {
+  std::vector<Factors> slow;
+  for (int i = 0; i < Total(); ++i) {
+    if (!mistaken_[i] && marks_[i] == CellMark::Right && answerMs_[i] > kSlowMs)
+      slow.push_back(pairs_[i]);
+  }
+  std::sort(slow.begin(), slow.end(), [](const Factors& a, const Factors& b) {
+    return Key(a.ACol, a.ARow) < Key(b.ACol, b.ARow);
+  });
+  return slow;
+}
+
+std::vector<Factors> PracticeRound::Hard() const {
+  std::vector<Factors> hard = Mistakes();
+  const std::vector<Factors> slow = Slow();
+  hard.insert(hard.end(), slow.begin(), slow.end());
+  std::sort(hard.begin(), hard.end(), [](const Factors& a, const Factors& b) {
+    return Key(a.ACol, a.ARow) < Key(b.ACol, b.ARow);
+  });
+  return hard;
+}
+
+std::string PracticeRound::SlowLine() const {
+  std::string line;
+  for (const Factors& f : Slow()) line += (line.empty() ? "Долго думали: " : ", ") + Equation(f);
+  return line;
+}
+
+std::string PracticeRound::QuestionLine() const {
+  if (Finished()) return "";
+  const Factors f = Current();
+  return IntToStr(f.ACol) + kTimes + IntToStr(f.ARow) + " = ?";
 }
 
 std::string PracticeRound::CountLine() const {

@@ -5,8 +5,10 @@
 // chosen at random. An answer is checked against the product: right, the pair is done and the next
 // one is asked; a first wrong try asks the same again; a second one puts the pair back into the
 // queue, to be asked again after a few others. A pair counts as a mistake from its first wrong try
-// on. The round ends when every pair was answered right; it then knows its time and its mistakes,
-// which a new round («Ещё раз — только ошибки») can take as its pairs.
+// on. Each right answer's time, from the moment its question was asked, is kept; one that took over
+// kSlowMs counts as hard, as a mistake does. The round ends when every pair was answered right; it
+// then knows its time, its mistakes and its slow answers, which a new round («Ещё раз — только
+// ошибки») can take as its pairs.
 //
 // Data flow: the window asks Current(), passes the typed text to Answer(), and shows Mark() for
 // each cell, Feedback() and CountLine(); the random source and the clock come from outside, so a
@@ -93,6 +95,12 @@ class PracticeRound {
   CellMark Mark(int ACol, int ARow) const;
   // The pairs with a wrong try, as asked, ordered by their factors.
   std::vector<Factors> Mistakes() const;
+  // How long the right answer to each of Pairs() took, in the same order; 0 before it came.
+  const std::vector<std::int64_t>& AnswerTimes() const { return answerMs_; }
+  // The pairs answered right at the first try but after more than kSlowMs, ordered as Mistakes().
+  std::vector<Factors> Slow() const;
+  // The pairs to practise again: the mistakes and the slow answers, ordered as Mistakes().
+  std::vector<Factors> Hard() const;
 
   // «Впишите ответ и нажмите Enter», then what the last answer got: «Верно: D × g = 4 × 7 = 28»,
   // «Неверно, попробуйте ещё раз», «Неверно: 4 × 7 = 28, а не 24», «Впишите ответ цифрами».
@@ -104,9 +112,15 @@ class PracticeRound {
   std::string SummaryLine() const;
   std::string FirstTimeLine() const;
   std::string MistakesLine() const;
+  // «Долго думали: 7 × 8 = 56» for the slow answers; empty without them.
+  std::string SlowLine() const;
+  // «7 × 8 = ?»: the question asked now, in numbers; empty once finished.
+  std::string QuestionLine() const;
 
   // How many other questions come before a pair answered wrong twice is asked again.
   static constexpr int kAskAgainAfter = 3;
+  // A right answer slower than this (in milliseconds) counts as hard.
+  static constexpr std::int64_t kSlowMs = 8000;
 
  private:
   // The index into pairs_ of the pair holding the cell (ACol, ARow) or its mirror; -1 for none.
@@ -120,7 +134,9 @@ class PracticeRound {
   std::map<std::pair<int, int>, int> index_;  // (smaller, larger factor) -> pair
   int tries_ = 0;                             // wrong tries at the question asked now
   int right_ = 0;
+  std::vector<std::int64_t> answerMs_;  // of each pair
   std::int64_t start_ = 0;
+  std::int64_t askedAt_ = 0;  // when the question asked now came
   std::int64_t end_ = 0;
   std::string feedback_;
 };

@@ -22,9 +22,9 @@ const std::vector<ModeEntry>& PictureModes() {
   static const std::vector<ModeEntry> modes = {
       {nullptr, nullptr, &Make<PlaybackBar>},
       {"Пройти самому", "TraceAction", &Make<TraceBar>},
-      {"Случайный граф → загадка", "RiddleAction", &Make<RiddlePanel>},
       {"Росчерки", "StrokesAction", &Make<StrokesBar>},
       {"Маршрут почтальона", "PostmanAction", &Make<PostmanBar>},
+      {"Загадка", "RiddleAction", &Make<RiddlePanel>, ModeMenu::kRandomGraphs},
   };
   return modes;
 }

@@ -17,6 +17,10 @@ class InputState;
 class ModeHost;
 class PictureMode;
 
+// Where a mode's entry stands in the context menus: among the exercises, or at the end of the
+// submenu «Случайный граф», after a line, for a mode that enters random graphs itself.
+enum class ModeMenu { kExercises, kRandomGraphs };
+
 struct ModeEntry {
   // Its entry in the grid's and the picture's context menus and its action's object name; none
   // (nullptr) for a mode that only offers itself below the drawing.
@@ -25,6 +29,7 @@ struct ModeEntry {
   // Makes the mode for `host`: a widget, the panel, made a child of `parent`, which owns it.
   PictureMode* (*make)(platform::qt::Dispatcher& dispatcher, InputState& state, ModeHost& host,
                        QWidget* parent);
+  ModeMenu menu = ModeMenu::kExercises;
 };
 
 const std::vector<ModeEntry>& PictureModes();

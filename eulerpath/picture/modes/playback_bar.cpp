@@ -75,24 +75,24 @@ void PlaybackBar::setupControls() {
   LastButton->setToolTip(QStringLiteral("End"));
   PlayButton->setToolTip(QStringLiteral("Пробел"));
 
-  // «Воспроизвести» beside the sentence, the steps below: the bar fits the narrowest picture and
-  // takes little of its height.
+  // The sentence and the vertices not finished yet over the window's whole width, the buttons in
+  // one row below them: the bar takes little of the picture's height.
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->setSpacing(4);
-  layout->addWidget(PlayButton, 0, 0, Qt::AlignTop);
-  layout->addWidget(StepLabel, 0, 1);
-  layout->addWidget(OpenCallsLabel, 1, 1);
+  layout->addWidget(StepLabel, 0, 0);
+  layout->addWidget(OpenCallsLabel, 1, 0);
   auto* steps = new QHBoxLayout;
   steps->setSpacing(4);
+  steps->addWidget(PlayButton);
   for (QPushButton* b : {FirstButton, BackButton, ForwardButton, LastButton}) {
-    // They share the width; the narrowest picture still has room for their texts.
+    // They share the width left; the narrowest picture still has room for their texts.
     b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    steps->addWidget(b);
+    steps->addWidget(b, 1);
   }
-  layout->addLayout(steps, 2, 0, 1, 2);
-  layout->setColumnStretch(1, 1);
+  layout->addLayout(steps, 2, 0);
+  layout->setColumnStretch(0, 1);
   // As wide for «Пауза» as for «Воспроизвести»: the sentence does not move.
   PlayButton->setMinimumWidth(PlayButton->sizeHint().width());
 
@@ -188,10 +188,9 @@ ModeView PlaybackBar::View() const {
 void PlaybackBar::fitTexts() {
   const QFontMetrics metrics(StepLabel->font());
   int height = 2 * metrics.lineSpacing();
-  // The width the window's width gives the label, beside «Воспроизвести» within the bar's margins
-  // and spacing: known at once, where the label's own width follows only when the layout has run.
-  const int button = PlayButton->sizeHint().expandedTo(PlayButton->minimumSize()).width();
-  const int width = window()->width() - button - 3 * 4;
+  // The width the window's width gives the label within the bar's margins: known at once, where
+  // the label's own width follows only when the layout has run.
+  const int width = window()->width() - 2 * 4;
   if (width > 0) {
     for (const QString& text : sentences_) {
       height = std::max(
@@ -209,10 +208,10 @@ void PlaybackBar::elideOpenCalls() {
   const QString whole = HasWalk() ? QString::fromStdString(frame_.openCalls) : QString();
   OpenCallsLabel->setToolTip(whole);
   OpenCallsLabel->setAccessibleName(whole);
-  // «Открытые вызовы: … → 4 → 5»: where the search stands matters most.
+  // «Ещё не закончены: … → 4 → 5»: where the search stands matters most.
   const QFontMetrics metrics(OpenCallsLabel->font());
   const int width = OpenCallsLabel->contentsRect().width();
-  const QString head = QStringLiteral("Открытые вызовы: ");
+  const QString head = QStringLiteral("Ещё не закончены: ");
   QString shown = whole;
   if (whole.startsWith(head) && width > 0 && metrics.horizontalAdvance(whole) > width) {
     const QString arrow = QStringLiteral(" → ");

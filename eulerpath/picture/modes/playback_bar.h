@@ -80,7 +80,7 @@ class PlaybackBar : public QWidget, public PictureMode, private InputState::Obse
   void SetSentenceHeight(int pixels);
   // The buttons' characters `pixels` high; 0: the window's font, as the zoom sets it.
   void SetButtonTextHeight(int pixels);
-  // «Открытые вызовы: 1 → 2 → 3» on one line, its start left out where the line is too long for
+  // «Ещё не закончены: 1 → 2 → 3» on one line, its start left out where the line is too long for
   // it; whole in its tooltip and for screen readers.
   QLabel* OpenCallsLabel = nullptr;
   QPushButton* FirstButton = nullptr;

@@ -26,7 +26,7 @@ RiddlePanel::RiddlePanel(platform::qt::Dispatcher& dispatcher, InputState& state
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   Question = new QLabel(
       QStringLiteral("Загадка: назовите нечётные вершины (щелчком или номером), скажите, что есть "
-                     "в графе, и для пути — где он начинается."),
+                     "в графе, и для пути — где он начинается. Затем нажмите «Проверить»."),
       this);
   Question->setWordWrap(true);
   OddVertices = new QLineEdit(this);
@@ -80,8 +80,10 @@ RiddlePanel::RiddlePanel(platform::qt::Dispatcher& dispatcher, InputState& state
   row->addWidget(NextButton);
   row->addWidget(EndButton);
   row->addStretch(1);
-  row->addWidget(ScoreLabel);
   layout->addLayout(row);
+  // Under the buttons: the count grows with a riddle voided and fits the narrowest picture there.
+  ScoreLabel->setWordWrap(true);
+  layout->addWidget(ScoreLabel);
 
   dispatcher_.Bind(CheckButton, &QPushButton::clicked, this, [this] { Check(); });
   dispatcher_.Bind(NextButton, &QPushButton::clicked, this, [this] { Next(); });
@@ -89,9 +91,26 @@ RiddlePanel::RiddlePanel(platform::qt::Dispatcher& dispatcher, InputState& state
   dispatcher_.Bind(OddVertices, &QLineEdit::textChanged, this, [this] { updateInterface(); });
   dispatcher_.Bind(claims_, &QButtonGroup::idClicked, this, [this] { updateInterface(); });
   setVisible(false);
+  state_.AddObserver(this);
 }
 
-RiddlePanel::~RiddlePanel() = default;
+RiddlePanel::~RiddlePanel() { state_.RemoveObserver(this); }
+
+void RiddlePanel::InputChanged(InputState::Changes changes) {
+  if ((changes & InputState::kChecked) && state_.Checked() && Running() && !answered_) {
+    // The check told the verdict before the student did: the riddle ends, not counted.
+    score_.Forfeit();
+    graph_.reset();
+    forfeited_ = true;
+    Result->setText(QString::fromUtf8(kRiddleForfeited));
+    Result->setAccessibleName(Result->text());
+    updateInterface();
+    host_.Ended(*this);
+  } else if ((changes & (InputState::kMatrix | InputState::kAnswer)) && forfeited_ && !Running()) {
+    forfeited_ = false;
+    host_.Changed(*this);
+  }
+}
 
 void RiddlePanel::Next() { Pose(RandomRiddle(engine_)); }
 
@@ -101,6 +120,8 @@ void RiddlePanel::Pose(const Graph& graph) {
   const bool was = Running();
   graph_ = GraphOfGrid(state_.Matrix());
   answered_ = false;
+  solved_ = false;
+  forfeited_ = false;
   OddVertices->clear();
   claims_->setExclusive(false);
   for (QAbstractButton* b : claims_->buttons()) b->setChecked(false);
@@ -113,6 +134,10 @@ void RiddlePanel::Pose(const Graph& graph) {
 }
 
 void RiddlePanel::End() {
+  if (forfeited_) {
+    forfeited_ = false;
+    host_.Changed(*this);
+  }
   if (!Running()) return;
   if (!answered_) score_.Count(false);
   graph_.reset();
@@ -140,10 +165,12 @@ RiddleAnswer RiddlePanel::Answer() const {
 }
 
 void RiddlePanel::Check() {
-  if (!Running() || answered_) return;
+  if (!Running() || solved_) return;
   const RiddleGrade grade = GradeRiddle(*graph_, Answer());
+  // The count keeps the first answer; another may follow until one is right.
+  if (!answered_) score_.Count(grade.Right());
   answered_ = true;
-  score_.Count(grade.Right());
+  solved_ = grade.Right();
   QStringList lines;
   for (const std::string& line : grade.lines) lines << QString::fromStdString(line);
   Result->setText(lines.join(QLatin1Char('\n')));
@@ -152,7 +179,7 @@ void RiddlePanel::Check() {
 }
 
 void RiddlePanel::VertexPicked(int v) {
-  if (!Running() || answered_ || v < 1 || v > graph_->n) return;
+  if (!Running() || solved_ || v < 1 || v > graph_->n) return;
   std::vector<int> odd = named();
   const auto it = std::find(odd.begin(), odd.end(), v);
   if (it == odd.end()) {
@@ -182,25 +209,33 @@ bool RiddlePanel::KeyPressed(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void RiddlePanel::updateInterface() {
-  if (!Running()) return;
-  const bool open = !answered_;
+  if (!Running() && !forfeited_) return;
+  const bool open = Running() && !solved_;
   for (QWidget* w : std::initializer_list<QWidget*>{OddVertices, CircuitButton, PathButton,
                                                     NeitherButton, StartVertex, CheckButton})
     w->setEnabled(open);
   StartVertex->setEnabled(open && PathButton->isChecked());
   ScoreLabel->setText(QString::fromStdString(score_.Text()));
   ScoreLabel->setAccessibleName(ScoreLabel->text());
-  Result->setVisible(answered_);
+  Result->setVisible(answered_ || forfeited_);
   host_.Changed(*this);
 }
 
 ModeView RiddlePanel::View() const {
+  if (forfeited_) {
+    ModeMarks marks;
+    marks.walkLine = kRiddleForfeited;
+    return {std::move(marks), {}, std::nullopt, QString::fromUtf8(kRiddleForfeited)};
+  }
   if (!Running()) return {};
   const bool open = !answered_;
   ModeMarks marks;
   marks.degreesHidden = open;
-  marks.chosen = open ? named() : std::vector<int>{};
+  marks.chosen = !solved_ ? named() : std::vector<int>{};
   marks.walkLine = open ? "Загадка: степени скрыты до проверки" : "";
+  if (open)
+    marks.reasonLine =
+        "Назовите нечётные вершины и что есть в графе, затем нажмите «Проверить» под рисунком.";
   return {
       std::move(marks),
       {},

@@ -2,13 +2,16 @@
 // student predicts, before the check tells, which vertices are odd, what the graph has and, for a
 // path, where it starts (eulerpath/core/riddle.h). The panel below the drawing asks the three
 // questions; «Проверить» grades each with its reason and then shows the verdict as without a
-// riddle; «Следующая загадка» enters the next. Until answered, the drawing leaves out the degree
-// labels, the odd marks and the verdict, and the vertices' accessible names leave out degrees.
+// riddle; a wrong answer may be given again until it is right, and the count keeps the first.
+// «Следующая загадка» enters the next. Until answered, the drawing leaves out the degree labels,
+// the odd marks and the verdict, and the vertices' accessible names leave out degrees.
 //
 // While a riddle runs it is the picture's mode: a click on a vertex, or its number typed in the
 // drawing (0 for 10), names it odd or takes that back; Escape ends the riddle. Any change of the
 // matrix other than the riddle's own ends it, and a riddle ended unanswered counts as not solved.
-// The count of the run's riddles stays for the run.
+// The input window's «Проверка», which tells the verdict, ends an unanswered riddle as not counted:
+// the panel stays with kRiddleForfeited until another graph, mode or riddle comes. The count of
+// the run's riddles stays for the run.
 //
 // Data flows one way: the answer -> GradeRiddle -> the grades, the count, View() (the marks).
 #pragma once
@@ -33,7 +36,7 @@ class Dispatcher;
 
 namespace eulerpath {
 
-class RiddlePanel : public QWidget, public PictureMode {
+class RiddlePanel : public QWidget, public PictureMode, private InputState::Observer {
   Q_OBJECT
 
  public:
@@ -52,13 +55,18 @@ class RiddlePanel : public QWidget, public PictureMode {
   // Ends the riddles; the picture shows the graph as it stands.
   void End() override;
   bool Running() const override { return graph_.has_value(); }
+  // Whether an answer was graded (the first one counted), and whether one was right.
   bool Answered() const { return answered_; }
+  bool Solved() const { return solved_; }
+  // Whether the input window's check ended the riddle before it was answered.
+  bool Forfeited() const { return forfeited_; }
   const RiddleScore& Score() const { return score_; }
   // The answer as the panel holds it now.
   RiddleAnswer Answer() const;
 
   // The mode: the menus' entry poses the next riddle.
   QWidget& Panel() override { return *this; }
+  bool Offered(bool /*fullScreen*/) const override { return forfeited_; }
   void Choose() override { Next(); }
   ModeView View() const override;
   void VertexPicked(int v) override;
@@ -78,6 +86,8 @@ class RiddlePanel : public QWidget, public PictureMode {
   QLabel* ScoreLabel = nullptr;
 
  private:
+  // The check ran for the riddle's graph, or another graph came.
+  void InputChanged(InputState::Changes changes) override;
   // The vertices named odd, read from their field.
   std::vector<int> named() const;
   void updateInterface();
@@ -89,6 +99,8 @@ class RiddlePanel : public QWidget, public PictureMode {
   QButtonGroup* claims_ = nullptr;
   std::optional<Graph> graph_;  // the riddle's graph, while one runs
   bool answered_ = false;
+  bool solved_ = false;
+  bool forfeited_ = false;
   RiddleScore score_;
 };
 

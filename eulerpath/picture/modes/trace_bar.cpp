@@ -2,8 +2,6 @@
 #include "eulerpath/picture/modes/trace_bar.h"
 
 #include <QBoxLayout>
-#include <QFontMetrics>
-#include <QLabel>
 #include <QPushButton>
 
 #include "eulerpath/core/graph.h"
@@ -19,12 +17,6 @@ TraceBar::TraceBar(platform::qt::Dispatcher& dispatcher, InputState& state, Mode
     : QWidget(parent), dispatcher_(dispatcher), state_(state), host_(host) {
   setObjectName(QStringLiteral("TraceBar"));
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-  StepLabel = new QLabel(this);
-  StepLabel->setObjectName(QStringLiteral("TraceStep"));
-  StepLabel->setWordWrap(true);
-  StepLabel->setTextFormat(Qt::PlainText);
-  StepLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  StepLabel->setMinimumHeight(2 * QFontMetrics(StepLabel->font()).lineSpacing());
   const auto button = [this](const char* name, const QString& text) {
     auto* b = new QPushButton(text, this);
     b->setObjectName(QString::fromLatin1(name));
@@ -40,7 +32,6 @@ TraceBar::TraceBar(platform::qt::Dispatcher& dispatcher, InputState& state, Mode
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->setSpacing(4);
-  layout->addWidget(StepLabel);
   auto* row = new QHBoxLayout;
   row->setSpacing(4);
   row->addWidget(StartButton);
@@ -138,20 +129,12 @@ void TraceBar::updateInterface() {
   StartButton->setToolTip(running ? QStringLiteral("Escape")
                                   : QStringLiteral("Пройти граф по рёбрам самому, с проверкой "
                                                    "каждого шага"));
-  StepLabel->setVisible(running);
   BackButton->setVisible(running);
   const int wrong = running ? trace_->WrongStep() : 0;
   WrongButton->setVisible(wrong > 0);
   WrongButton->setText(QStringLiteral("Вернуться к шагу %1").arg(wrong));
-  if (!running) {
-    StepLabel->clear();
-    StepLabel->setAccessibleName(QString());
-    return;
-  }
+  if (!running) return;
   BackButton->setEnabled(!trace_->Walk().empty());
-  const QString sentence = QString::fromStdString(trace_->Sentence());
-  StepLabel->setText(sentence);
-  StepLabel->setAccessibleName(sentence);
   host_.Changed(*this);
 }
 
@@ -167,7 +150,11 @@ ModeView TraceBar::View() const {
   marks.ringed = trace_->Current();
   marks.walkLine =
       walk.empty() ? "Ваш путь: выберите начало" : "Ваш путь: " + platform::ArrowsText(walk);
-  return {std::move(marks), walk, std::nullopt, QString::fromStdString(trace_->Sentence())};
+  // The step's sentence in place of the reason, which would name the walk's start and end.
+  marks.reasonLine = trace_->Sentence();
+  ModeView view{std::move(marks), walk, std::nullopt, QString::fromStdString(trace_->Sentence())};
+  view.answerWindowHidden = true;
+  return view;
 }
 
 }  // namespace eulerpath

@@ -1,7 +1,9 @@
 // «Пройти самому»: the student walks the graph of the input window in the picture, checked at every
 // step (eulerpath/core/walk_trace.h). The bar below the drawing holds the button that starts and
-// ends the walk and, while it runs, the sentence of the last step and «Шаг назад» and «Вернуться к
-// шагу N».
+// ends the walk and, while it runs, «Шаг назад» and «Вернуться к шагу N». The sentence of the last
+// step stands in the drawing in place of the verdict's reason, in the verdict's letter; nothing
+// on screen names the start, the end or the program's walk meanwhile: the answer window, if open,
+// goes out of sight until the walk ends. The degree labels stay: they are the clue.
 //
 // While the walk runs it is the picture's mode: a click on a vertex or near an edge, or a vertex's
 // number typed in the drawing (1..9, 0 for 10), is the next step; Backspace, Ctrl+Z and «Шаг назад»
@@ -19,7 +21,6 @@
 #include "eulerpath/core/walk_trace.h"
 #include "eulerpath/picture/picture_mode.h"
 
-class QLabel;
 class QPushButton;
 
 namespace platform::qt {
@@ -61,7 +62,6 @@ class TraceBar : public QWidget, public PictureMode {
   bool KeyPressed(int key, Qt::KeyboardModifiers modifiers) override;
   bool TakesKey(int key, Qt::KeyboardModifiers modifiers) const override;
 
-  QLabel* StepLabel = nullptr;  // the sentence of the last step
   QPushButton* StartButton = nullptr;  // «Пройти самому», «Закончить» while the walk runs
   QPushButton* BackButton = nullptr;   // «Шаг назад»
   QPushButton* WrongButton = nullptr;  // «Вернуться к шагу N», while stuck

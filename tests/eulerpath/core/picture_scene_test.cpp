@@ -252,5 +252,32 @@ TEST(PictureScene, AnAnswerHeldBackIsNeitherWrittenNorMarked) {
   EXPECT_TRUE(scene.OddShown());
 }
 
+// A mode's lines stand in place of the reason and the walk's line, in the verdict's letter, and
+// give them back when the mode's marks go.
+TEST(PictureScene, AModeSaysItsLinesInPlaceOfTheReasonAndTheWalk) {
+  BlockLetters measure;
+  PictureScene scene;
+  scene.SetGraph(GraphOf("3: 1-2 2-3"));  // a path from 3 to 1
+  scene.SetWalk({3, 2, 1});
+  const std::string reason = scene.explanation().reason;
+  ASSERT_NE(reason.find('3'), std::string::npos);
+  ModeMarks marks;
+  marks.reasonLine = "Выберите вершину, с которой начнёте путь.";
+  marks.walkLine = "Ваш путь: выберите начало";
+  scene.SetModeMarks(marks);
+  EXPECT_EQ(scene.Text(Paragraph::kVerdict), scene.explanation().message);
+  EXPECT_EQ(scene.Text(Paragraph::kReason), marks.reasonLine);
+  EXPECT_EQ(scene.Text(Paragraph::kWalk), marks.walkLine);
+  scene.LayOut(800, 600, true, measure);
+  EXPECT_EQ(scene.geometry().ParagraphFont(Paragraph::kReason), scene.geometry().font);
+  // Held back, the mode's line still stands in place of the hidden answer's request.
+  scene.SetAnswerHidden(true);
+  EXPECT_EQ(scene.Text(Paragraph::kReason), marks.reasonLine);
+  scene.SetAnswerHidden(false);
+  scene.SetModeMarks(std::nullopt);
+  EXPECT_EQ(scene.Text(Paragraph::kReason), reason);
+  EXPECT_EQ(scene.Text(Paragraph::kWalk), WalkText({3, 2, 1}));
+}
+
 }  // namespace
 }  // namespace eulerpath::testing

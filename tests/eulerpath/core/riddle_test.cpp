@@ -106,15 +106,20 @@ TEST(GradeRiddle, GradesEachQuestionWithItsReason) {
   }
 }
 
-TEST(RandomRiddle, DrawsEachKindEquallyOftenOnFiveToEightVertices) {
+TEST(RandomRiddle, DrawsEachKindEquallyOftenOnFiveToEightVerticesAndFewEdges) {
   std::mt19937 engine(2026);
   std::map<Claim, int> kinds;
+  std::map<int, int> counts;
   for (int round = 0; round < 3000; ++round) {
     const Graph graph = RandomRiddle(engine);
     EXPECT_GE(graph.n, 5);
     EXPECT_LE(graph.n, 8);
+    EXPECT_LE(graph.edges.size(), 12u) << EdgeListText(graph);
     ++kinds[TrueClaim(graph)];
+    ++counts[graph.n];
   }
+  // The edge bound leaves the larger counts in the draw.
+  for (int n = 5; n <= 8; ++n) EXPECT_GT(counts[n], 300) << n << " vertices";
   for (Claim claim : {Claim::kCircuit, Claim::kPath, Claim::kNeither}) {
     SCOPED_TRACE(RiddleClaimText(claim));
     EXPECT_GT(kinds[claim], 900);
@@ -127,6 +132,12 @@ TEST(RiddleScore, CountsTheRightAnswersOfTheRun) {
   EXPECT_EQ(score.Text(), "Загадок решено верно: 0 из 0");
   for (bool right : {true, true, false, true, true}) score.Count(right);
   EXPECT_EQ(score.Text(), "Загадок решено верно: 4 из 5");
+  score.Forfeit();
+  EXPECT_EQ(score.Text(), "Загадок решено верно: 4 из 6, не засчитано: 1");
+  score.Forfeit();
+  score.Count(true);
+  EXPECT_EQ(score.Right(), 5);
+  EXPECT_EQ(score.Text(), "Загадок решено верно: 5 из 8, не засчитано: 2");
 }
 
 }  // namespace

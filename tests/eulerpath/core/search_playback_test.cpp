@@ -68,18 +68,18 @@ TEST_F(BowTie, EachFrameShowsWhereTheSearchStandsAndWhatItWrote) {
        {0, 0},
        {0, 0},
        "Шаг 2 из 13: из вершины 2 по ребру 2-3 в вершину 3"},
-      // Stuck at 1 with 3-4, 4-5 and 3-5 left: the route ends here only for now.
+      // Stuck at 1 with 3-4, 4-5 and 3-5 left: 1 is finished, the route ends here only for now.
       {4,
-       3,
+       1,
        {1, 2, 3},
        {{1, 2}, {2, 3}, {1, 3}},
        0,
        -1,
        {0, 0},
        {1, 3},
-       "Шаг 4 из 13: у вершины 1 не осталось рёбер, а пройдены ещё не все: маршрут кончается "
-       "здесь только пока, строка в список не добавляется. Поиск вернулся к вершине 3: у неё ещё "
-       "есть рёбра, и обход, найденный из неё, будет вклеен в маршрут в вершине 3"},
+       "Шаг 4 из 13: вершина 1 закончена: рёбер у неё не осталось, но пройдены не все, и маршрут "
+       "кончается здесь только пока; строки нет. Поиск возвращается по ребру 1-3 к вершине 3, у "
+       "которой ещё есть рёбра: обход из неё будет вклеен в маршрут в вершине 3"},
       {5,
        4,
        {1, 2, 3, 4},
@@ -88,11 +88,12 @@ TEST_F(BowTie, EachFrameShowsWhereTheSearchStandsAndWhatItWrote) {
        -1,
        {0, 0},
        {0, 0},
-       "Шаг 5 из 13: поиск вернулся к вершине 3, у которой ещё есть рёбра, и начинает из неё "
-       "обход, который будет вклеен в маршрут в вершине 3: из вершины 3 по ребру 3-4 в вершину 4"},
-      // The closed walk is back at 3 and spliced in: the line is 1-3, the edge gone back over 3-5.
+       // Said once, at step 4: not again here.
+       "Шаг 5 из 13: начинается новый обход: из вершины 3 по ребру 3-4 в вершину 4"},
+      // The closed walk is back at 3 and spliced in: the line is 1-3, the edge gone back over 3-5,
+      // the ring on 3.
       {8,
-       5,
+       3,
        {1, 2, 3, 4, 5},
        {{1, 2}, {2, 3}, {1, 3}, {3, 4}, {4, 5}, {3, 5}},
        1,
@@ -102,7 +103,7 @@ TEST_F(BowTie, EachFrameShowsWhereTheSearchStandsAndWhatItWrote) {
        "Шаг 8 из 13: обход 3 → 4 → 5 → 3 вклеен в маршрут между 3 и 1. Вершина 3 закончена; "
        "перед ней закончилась вершина 1, поэтому в список добавлена строка 1-3"},
       {9,
-       4,
+       5,
        {1, 2, 3, 4},
        {{1, 2}, {2, 3}, {1, 3}, {3, 4}, {4, 5}, {3, 5}},
        2,
@@ -148,10 +149,11 @@ TEST_F(BowTie, EachFrameShowsWhereTheSearchStandsAndWhatItWrote) {
 }
 
 TEST_F(BowTie, TheOpenCallsReadAsALineOfVertices) {
-  EXPECT_EQ(At(0).openCalls, "Открытые вызовы: 1");
-  EXPECT_EQ(At(7).openCalls, "Открытые вызовы: 1 → 2 → 3 → 4 → 5 → 3");
-  EXPECT_EQ(At(10).openCalls, "Открытые вызовы: 1 → 2 → 3");
-  EXPECT_EQ(At(13).openCalls, "Открытых вызовов нет: поиск окончен");
+  EXPECT_EQ(At(0).openCalls, "Ещё не закончены: 1");
+  EXPECT_EQ(At(7).openCalls, "Ещё не закончены: 1 → 2 → 3 → 4 → 5 → 3");
+  EXPECT_EQ(At(10).openCalls, "Ещё не закончены: 1 → 2 → 3");
+  // At the end: what the numbers on the edges are from now on.
+  EXPECT_EQ(At(13).openCalls, "Поиск окончен: числа на рёбрах — порядок маршрута");
 }
 
 // The edge a line "p-a" names.
@@ -232,6 +234,64 @@ TEST(SearchPlayback, EachLineWrittenIsMarkedAndASpliceIsTold) {
   }
 }
 
+// At every step the ring, the edge gone back over, the line written and the sentence speak of the
+// same vertex: the one the search went to, or the one it finished, which the sentence says is
+// finished. No two steps say the same, and the last one says what the numbers on the edges are now
+// in the line of the vertices not finished yet.
+TEST(SearchPlayback, EveryStepSpeaksOfTheVertexItRings) {
+  const struct {
+    const char* name;
+    int n;
+    const char* edges;
+  } cases[] = {
+      {"two triangles sharing 3", 5, "1-2 2-3 1-3 3-4 4-5 3-5"},
+      {"two triangles sharing 2", 5, "1-2 2-3 1-3 2-4 4-5 2-5"},
+      {"house", 5, "1-2 1-5 2-3 3-4 4-5 2-5"},
+      {"K5", 5, "1-2 1-3 1-4 1-5 2-3 2-4 2-5 3-4 3-5 4-5"},
+      {"a chain of three triangles", 7, "1-2 2-3 1-3 3-4 4-5 3-5 5-6 6-7 5-7"},
+      {"one edge", 2, "1-2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputWindow w;
+    w.Enter(c.n, c.edges);
+    w.ops.Button2Click();
+    w.ops.Button3Click();
+    const std::vector<SearchStep>& steps = w.controls.state.SearchSteps();
+    const int total = static_cast<int>(steps.size());
+    ASSERT_GT(total, 0);
+    std::string before;
+    for (int step = 1; step <= total; ++step) {
+      SCOPED_TRACE(step);
+      const PlaybackFrame frame = FrameAt(steps, step);
+      const SearchStep& last = steps[step - 1];
+      const std::string a = std::to_string(last.from);
+      if (last.kind == SearchStep::Kind::kGo) {
+        EXPECT_EQ(frame.current, last.to);
+        EXPECT_NE(frame.text.find("по ребру " + a + "-" + std::to_string(last.to)),
+                  std::string::npos)
+            << frame.text;
+      } else {
+        EXPECT_EQ(frame.current, last.from);
+        EXPECT_NE(frame.text.find("ершина " + a + " закончена"), std::string::npos) << frame.text;
+        if (frame.back != std::make_pair(0, 0)) {
+          EXPECT_EQ(frame.back.first, frame.current);
+        }
+        if (frame.appended >= 0) {
+          EXPECT_EQ(frame.written.second, frame.current);
+        }
+      }
+      EXPECT_EQ(frame.text.find("вернулся"), std::string::npos) << frame.text;
+      const std::string said = frame.text.substr(frame.text.find(": ") + 2);
+      EXPECT_NE(said, before);
+      before = said;
+      EXPECT_EQ(frame.openCalls.find("числа на рёбрах") != std::string::npos, step == total)
+          << frame.openCalls;
+      EXPECT_EQ(frame.openCalls.find("вызов"), std::string::npos) << frame.openCalls;
+    }
+  }
+}
+
 TEST(SearchPlayback, AReturnSeveralVerticesLongIsNamedWhereTheClosedWalkBegins) {
   InputWindow w;
   w.Enter(5, "1-2 2-3 1-3 2-4 4-5 2-5");
@@ -241,17 +301,15 @@ TEST(SearchPlayback, AReturnSeveralVerticesLongIsNamedWhereTheClosedWalkBegins) 
   const auto text = [&](int step) { return FrameAt(steps, step).text; };
   // 1-2-3-1, stuck at 1; 3 has no edge either; back at 2 the walk 2-4-5-2 begins.
   EXPECT_EQ(text(4),
-            "Шаг 4 из 13: у вершины 1 не осталось рёбер, а пройдены ещё не все: маршрут кончается "
-            "здесь только пока, строка в список не добавляется. Поиск вернётся назад к вершине, у "
-            "которой ещё есть рёбра, и обход, найденный оттуда, будет вклеен в маршрут в этой "
-            "вершине");
+            "Шаг 4 из 13: вершина 1 закончена: рёбер у неё не осталось, но пройдены не все, и "
+            "маршрут кончается здесь только пока; строки нет. Поиск возвращается по ребру 1-3 и "
+            "дальше, до вершины с рёбрами: обход из неё будет вклеен в маршрут в ней");
   EXPECT_EQ(text(5),
             "Шаг 5 из 13: вершина 3 закончена; перед ней закончилась вершина 1, поэтому в список "
             "добавлена строка 1-3");
   EXPECT_EQ(text(6),
-            "Шаг 6 из 13: поиск вернулся к вершине 2, у которой ещё есть рёбра, и начинает из неё "
-            "обход, который будет вклеен в маршрут в вершине 2: из вершины 2 по ребру 2-4 в "
-            "вершину 4");
+            "Шаг 6 из 13: у вершины 2 ещё есть рёбра, и из неё начинается обход: из вершины 2 по "
+            "ребру 2-4 в вершину 4");
   EXPECT_EQ(text(9),
             "Шаг 9 из 13: обход 2 → 4 → 5 → 2 вклеен в маршрут между 2 и 3. Вершина 2 закончена; "
             "перед ней закончилась вершина 3, поэтому в список добавлена строка 3-2");

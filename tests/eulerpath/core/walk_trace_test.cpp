@@ -47,7 +47,8 @@ TEST(WalkTrace, RefusesAStepThatCannotBeTakenAndChangesNothing) {
        kHouse,
        {},
        1,
-       "Эйлеров путь начинается в вершине с нечётной степенью: 2 или 5"},
+       "Вершина 1 не подходит для начала: её степень 2 чётная, а эйлеров путь начинается в "
+       "вершине с нечётной степенью"},
       {"a vertex not joined", kHouse, {2}, 4, "Вершины 2 и 4 не соединены ребром"},
       {"an edge already walked", kBowTie, {1, 3}, 1, "Ребро 3-1 уже пройдено"},
       {"the same vertex again", kPath, {1}, 1, "Вы уже в вершине 1"},
@@ -82,8 +83,9 @@ TEST(WalkTrace, AGraphWithoutAWalkSaysWhyAndDoesNotStart) {
 
 TEST(WalkTrace, EachStepAndTheStartSayWhereTheWalkStands) {
   WalkTrace trace(G(kHouse));
+  // The start is asked for without naming the odd vertices: the degrees are the clue.
   EXPECT_EQ(trace.Sentence(),
-            "Выберите начало: эйлеров путь начинается в вершине с нечётной степенью: 2 или 5");
+            "Выберите начало: эйлеров путь начинается в вершине с нечётной степенью");
   EXPECT_EQ(trace.Choose(5), Outcome::kStep);
   EXPECT_EQ(trace.Sentence(), "Начало в вершине 5. Выберите соседнюю вершину");
   EXPECT_EQ(trace.ChooseEdge(1, 5), Outcome::kStep);  // an edge, either way round
@@ -137,6 +139,31 @@ TEST(WalkTrace, ABridgeTakenWhileAnotherEdgeWasFreeIsTakenWithAWarning) {
   EXPECT_TRUE(single.BridgeSteps().empty());
 }
 
+// The word «мост» is explained where a walk first meets it: at its first bridge, or where the walk
+// is stuck at the bridge's own step; later mentions leave it out.
+TEST(WalkTrace, ABridgeIsExplainedWhereTheWordFirstComes) {
+  const std::string meaning = "(мост — ребро, без которого граф распадается на части)";
+  WalkTrace trace(G(kBridged));
+  EXPECT_EQ(Walk(trace, {4, 3}), Outcome::kBridge);
+  EXPECT_EQ(trace.Sentence(), "4-3 — мост: рёбра 4-5, 4-6, 5-6 после него станут недоступны " +
+                                  meaning + ". Шаг 1: 4-3, вы в вершине 3. Осталось рёбер: 6");
+  // Stuck later, the step is named a bridge without the meaning again.
+  Walk(trace, {1, 2, 3});
+  ASSERT_TRUE(trace.Stuck());
+  EXPECT_EQ(trace.Sentence().find(meaning), std::string::npos);
+  EXPECT_NE(trace.Sentence().find("4-3 — мост."), std::string::npos);
+  // Taken back and taken again, the walk meets it again as new.
+  trace.BackTo(1);
+  EXPECT_EQ(Walk(trace, {3}), Outcome::kBridge);
+  EXPECT_NE(trace.Sentence().find(meaning), std::string::npos);
+
+  WalkTrace tail(G("1-2 2-3 3-1 3-4"));  // 3-4 from 3 leads to a dead end at once
+  EXPECT_EQ(Walk(tail, {3, 4}), Outcome::kStuck);
+  EXPECT_EQ(tail.Sentence(),
+            "Тупик в вершине 4: не пройдены рёбра 1-2, 1-3, 2-3. Ошибка — шаг 1: 3-4 — мост " +
+                meaning + ". Enter — вернуться к этому шагу");
+}
+
 TEST(WalkTrace, StuckWithEdgesLeftNamesThemAndTheStepThatWentWrong) {
   const struct {
     const char* name;
@@ -155,8 +182,9 @@ TEST(WalkTrace, StuckWithEdgesLeftNamesThemAndTheStepThatWentWrong) {
        kK5,
        {1, 2, 3, 1, 4, 2, 5, 1},
        7,
-       "Тупик в вершине 1: не пройдены рёбра 3-4, 3-5, 4-5. Ошибка — шаг 7: 5-1 — мост. Enter — "
-       "вернуться к этому шагу"},
+       // Stuck at the bridge's own step: the word is explained here.
+       "Тупик в вершине 1: не пройдены рёбра 3-4, 3-5, 4-5. Ошибка — шаг 7: 5-1 — мост (мост — "
+       "ребро, без которого граф распадается на части). Enter — вернуться к этому шагу"},
       {"one edge left",
        "1-2 2-3 3-4 4-1 4-5 5-6 6-4 1-7 7-8 8-1",
        {1, 2, 3, 4, 1, 7, 8, 1},

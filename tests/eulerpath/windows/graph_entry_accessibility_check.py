@@ -129,12 +129,14 @@ def check():
         heard[step] = wait_for(f"step {step} read", lambda: next(
             (line for line in drawing.description.split("\n")
              if line.startswith(f"Шаг {step} из 13: ")), None))
-    expect("только пока" in heard[4] and "вклеен" in heard[4] and "вершине 3" in heard[4],
+    expect("только пока" in heard[4] and "вклеен" in heard[4] and "вершине 3" in heard[4]
+           and "вершина 1 закончена" in heard[4],
            f"stuck at 1 the drawing reads {heard[4]!r}")
+    expect("вернулся" not in heard[5], f"after the way back the drawing reads {heard[5]!r}")
     expect(heard[8].startswith("Шаг 8 из 13: обход 3 → 4 → 5 → 3 вклеен в маршрут между 3 и 1.")
            and heard[8].endswith("в список добавлена строка 1-3"),
            f"at the splice the drawing reads {heard[8]!r}")
-    calls = "Открытые вызовы: 1 → 2 → 3 → 4 → 5"
+    calls = "Ещё не закончены: 1 → 2 → 3 → 4 → 5"
     find(form5, "label", calls)
     expect(calls in drawing.description.split("\n"),
            f"the drawing's description holds no {calls!r}: {drawing.description!r}")

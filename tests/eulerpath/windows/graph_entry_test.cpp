@@ -120,8 +120,7 @@ void GraphEntryTest::theContextMenusOfferEveryWay() {
   QMenu* grid = nullptr;
   QTRY_VERIFY((grid = menu(input(), "GridMenu")) && grid->isVisible());
   const QStringList practice{QStringLiteral("Проверить свой ответ…"),
-                             QStringLiteral("Пройти самому"),
-                             QStringLiteral("Случайный граф → загадка"), QStringLiteral("Росчерки"),
+                             QStringLiteral("Пройти самому"), QStringLiteral("Росчерки"),
                              QStringLiteral("Маршрут почтальона")};
   QCOMPARE(Items(*grid), QStringList({QStringLiteral("Рисунок графа"), QStringLiteral("Отменить"),
                                       QStringLiteral("Повторить")}) +
@@ -146,8 +145,10 @@ void GraphEntryTest::theContextMenusOfferEveryWay() {
     names << QString::fromStdString(example.name);
     descriptions << QString::fromStdString(example.description);
   }
+  // The riddle, which enters random graphs of its own, closes the random graphs' submenu.
   QStringList kinds;
   for (RandomKind kind : kRandomKinds) kinds << QString::fromStdString(RandomKindText(kind));
+  kinds << QStringLiteral("Загадка");
   for (QWidget* window : {static_cast<QWidget*>(&input()), static_cast<QWidget*>(&picture())}) {
     QMenu* examples = menu(*window, "ExamplesMenu");
     QVERIFY(examples);
@@ -162,6 +163,8 @@ void GraphEntryTest::theContextMenusOfferEveryWay() {
     QVERIFY(examples->toolTipsVisible());
     QVERIFY(menu(*window, "RandomMenu"));
     QCOMPARE(Items(*menu(*window, "RandomMenu")), kinds);
+    QVERIFY(menu(*window, "RandomMenu")->actions()[3]->isSeparator());
+    QCOMPARE(menu(*window, "RandomMenu")->actions().last(), action(*window, "RiddleAction"));
     QVERIFY(action(*window, "EnterGraphAction")->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_E));
     QVERIFY(action(*window, "PasteGraphAction")->shortcut() == QKeySequence::Paste);
   }

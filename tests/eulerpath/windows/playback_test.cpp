@@ -234,7 +234,9 @@ void PlaybackTest::checkStep(int step) {
   QVERIFY(shown);
   const Replayed expected = Replay(steps, step);
   QCOMPARE(shown->open, expected.open);
-  QCOMPARE(shown->current, expected.open.back());
+  // The ring on the vertex the step went to, or on the one it finished.
+  const bool finish = step > 0 && steps[step - 1].kind == SearchStep::Kind::kFinish;
+  QCOMPARE(shown->current, finish ? steps[step - 1].from : expected.open.back());
   QCOMPARE(Edges(shown->consumed.begin(), shown->consumed.end()), expected.walked);
   // The edge marked as just written is the edge of the line written.
   const std::pair<int, int> none{0, 0};
@@ -242,11 +244,11 @@ void PlaybackTest::checkStep(int step) {
   QStringList open;
   for (int v : expected.open) open << QString::number(v);
   // Whole for a screen reader, on the label as far as it has room.
-  const QString openCalls = QStringLiteral("Открытые вызовы: ") + open.join(QStringLiteral(" → "));
+  const QString openCalls = QStringLiteral("Ещё не закончены: ") + open.join(QStringLiteral(" → "));
   QCOMPARE(bar().OpenCallsLabel->accessibleName(), openCalls);
   const QString shownCalls = bar().OpenCallsLabel->text();
   QVERIFY2(shownCalls == openCalls ||
-               (shownCalls.startsWith(QStringLiteral("Открытые вызовы: … → ")) &&
+               (shownCalls.startsWith(QStringLiteral("Ещё не закончены: … → ")) &&
                 openCalls.endsWith(shownCalls.mid(shownCalls.indexOf(QStringLiteral("…")) + 1))),
            qPrintable(shownCalls));
   QVERIFY2(Description(*picture().Canvas).startsWith(sentence + QLatin1Char('\n') + openCalls),

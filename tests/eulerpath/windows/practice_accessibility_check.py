@@ -3,7 +3,7 @@ accessibility tree: the house entered through «Ввести граф…», «П
 context menu, the walk traced to «Верно» by numbers typed in the drawing alone, each step's
 sentence read first in the drawing's description; then a riddle from the same menu, its vertices
 named without degrees until it is answered, answered by setting texts and pressing buttons, and
-graded with reasons and the run's count.
+graded with reasons and the run's count; the next riddle given away by «Проверка», not counted.
 
 Run by atspi_under_xvfb.sh with the program started.
 """
@@ -30,9 +30,10 @@ def check():
         return wait_for(f"the drawing to tell {sentence!r}",
                         lambda: drawing.description.startswith(sentence + "\n"))
 
-    told("Выберите начало: эйлеров путь начинается в вершине с нечётной степенью: 2 или 5")
+    told("Выберите начало: эйлеров путь начинается в вершине с нечётной степенью")
     keys("1")
-    told("Эйлеров путь начинается в вершине с нечётной степенью: 2 или 5")
+    told("Вершина 1 не подходит для начала: её степень 2 чётная, а эйлеров путь начинается в "
+         "вершине с нечётной степенью")
     for v in "2153":
         keys(v)
         pump(0.1)
@@ -46,7 +47,7 @@ def check():
     keys("Escape")
     wait_for("the walk to end", lambda: not drawing.description.startswith("Верно"))
 
-    choose_in_grid_menu(events, form2, grid, "Случайный граф → загадка")
+    choose_in_grid_menu(events, form2, grid, "Случайный граф", "Загадка")
     panel_field = find(picture, "text", "Нечётные вершины")
     vertices = wait_for("the riddle's vertices", lambda: children(drawing) or None)
     names = [vertex.name for vertex in vertices]
@@ -63,6 +64,21 @@ def check():
     expect(all("степень" in name for name in names),
            f"after the answer the vertices are named {names}")
     print("riddle graded:", result.name.replace("\n", " / "), "|", score.name)
+
+    # The next riddle given away by the input window's «Проверка»: the verdict as always, the
+    # riddle not counted, and the picture saying so.
+    press(find(picture, "push button", "Следующая загадка"))
+    press(find(form2, "push button", "Проверка"))
+    alert = wait_for("the verdict box", lambda: next(iter(find_all(app, "alert")), None))
+    press(find(alert, "push button", "OK"))
+    wait_for("the verdict box to close", lambda: not find_all(app, "alert"))
+    forfeited = "Загадка не засчитана: нажата «Проверка»."
+    wait_for("the drawing to tell the riddle void",
+             lambda: drawing.description.startswith(forfeited + "\n"))
+    score = wait_for("the count of a void riddle", lambda: next(
+        (label for label in find_all(picture, "label")
+         if label.name.endswith(" из 2, не засчитано: 1")), None))
+    print("riddle given away:", score.name)
 
 
 if __name__ == "__main__":

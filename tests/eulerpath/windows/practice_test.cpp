@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "eulerpath/Unit4.h"
 #include "eulerpath/answer_dialog.h"
 #include "eulerpath/core/graph_text.h"
 #include "eulerpath/core/picture_scene.h"
@@ -43,11 +44,14 @@ class PracticeTest : public ProgramTest {
   void init();
 
   void walksTheHouseByTypedAndClickedSteps();
+  void nothingOnScreenGivesTheWalkAway();
   void aBridgeIsMarkedAndTheStuckWalkGoesBackToIt();
   void aGraphWithoutAWalkDoesNotStart();
   void aChangeOfTheMatrixOrEscapeEndsTheWalk();
   void anAnswerIsCheckedWithoutChangingTheGraph();
   void riddlesAreGradedWithDegreesHiddenUntilAnswered();
+  void aWrongRiddleAnswerMayBeGivenAgainCountedOnce();
+  void theInputWindowsCheckEndsAnOpenRiddleNotCounted();
 
  private:
   TraceBar& bar() { return picture().Mode<TraceBar>(); }
@@ -60,7 +64,8 @@ class PracticeTest : public ProgramTest {
   // started and the drawing focused.
   void start(int count, const QString& edges);
   void type(int v) { QTest::keyClick(&canvas(), v == 10 ? Qt::Key_0 : Qt::Key(Qt::Key_0 + v)); }
-  QString sentence() const { return picture_->Mode<TraceBar>().StepLabel->text(); }
+  // The step's sentence stands in the drawing in place of the verdict's reason.
+  QString sentence() const { return picture_->Canvas->ReasonText(); }
   // The sentence is under the drawing and first in its description.
   void checkSentenceTold();
   PictureWindow* picture_ = nullptr;
@@ -98,8 +103,8 @@ void PracticeTest::walksTheHouseByTypedAndClickedSteps() {
   start(5, QStringLiteral("1-2 1-5 2-3 3-4 4-5 2-5"));
   const std::string matrix = testing_support::MatrixText(program_->forms.State().Matrix());
   type(1);  // an even vertex cannot start the path
-  QCOMPARE(sentence(),
-           QStringLiteral("Эйлеров путь начинается в вершине с нечётной степенью: 2 или 5"));
+  QCOMPARE(sentence(), QStringLiteral("Вершина 1 не подходит для начала: её степень 2 чётная, а "
+                                      "эйлеров путь начинается в вершине с нечётной степенью"));
   checkSentenceTold();
   type(2);
   QCOMPARE(bar().Trace()->Walk(), std::vector<int>{2});
@@ -133,6 +138,48 @@ void PracticeTest::walksTheHouseByTypedAndClickedSteps() {
   for (int v : {5, 1, 2, 3, 4, 5}) type(v);
   QCOMPARE(sentence(), QStringLiteral("Верно: эйлеров путь из 6 рёбер: 2 → 5 → 1 → 2 → 3 → 4 → 5"));
   checkSentenceTold();
+}
+
+void PracticeTest::nothingOnScreenGivesTheWalkAway() {
+  start(5, QStringLiteral("1-2 1-5 2-3 3-4 4-5 2-5"));  // the house: a path between 2 and 5
+  TForm4& answer = program_->forms.Form4();
+  const QString lines = answer.Memo1->toPlainText();
+  QVERIFY(!lines.isEmpty());
+  const std::string reason = Explain(GraphOfGrid(program_->forms.State().Matrix())).reason;
+  const auto checkNothingGivenAway = [&] {
+    QVERIFY(!answer.isVisible());
+    for (const QString& text : {canvas().VerdictText(), canvas().ReasonText(), canvas().WalkLine(),
+                                Description(canvas())}) {
+      QVERIFY2(!text.contains(QString::fromStdString(reason)), qPrintable(text));
+      QVERIFY2(!text.contains(QStringLiteral("2 или 5")), qPrintable(text));
+    }
+    // The sentence in the verdict's letter; the degrees stay, as the clue.
+    QCOMPARE(canvas().ReasonText(), QString::fromStdString(bar().Trace()->Sentence()));
+    QVERIFY(!canvas().ShownModeMarks()->degreesHidden);
+    QVERIFY(canvas().VertexName(2).contains(QStringLiteral("степень 3")));
+  };
+  checkNothingGivenAway();
+  QCOMPARE(
+      sentence(),
+      QStringLiteral("Выберите начало: эйлеров путь начинается в вершине с нечётной степенью"));
+  type(4);
+  checkNothingGivenAway();
+  QVERIFY(sentence().startsWith(QStringLiteral("Вершина 4 не подходит для начала: её степень 2")));
+  type(5);
+  checkNothingGivenAway();
+  // Ended, the answer window comes back with its lines, and the reason with it.
+  QTest::keyClick(&canvas(), Qt::Key_Escape);
+  QVERIFY(!bar().Running());
+  QTRY_VERIFY(answer.isVisible());
+  QCOMPARE(answer.Memo1->toPlainText(), lines);
+  QCOMPARE(canvas().ReasonText(), QString::fromStdString(reason));
+  // A walk started with the answer window closed leaves it closed.
+  answer.hide();
+  traceAction().trigger();
+  QVERIFY(bar().Running());
+  user::Click(*bar().StartButton);
+  QVERIFY(!bar().Running());
+  QVERIFY(!answer.isVisible());
 }
 
 void PracticeTest::aBridgeIsMarkedAndTheStuckWalkGoesBackToIt() {
@@ -291,6 +338,97 @@ void PracticeTest::riddlesAreGradedWithDegreesHiddenUntilAnswered() {
   QCOMPARE(riddle.Score().Text(), "Загадок решено верно: 1 из 3");
   QVERIFY(!canvas().ShownModeMarks());
   QCOMPARE(canvas().VertexName(1), QStringLiteral("Вершина 1, степень 3, нечётная"));
+}
+
+void PracticeTest::aWrongRiddleAnswerMayBeGivenAgainCountedOnce() {
+  program_->forms.ShowPicture();
+  picture_ = &picture();
+  QVERIFY(QTest::qWaitForWindowExposed(picture_));
+  RiddlePanel& riddle = picture().Mode<RiddlePanel>();
+  riddle.Pose(ParseGraph("1-2, 1-5, 2-3, 3-4, 4-5, 2-5").graph);  // the house: a path, 2 and 5 odd
+  // The riddle's own words name its own button.
+  QVERIFY(riddle.Question->text().contains(QStringLiteral("«Проверить»")));
+  QVERIFY(canvas().ReasonText().contains(QStringLiteral("«Проверить»")));
+  QVERIFY(!canvas().ReasonText().contains(QStringLiteral("«Проверка»")));
+  riddle.OddVertices->setText(QStringLiteral("2"));
+  user::Click(*riddle.CircuitButton);
+  user::Click(*riddle.CheckButton);
+  QVERIFY(riddle.Answered());
+  QVERIFY(!riddle.Solved());
+  QCOMPARE(riddle.ScoreLabel->text(), QStringLiteral("Загадок решено верно: 0 из 1"));
+  // Still open: the answer mended, by a click too, and checked again.
+  QVERIFY(riddle.CheckButton->isEnabled());
+  QVERIFY(riddle.OddVertices->isEnabled());
+  user::ClickAt(canvas(), canvas().VertexCentre(5).toPoint());
+  QCOMPARE(riddle.OddVertices->text(), QStringLiteral("2 5"));
+  user::Click(*riddle.PathButton);
+  riddle.StartVertex->setText(QStringLiteral("5"));
+  user::Click(*riddle.CheckButton);
+  QVERIFY(riddle.Solved());
+  QVERIFY(riddle.Result->text().startsWith(QStringLiteral("Верно: нечётные вершины — 2 и 5")));
+  // The count keeps the first answer; a right one closes the questions.
+  QCOMPARE(riddle.ScoreLabel->text(), QStringLiteral("Загадок решено верно: 0 из 1"));
+  QVERIFY(!riddle.CheckButton->isEnabled());
+  user::Click(*riddle.CheckButton);
+  QCOMPARE(riddle.Score().Total(), 1);
+  // The next riddle is counted anew.
+  riddle.Pose(ParseGraph("1-2, 2-3, 1-3").graph);
+  user::Click(*riddle.CircuitButton);
+  user::Click(*riddle.CheckButton);
+  QCOMPARE(riddle.ScoreLabel->text(), QStringLiteral("Загадок решено верно: 1 из 2"));
+}
+
+void PracticeTest::theInputWindowsCheckEndsAnOpenRiddleNotCounted() {
+  program_->forms.ShowPicture();
+  picture_ = &picture();
+  QVERIFY(QTest::qWaitForWindowExposed(picture_));
+  RiddlePanel& riddle = picture().Mode<RiddlePanel>();
+  const QString house = QStringLiteral("1-2, 1-5, 2-3, 3-4, 4-5, 2-5");
+  riddle.Pose(ParseGraph(house.toStdString()).graph);
+  riddle.OddVertices->setText(QStringLiteral("2 5"));
+  // «Проверка» does all it always does: the verdict, and «Решить задачу» on.
+  user::Click(*input().Button2);
+  QCOMPARE(program_->takeBoxes(),
+           QStringList(QStringLiteral("Граф является Эйлеровым по 2 теореме")));
+  QVERIFY(input().Button3->isEnabled());
+  // The riddle ends, not counted, and the picture says why, in the drawing and to screen readers.
+  const QString forfeited = QString::fromUtf8(kRiddleForfeited);
+  QVERIFY(!riddle.Running());
+  QVERIFY(riddle.Forfeited());
+  QVERIFY(!picture().RunningMode());
+  QVERIFY(riddle.isVisible());
+  QCOMPARE(riddle.Result->text(), forfeited);
+  QCOMPARE(riddle.ScoreLabel->text(),
+           QStringLiteral("Загадок решено верно: 0 из 1, не засчитано: 1"));
+  QCOMPARE(canvas().WalkLine(), forfeited);
+  QVERIFY(Description(canvas()).startsWith(forfeited));
+  QCOMPARE(canvas().VerdictText(), QStringLiteral("Граф является Эйлеровым по 2 теореме"));
+  QVERIFY(!riddle.CheckButton->isEnabled());
+  QCOMPARE(GraphOfGrid(program_->forms.State().Matrix()), ParseGraph(house.toStdString()).graph);
+  // The next riddle takes the word away, and is counted as any.
+  user::Click(*riddle.NextButton);
+  QVERIFY(riddle.Running());
+  QVERIFY(!riddle.Forfeited());
+  QVERIFY(canvas().WalkLine() != forfeited);
+  // An answered riddle is not given away by the check: it goes on.
+  user::Click(*riddle.CheckButton);
+  QVERIFY(riddle.Answered());
+  user::Click(*input().Button2);
+  program_->takeBoxes();
+  QVERIFY(riddle.Running());
+  QVERIFY(!riddle.Forfeited());
+  QCOMPARE(riddle.Score().Total(), 2);
+  QCOMPARE(riddle.Score().Forfeited(), 1);
+  // Forfeited again, the word goes with another graph.
+  riddle.Next();
+  user::Click(*input().Button2);
+  program_->takeBoxes();
+  QVERIFY(riddle.Forfeited());
+  user::ClickCell(*input().StringGrid1, 1, 2);
+  QVERIFY(!riddle.Forfeited());
+  QVERIFY(!riddle.isVisible());
+  QVERIFY(!canvas().ShownModeMarks());
+  QCOMPARE(riddle.Score().Forfeited(), 2);
 }
 
 GROUPED_TEST_MAIN(PracticeTest);
