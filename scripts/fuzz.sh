@@ -13,7 +13,7 @@ seconds=${1:-5}
 command -v clang++ >/dev/null || scripts/install-deps.sh
 export QT_RCC_SOURCE_DATE_OVERRIDE=1 CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}  # as scripts/build.sh
 cmake -S . -B build-fuzz -DFUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-names=(graph_text graphml answer_check)
+names=(graph_text graphml answer_check variant_code)
 targets=()
 for name in "${names[@]}"; do targets+=(--target "fuzz_$name"); done
 cmake --build build-fuzz --parallel "$(nproc)" "${targets[@]}"

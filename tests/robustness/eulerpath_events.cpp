@@ -1,7 +1,9 @@
 // The random events a user can give the eulerpath windows, each with its weight.
 #include "tests/robustness/eulerpath_events.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -13,6 +15,7 @@
 #include <QWindow>
 
 #include "eulerpath/help.h"
+#include "eulerpath/picture/modes/mode_list.h"
 #include "eulerpath/picture/picture_window.h"
 #include "platform/qt/string_grid_view.h"
 #include "tests/robustness/eulerpath_invariants.h"
@@ -54,6 +57,7 @@ std::string Toggled(std::string matrix, int a, int b) {
 std::vector<Choice> EulerpathEvents::Choices(eulerpath::testing::ProgramUnderTest& program) {
   program_ = &program;
   std::vector<Choice> choices;
+  if (dialogs_.Add(choices, program)) return choices;
   if (program.form1.isVisible()) addMainWindowEvents(choices);
   if (program.form2.isVisible()) addInputWindowEvents(choices);
   if (program.form3.isVisible()) addConfirmationEvents(choices);
@@ -113,6 +117,7 @@ void EulerpathEvents::addInputWindowEvents(std::vector<Choice>& choices) {
       // Once Solve is on, solving is what a user does next.
       {form2().Button3->isEnabled() ? 40 : 10,
        [this] { runner_.Act("Решить задачу", [this] { Click(*form2().Button3); }); }});
+  addActionEvents(choices);
   choices.push_back({2, [this] { runner_.Act("Выход", [this] { Click(*form2().Button1); }); }});
   choices.push_back({1, [this] {
                        runner_.Act("close the input window",
@@ -123,6 +128,8 @@ void EulerpathEvents::addInputWindowEvents(std::vector<Choice>& choices) {
 void EulerpathEvents::addPictureEvents(std::vector<Choice>& choices,
                                        eulerpath::PictureWindow& picture) {
   choices.push_back({12, [this, &picture] { pictureDragEvent(picture); }});
+  choices.push_back({8, [this, &picture] { pictureButtonEvent(picture); }});
+  choices.push_back({4, [this, &picture] { pictureKeyEvent(picture); }});
   choices.push_back({1, [this, &picture] {
                        runner_.Act("close the picture", [&] { picture.windowHandle()->close(); });
                      }});
@@ -207,6 +214,8 @@ void EulerpathEvents::pictureDragEvent(eulerpath::PictureWindow& picture) {
     canvas.repaint();
     const std::string after = TakeSnapshot(*program_).matrix;
     Expect(program_->boxes.shown.empty(), "a box was shown during a drag in the picture");
+    // A mode that runs takes the drawing's clicks as its own.
+    if (picture.RunningMode()) return;
     ++pictureDrags_;
     if (!relabelled.isEmpty() || !resized.isEmpty() || !grown.isEmpty()) {
       ++draggedAcrossAChange_;
@@ -218,6 +227,74 @@ void EulerpathEvents::pictureDragEvent(eulerpath::PictureWindow& picture) {
     } else {
       Expect(after == before, "a drag that ended on no other vertex changed the matrix");
     }
+  });
+}
+
+// The actions that open a dialog or start a mode of the picture, as a user takes them from the
+// grid's context menu or a screen reader by their object names; a mode's entry comes from the
+// list of modes, so that a new mode is reached too.
+void EulerpathEvents::addActionEvents(std::vector<Choice>& choices) {
+  // Opening a dialog changes nothing; a mode that cannot start on the graph says why in an error
+  // box, and one that starts may enter a graph of its own (a riddle).
+  std::vector<std::pair<const char*, Outcome::Kind>> actions = {
+      {"EnterGraphAction", Outcome::kKeeps}, {"CheckAnswerAction", Outcome::kKeeps},
+      {"WorksheetAction", Outcome::kKeeps},  {"HomeworkAction", Outcome::kKeeps},
+      {"OpenGraphAction", Outcome::kKeeps},  {"SaveGraphAction", Outcome::kKeeps}};
+  for (const eulerpath::ModeEntry& mode : eulerpath::PictureModes())
+    if (mode.actionName) actions.push_back({mode.actionName, Outcome::kMayRefuse});
+  for (const auto& [name, kind] : actions) {
+    auto* action = form2().findChild<QAction*>(QString::fromLatin1(name));
+    Expect(action != nullptr, std::string("the input window has no ") + name);
+    if (!action->isEnabled()) continue;
+    choices.push_back({1, [this, action, name, kind] {
+                         ++actionsTaken_[name];
+                         runner_.Answer("menu " + Text(action->text()), {kind, {}},
+                                        [action] { action->trigger(); });
+                       }});
+  }
+}
+
+std::string EulerpathEvents::actionTally() const {
+  std::string tally;
+  for (const auto& [name, count] : actionsTaken_)
+    tally += (tally.empty() ? "" : ", ") + name + " " + std::to_string(count);
+  return tally;
+}
+
+// A button below the drawing: of the mode running, or of those on offer (the playback's).
+void EulerpathEvents::pictureButtonEvent(eulerpath::PictureWindow& picture) {
+  std::vector<QAbstractButton*> buttons;
+  for (QAbstractButton* button : picture.findChildren<QAbstractButton*>()) {
+    if (button->isVisible() && button->isEnabled()) buttons.push_back(button);
+  }
+  if (buttons.empty()) return;
+  QAbstractButton* button = buttons[random_.Below(static_cast<int>(buttons.size()))];
+  runner_.Act("picture button " + Text(button->objectName()) + " «" + Text(button->text()) + "»",
+              [button] { Click(*button); });
+}
+
+// A key to the drawing, which the mode running takes, or the playback's keys.
+void EulerpathEvents::pictureKeyEvent(eulerpath::PictureWindow& picture) {
+  static const Key keys[] = {
+      {Qt::Key_Home, "", "Home"},
+      {Qt::Key_End, "", "End"},
+      {Qt::Key_Left, "", "Left"},
+      {Qt::Key_Right, "", "Right"},
+      {Qt::Key_Up, "", "Up"},
+      {Qt::Key_Down, "", "Down"},
+      {Qt::Key_Space, " ", "Space"},
+      {Qt::Key_Return, "\r", "Return"},
+      {Qt::Key_Escape, "\x1b", "Escape"},
+      {Qt::Key_Backspace, "\b", "Backspace"},
+      {Qt::Key_Tab, "\t", "Tab"},
+      {Qt::Key_1, "1", "1"},
+      {Qt::Key_2, "2", "2"},
+      {Qt::Key_3, "3", "3"},
+  };
+  const KeyPress press = RandomKeyPress(random_, keys, {.shiftPercent = 5, .ctrlPercent = 5});
+  runner_.Act("key " + press.name + " on the drawing", [&] {
+    picture.Canvas->setFocus(Qt::OtherFocusReason);
+    SendKeyPress(*picture.windowHandle(), press);
   });
 }
 

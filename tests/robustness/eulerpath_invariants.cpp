@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/qt/string_grid_view.h"
+#include "tests/robustness/eulerpath_dialogs.h"
 #include "tests/robustness/event_run.h"
 #include "tests/support/euler_oracle.h"
 #include "tests/support/eulerpath_texts.h"
@@ -24,12 +25,16 @@ std::string Text(const QString& text) { return text.toStdString(); }
 }  // namespace
 
 void EulerpathInvariants::Check(ProgramUnderTest& program, const Model& model,
-                                const std::string& event, const Snapshot& before,
-                                const Snapshot& after) {
+                                const std::string& event, const Outcome& due,
+                                const Snapshot& before, const Snapshot& after) {
   const Boxes& boxes = program.boxes.shown;
+  Outcome outcome = due;
+  if (due.kind == Outcome::kMayRefuse)
+    outcome.kind = AnErrorShown(boxes) ? Outcome::kRefused : Outcome::kAny;
   checkWindows(program);
   checkGridAndView(program, model, after);
-  checkBoxes(boxes, before, after);
+  checkBoxes(boxes, outcome, before, after);
+  checkOutcome(boxes, outcome, before, after);
   checkSolveFlag(model, boxes, before, after);
   checkAnswer(program, event, AnErrorShown(boxes), before, after);
 }
@@ -39,7 +44,9 @@ void EulerpathInvariants::checkWindows(ProgramUnderTest& program) {
                     int(program.form3.isVisible());
   Expect(shown == 1, std::to_string(shown) +
                          " of the main window, input window and confirmation are on screen");
-  Expect(QApplication::activeModalWidget() == nullptr, "a modal window is still open");
+  Expect(QApplication::activeModalWidget() == nullptr ||
+             AnsweredByTheRun(QApplication::activeModalWidget()),
+         "a modal window is still open");
 }
 
 void EulerpathInvariants::checkGridAndView(ProgramUnderTest& program, const Model& model,
@@ -76,8 +83,10 @@ void EulerpathInvariants::checkGridAndView(ProgramUnderTest& program, const Mode
                " vertices");
 }
 
-void EulerpathInvariants::checkBoxes(const Boxes& boxes, const Snapshot& before,
-                                     const Snapshot& after) {
+void EulerpathInvariants::checkBoxes(const Boxes& boxes, const Outcome& outcome,
+                                     const Snapshot& before, const Snapshot& after) {
+  // A dialog's error box is checked by its outcome.
+  if (outcome.kind != Outcome::kAny) return;
   bool error = false;
   int verdictsShown = 0;
   for (const auto& box : boxes) {
@@ -104,6 +113,28 @@ void EulerpathInvariants::checkBoxes(const Boxes& boxes, const Snapshot& before,
     Expect(error == !CountErrorBox(after.countText, 10).empty(),
            "the count text became \"" + after.countText + "\" and " +
                (error ? "an error box was shown" : "no error box was shown"));
+}
+
+void EulerpathInvariants::checkOutcome(const Boxes& boxes, const Outcome& outcome,
+                                       const Snapshot& before, const Snapshot& after) {
+  if (outcome.kind == Outcome::kAny) return;
+  const bool error = AnErrorShown(boxes);
+  if (outcome.kind == Outcome::kRefused) {
+    ++errorBoxes_;
+    Expect(boxes.size() == 1 && error,
+           std::to_string(boxes.size()) + " boxes for a bad answer, where one error box was due");
+  } else {
+    Expect(boxes.empty(), "a box \"" + (boxes.empty() ? "" : boxes.front().text) +
+                              "\" for an answer that was due none");
+  }
+  if (outcome.kind == Outcome::kEnters) {
+    Expect(after.matrix == outcome.matrix,
+           "the graph " + outcome.matrix + " went in as " + after.matrix);
+    return;
+  }
+  Expect(after.matrix == before.matrix && after.countText == before.countText &&
+             after.solveEnabled == before.solveEnabled && after.answer == before.answer,
+         "the input window changed from " + before.matrix + " to " + after.matrix);
 }
 
 void EulerpathInvariants::checkSolveFlag(const Model& model, const Boxes& boxes,

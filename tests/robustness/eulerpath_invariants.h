@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/robustness/eulerpath_model.h"
+#include "tests/robustness/eulerpath_runner.h"
 
 namespace robustness {
 
@@ -13,7 +14,8 @@ class EulerpathInvariants {
   // Raises Break at the first invariant that `program` breaks after `event`, which went from
   // `before` to `after`; `model` has taken the event in.
   void Check(eulerpath::testing::ProgramUnderTest& program, const Model& model,
-             const std::string& event, const Snapshot& before, const Snapshot& after);
+             const std::string& event, const Outcome& outcome, const Snapshot& before,
+             const Snapshot& after);
 
   long verdicts() const { return verdicts_; }
   long solves() const { return solves_; }
@@ -23,7 +25,10 @@ class EulerpathInvariants {
   void checkWindows(eulerpath::testing::ProgramUnderTest& program);
   void checkGridAndView(eulerpath::testing::ProgramUnderTest& program, const Model& model,
                         const Snapshot& s);
-  void checkBoxes(const Boxes& boxes, const Snapshot& before, const Snapshot& after);
+  void checkBoxes(const Boxes& boxes, const Outcome& outcome, const Snapshot& before,
+                  const Snapshot& after);
+  void checkOutcome(const Boxes& boxes, const Outcome& outcome, const Snapshot& before,
+                    const Snapshot& after);
   void checkSolveFlag(const Model& model, const Boxes& boxes, const Snapshot& before,
                       const Snapshot& after);
   void checkAnswer(eulerpath::testing::ProgramUnderTest& program, const std::string& event,

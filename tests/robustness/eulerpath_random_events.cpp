@@ -12,9 +12,14 @@
 //   - the answer list changed only by a solve, and after one an Euler trail of the matrix;
 //   - a count picked from the list, the one already shown included, resets the matrix and switches
 //     Solve off; the wheel over the count box without the focus changes nothing;
+//   - a dialog answered does what its answer must (eulerpath_runner.h): a good graph typed or
+//     opened is the matrix, a bad one shows one error box and changes nothing, and any other answer
+//     leaves the input window as it was without a box;
 //   - a drag in the picture of the graph from one vertex to another toggles their edge alone, any
 //     other drag there changes nothing, and one held while the keyboard changes the count or
 //     resets the matrix does nothing when released.
+// While a mode of the picture runs, a drag there is the mode's. The dialogs and file dialogs stay
+// open until the run answers them; any other modal window is closed at once.
 // "Да" and closing the main window end the program: the run checks that it would end, then builds
 // the windows afresh. The events are given by eulerpath_events.h, and what the run knows of the
 // program by eulerpath_model.h.
@@ -75,13 +80,19 @@ class EulerpathRun : private EulerpathEvents::Runner {
 
   // Runs the event, then checks every invariant.
   void Act(const std::string& description, const std::function<void()>& event) override {
+    Answer(description, Outcome{}, event);
+  }
+
+  // Runs the event, then checks every invariant and what `outcome` says.
+  void Answer(const std::string& description, const Outcome& outcome,
+              const std::function<void()>& event) override {
     log_.Add(description);
     const Snapshot before = TakeSnapshot(*program_);
     program_->boxes.shown.clear();
     answerModalsAtOnce(event);
     const Snapshot after = TakeSnapshot(*program_);
     model_.Follow(before, after, program_->boxes.shown);
-    invariants_.Check(*program_, model_, description, before, after);
+    invariants_.Check(*program_, model_, description, outcome, before, after);
   }
 
   // Runs the event, checks that the program ends, and builds the windows afresh.
@@ -94,19 +105,22 @@ class EulerpathRun : private EulerpathEvents::Runner {
     rebuild();
   }
 
-  // A modal window opened by the event is answered as soon as it shows: inside the event where it
-  // runs a loop of its own, else once the event has returned (the about box).
+  // A modal window opened by the event that the run does not answer by its events is answered as
+  // soon as it shows: inside the event where it runs a loop of its own, else once the event has
+  // returned (the about box).
   static void answerModalsAtOnce(const std::function<void()>& event) {
+    const auto unanswered = [] {
+      QWidget* modal = QApplication::activeModalWidget();
+      return AnsweredByTheRun(modal) ? nullptr : qobject_cast<QDialog*>(modal);
+    };
     QTimer answer;
     answer.setInterval(0);
-    QObject::connect(&answer, &QTimer::timeout, [] {
-      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-        dialog->reject();
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      if (QDialog* dialog = unanswered()) dialog->reject();
     });
     answer.start();
     event();
-    while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-      dialog->reject();
+    while (QDialog* dialog = unanswered()) dialog->reject();
   }
 
   RunSettings settings_;
@@ -133,6 +147,7 @@ int main(int argc, char** argv) {
                std::to_string(run.rebuilds()) + " program starts, " +
                std::to_string(run.events().pictureDrags()) + " drags in the picture (" +
                std::to_string(run.events().draggedAcrossAChange()) +
-               " across a count change or reset)";
+               " across a count change or reset); actions taken: " + run.events().actionTally() +
+               "; dialogs answered: " + run.events().dialogTally();
       });
 }
