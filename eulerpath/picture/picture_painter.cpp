@@ -83,11 +83,66 @@ std::optional<QLineF> LineWithin(const QLineF& line, const QRectF& box) {
   return QLineF(line.pointAt(from), line.pointAt(to));
 }
 
+// A vertex's disc at `centre`, of radius `r`, with its outline `pen` and its `fill`.
+void DrawVertexDisc(QPainter& painter, QPointF centre, const QPen& pen, const QColor& fill,
+                    double r) {
+  if (pen.style() == Qt::SolidLine) {
+    // The outline as a disc under the vertex: filled, not stroked, which is much quicker.
+    const double half = pen.widthF() / 2;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(pen.color());
+    painter.drawEllipse(centre, r + half, r + half);
+    painter.setBrush(fill);
+    painter.drawEllipse(centre, r - half, r - half);
+  } else {
+    painter.setPen(pen);
+    painter.setBrush(fill);
+    painter.drawEllipse(centre, r, r);
+  }
+}
+
 }  // namespace
+
+const QPixmap& PicturePainter::vertexDisc(const QPen& pen, const QColor& fill, double r,
+                                          const QColor& ink, const QFont& number, int v,
+                                          qreal ratio) {
+  const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+                          .arg(pen.color().rgba())
+                          .arg(pen.widthF())
+                          .arg(static_cast<int>(pen.style()))
+                          .arg(fill.rgba())
+                          .arg(r)
+                          .arg(ink.rgba())
+                          .arg(v)
+                          .arg(ratio);
+  QPixmap& disc = discs_[key];
+  if (disc.isNull()) {
+    // A bound on what is kept: the looks of a few graphs.
+    constexpr qsizetype kKept = 64;
+    if (discs_.size() > kKept) {
+      discs_.clear();
+      return vertexDisc(pen, fill, r, ink, number, v, ratio);
+    }
+    const double side = 2 * std::ceil(r + pen.widthF()) + 2;
+    disc = QPixmap((QSizeF(side, side) * ratio).toSize());
+    disc.setDevicePixelRatio(ratio);
+    disc.fill(Qt::transparent);
+    QPainter into(&disc);
+    into.setRenderHint(QPainter::Antialiasing);
+    into.setRenderHint(QPainter::TextAntialiasing);
+    const QPointF centre(side / 2, side / 2);
+    DrawVertexDisc(into, centre, pen, fill, r);
+    into.setPen(ink);
+    into.setFont(number);
+    drawLabel(into, centre, QString::number(v));
+  }
+  return disc;
+}
 
 void PicturePainter::ForgetTexts() {
   labels_.clear();
   paragraphs_.clear();
+  discs_.clear();
 }
 
 bool PicturePainter::wanted(const QRectF& box) const {
@@ -302,22 +357,21 @@ void PicturePainter::drawVertices(QPainter& painter, const PictureScene& scene) 
         pen = QPen(kStroke, std::max(2.0, r / 5));
       }
     }
-    if (pen.style() == Qt::SolidLine) {
-      // The outline as a disc under the vertex: filled, not stroked, which is much quicker.
-      const double half = pen.widthF() / 2;
-      painter.setPen(Qt::NoPen);
-      painter.setBrush(pen.color());
-      painter.drawEllipse(centre, r + half, r + half);
-      painter.setBrush(fill);
-      painter.drawEllipse(centre, r - half, r - half);
+    const QColor ink = deg == 0 ? kIsolated : kInk;
+    if (painter.paintEngine()->type() == QPaintEngine::Raster) {
+      // On pixels each vertex is stamped from one drawn once for its looks, which is much
+      // quicker than filling its discs and laying out its number every time; in a PDF they stay
+      // shapes.
+      const QPixmap& disc =
+          vertexDisc(pen, fill.color(), r, ink, number, v, painter.device()->devicePixelRatioF());
+      const QSizeF size = disc.deviceIndependentSize();
+      painter.drawPixmap(centre - QPointF(size.width(), size.height()) / 2, disc);
     } else {
-      painter.setPen(pen);
-      painter.setBrush(fill);
-      painter.drawEllipse(centre, r, r);
+      DrawVertexDisc(painter, centre, pen, fill.color(), r);
+      painter.setPen(ink);
+      painter.setFont(number);
+      drawLabel(painter, centre, QString::number(v));
     }
-    painter.setPen(deg == 0 ? kIsolated : kInk);
-    painter.setFont(number);
-    drawLabel(painter, centre, QString::number(v));
     if (!degrees_ || !scene.DegreesShown()) continue;
     painter.setPen(odd ? kStroke : (deg == 0 ? kIsolated : kInk));
     painter.setFont(degree);

@@ -16,8 +16,10 @@
 
 #include "eulerpath/core/picture_scene.h"
 
+class QColor;
 class QFont;
 class QPainter;
+class QPen;
 
 namespace eulerpath {
 
@@ -74,6 +76,10 @@ class PicturePainter : public TextMeasure {
   // step of a mode lays out only the line it changed.
   QHash<QString, QStaticText> paragraphs_;
   QHash<int, QPixmap> pins_;       // step markers drawn once, by direction
+  QHash<QString, QPixmap> discs_;  // vertices drawn once, by their looks
+  // Vertex v's disc with its number, drawn once for its looks.
+  const QPixmap& vertexDisc(const QPen& pen, const QColor& fill, double r, const QColor& ink,
+                            const QFont& number, int v, qreal ratio);
   const QRegion* only_ = nullptr;  // while painting a part: where
   // Whether a thing within `box` reaches into the part painted.
   bool wanted(const QRectF& box) const;
