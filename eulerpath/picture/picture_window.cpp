@@ -256,7 +256,13 @@ int PictureWindow::wantedRoomBelow() const {
   int wanted = 0;
   for (PictureMode* mode : modes_) {
     const QWidget& below = mode->Panel();
-    if (!below.isHidden()) wanted += below.sizeHint().height() + layout()->spacing();
+    if (below.isHidden()) continue;
+    // A panel of wrapped sentences needs the height its lines take at the window's width: more
+    // lines as the zoom grows the letters.
+    const int height = below.hasHeightForWidth() ? std::max(below.heightForWidth(width()),
+                                                            below.minimumSizeHint().height())
+                                                 : below.sizeHint().height();
+    wanted += height + layout()->spacing();
   }
   return wanted;
 }

@@ -19,13 +19,9 @@ PostmanBar::PostmanBar(platform::qt::Dispatcher& dispatcher, InputState& state, 
     : QWidget(parent), dispatcher_(dispatcher), state_(state), host_(host) {
   setObjectName(QStringLiteral("PostmanBar"));
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-  RouteLabel = new QLabel(this);
+  // The route, its length and two lines of why, at least.
+  RouteLabel = new SentenceLabel(4, this);
   RouteLabel->setObjectName(QStringLiteral("PostmanRoute"));
-  RouteLabel->setWordWrap(true);
-  RouteLabel->setTextFormat(Qt::PlainText);
-  RouteLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  // The route, its length and two lines of why.
-  RouteLabel->setMinimumHeight(4 * QFontMetrics(RouteLabel->font()).lineSpacing());
   const auto button = [this](const char* name, const QString& text, const QString& keys) {
     auto* b = new QPushButton(text, this);
     b->setObjectName(QString::fromLatin1(name));
@@ -127,7 +123,7 @@ QString PostmanBar::told() const {
 void PostmanBar::updateInterface() {
   const bool running = Running();
   const QString text = told();
-  RouteLabel->setText(text);
+  RouteLabel->SetSentence(text);
   RouteLabel->setAccessibleName(text);
   const int length = running ? route_->Length() : 0;
   FirstButton->setEnabled(running && step_ > 0);

@@ -18,6 +18,7 @@
 
 #include "eulerpath/core/postman_route.h"
 #include "eulerpath/picture/picture_mode.h"
+#include "eulerpath/picture/sentence_label.h"
 
 class QLabel;
 class QPushButton;
@@ -60,7 +61,7 @@ class PostmanBar : public QWidget, public PictureMode {
   bool TakesKey(int key, Qt::KeyboardModifiers modifiers) const override;
   bool KeyPressed(int key, Qt::KeyboardModifiers modifiers) override;
 
-  QLabel* RouteLabel = nullptr;  // the route, its length and why
+  SentenceLabel* RouteLabel = nullptr;  // the route, its length and why
   QPushButton* FirstButton = nullptr;
   QPushButton* BackButton = nullptr;
   QPushButton* ForwardButton = nullptr;

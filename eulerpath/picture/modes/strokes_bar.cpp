@@ -18,13 +18,9 @@ StrokesBar::StrokesBar(platform::qt::Dispatcher& dispatcher, InputState& state, 
     : QWidget(parent), dispatcher_(dispatcher), state_(state), host_(host) {
   setObjectName(QStringLiteral("StrokesBar"));
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-  SentenceLabel = new QLabel(this);
+  // Three lines at least: a graph in pieces takes a line more.
+  SentenceLabel = new eulerpath::SentenceLabel(3, this);
   SentenceLabel->setObjectName(QStringLiteral("StrokesSentence"));
-  SentenceLabel->setWordWrap(true);
-  SentenceLabel->setTextFormat(Qt::PlainText);
-  SentenceLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  // A graph in pieces takes a line more.
-  SentenceLabel->setMinimumHeight(3 * QFontMetrics(SentenceLabel->font()).lineSpacing());
   EndButton = new QPushButton(QStringLiteral("Закончить"), this);
   EndButton->setObjectName(QStringLiteral("StrokesEnd"));
   EndButton->setAutoDefault(false);
@@ -80,7 +76,7 @@ bool StrokesBar::KeyPressed(int key, Qt::KeyboardModifiers modifiers) {
 
 void StrokesBar::updateInterface() {
   const QString sentence = strokes_ ? QString::fromStdString(strokes_->sentence) : QString();
-  SentenceLabel->setText(sentence);
+  SentenceLabel->SetSentence(sentence);
   SentenceLabel->setAccessibleName(sentence);
   if (Running()) host_.Changed(*this);
 }

@@ -16,6 +16,7 @@
 #include "eulerpath/core/graph.h"
 #include "eulerpath/core/strokes.h"
 #include "eulerpath/picture/picture_mode.h"
+#include "eulerpath/picture/sentence_label.h"
 
 class QLabel;
 class QPushButton;
@@ -51,8 +52,8 @@ class StrokesBar : public QWidget, public PictureMode {
   bool TakesKey(int key, Qt::KeyboardModifiers modifiers) const override;
   bool KeyPressed(int key, Qt::KeyboardModifiers modifiers) override;
 
-  QLabel* SentenceLabel = nullptr;   // how many strokes and why
-  QPushButton* EndButton = nullptr;  // «Закончить»
+  eulerpath::SentenceLabel* SentenceLabel = nullptr;  // how many strokes and why
+  QPushButton* EndButton = nullptr;                   // «Закончить»
 
  private:
   void updateInterface();
