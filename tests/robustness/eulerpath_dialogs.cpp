@@ -110,12 +110,18 @@ bool DialogEvents::Add(std::vector<Choice>& choices,
     }
     return true;
   }
+  // A dialog of the run's that takes no other window's events still takes the next ones until it
+  // closes: a key pressed while it is the active window reaches it, whatever the run aimed at.
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (!window->isVisible()) continue;
-    if (auto* dialog = qobject_cast<eulerpath::HomeworkDialog*>(window))
+    if (auto* dialog = qobject_cast<eulerpath::HomeworkDialog*>(window)) {
       addHomeworkDialog(choices, *dialog);
-    if (auto* dialog = qobject_cast<eulerpath::WorksheetDialog*>(window))
+      return true;
+    }
+    if (auto* dialog = qobject_cast<eulerpath::WorksheetDialog*>(window)) {
       addWorksheetDialog(choices, *dialog);
+      return true;
+    }
   }
   return false;
 }

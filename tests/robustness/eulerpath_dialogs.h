@@ -32,8 +32,8 @@ class DialogEvents {
  public:
   DialogEvents(Random& random, EulerpathRunner& runner);
 
-  // Adds the events of the dialogs on screen to `choices`; returns whether one of them is modal,
-  // when its events are all a user can give.
+  // Adds the events of a dialog on screen to `choices`; returns whether they are all the run
+  // gives now: a modal dialog's, or one of the run's dialogs that stays open beside the windows.
   bool Add(std::vector<Choice>& choices, eulerpath::testing::ProgramUnderTest& program);
 
   // How often each dialog was answered, and how, by its name: "OpenDialog: 12 good, 3 bad, 9
