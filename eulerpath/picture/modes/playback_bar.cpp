@@ -15,6 +15,7 @@
 #include <iterator>
 
 #include "eulerpath/picture/graph_canvas.h"
+#include "eulerpath/picture/sentence_label.h"
 #include "platform/qt/dispatcher.h"
 
 namespace eulerpath {
@@ -119,15 +120,7 @@ void PlaybackBar::SetSentenceHeight(int pixels) {
 }
 
 void PlaybackBar::SetButtonTextHeight(int pixels) {
-  for (QPushButton* b : {PlayButton, FirstButton, BackButton, ForwardButton, LastButton}) {
-    if (pixels <= 0) {
-      b->setFont(QFont());  // nothing of its own: the window's again
-      continue;
-    }
-    QFont font = b->font();
-    font.setPixelSize(pixels);
-    b->setFont(font);
-  }
+  SizeButtonTexts({PlayButton, FirstButton, BackButton, ForwardButton, LastButton}, pixels);
   PlayButton->setMinimumWidth(0);
   PlayButton->setMinimumWidth(PlayButton->sizeHint().width());
 }

@@ -145,4 +145,9 @@ ModeView PostmanBar::View() const {
   return {std::move(marks), std::move(walk), std::nullopt, told()};
 }
 
+void PostmanBar::SetTextHeights(int sentence, int buttons) {
+  SizeText(*RouteLabel, sentence);
+  SizeButtonTexts({FirstButton, BackButton, ForwardButton, LastButton, EndButton}, buttons);
+}
+
 }  // namespace eulerpath

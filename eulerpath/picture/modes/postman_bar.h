@@ -58,6 +58,9 @@ class PostmanBar : public QWidget, public PictureMode {
   // The menus' «Маршрут почтальона»: starts it, or ends it while it runs.
   void Choose() override;
   ModeView View() const override;
+  // The sentence as large as the verdict, the buttons as the window says (larger on the full
+  // screen).
+  void SetTextHeights(int sentence, int buttons) override;
   bool TakesKey(int key, Qt::KeyboardModifiers modifiers) const override;
   bool KeyPressed(int key, Qt::KeyboardModifiers modifiers) override;
 

@@ -91,4 +91,9 @@ ModeView StrokesBar::View() const {
   return {std::move(marks), {}, std::nullopt, QString::fromStdString(strokes_->sentence)};
 }
 
+void StrokesBar::SetTextHeights(int sentence, int buttons) {
+  SizeText(*SentenceLabel, sentence);
+  SizeButtonTexts({EndButton}, buttons);
+}
+
 }  // namespace eulerpath

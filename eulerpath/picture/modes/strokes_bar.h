@@ -49,6 +49,9 @@ class StrokesBar : public QWidget, public PictureMode {
   // The menus' «Росчерки»: starts it, or ends it while it runs.
   void Choose() override;
   ModeView View() const override;
+  // The sentence as large as the verdict, the buttons as the window says (larger on the full
+  // screen).
+  void SetTextHeights(int sentence, int buttons) override;
   bool TakesKey(int key, Qt::KeyboardModifiers modifiers) const override;
   bool KeyPressed(int key, Qt::KeyboardModifiers modifiers) override;
 
