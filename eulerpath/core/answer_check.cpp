@@ -38,20 +38,6 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   text = std::move(out);
 }
 
-std::vector<std::string> Lines(std::string_view text) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  while (from <= text.size()) {
-    const std::size_t end = std::min(text.find('\n', from), text.size());
-    std::string line(text.substr(from, end - from));
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    from = end + 1;
-  }
-  return lines;
-}
-
 // The most pieces read: an answer of a graph of 10 vertices has at most 45 edges, or a walk of 46
 // vertices, so that the 47th piece is past any right answer and its line settles it.
 constexpr std::size_t kMostItems = 47;
@@ -255,7 +241,7 @@ AnswerCheck CheckAnswer(const Graph& graph, std::string_view text) {
   if (text.size() > kLongestGraphText)
     return TextFault(0, "Текст длиннее 64 КиБ (" + std::to_string(text.size() / 1024) +
                             " КиБ), а ответ из 45 рёбер занимает меньше 1 КиБ: это не ответ");
-  std::vector<std::string> lines = Lines(text);
+  std::vector<std::string> lines = TextLines(text);
   bool arrows = false;
   bool dashes = false;
   for (std::string& line : lines) {
@@ -299,6 +285,20 @@ std::vector<int> ProgramWalk(const Graph& graph) {
   };
   poisk(poisk, e.start);
   return {finished.rbegin(), finished.rend()};
+}
+
+std::vector<std::string> TextLines(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  while (from <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', from), text.size());
+    std::string line(text.substr(from, end - from));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    from = end + 1;
+  }
+  return lines;
 }
 
 }  // namespace eulerpath

@@ -43,4 +43,8 @@ AnswerCheck CheckAnswer(const Graph& graph, std::string_view text);
 // empty for a graph the check refuses.
 std::vector<int> ProgramWalk(const Graph& graph);
 
+// The lines of a text as a pupil's answers are read: a byte order mark dropped, a line break of
+// CR LF taken as one; an empty text is one empty line.
+std::vector<std::string> TextLines(std::string_view text);
+
 }  // namespace eulerpath

@@ -16,19 +16,6 @@ struct Answer {
   int again = 0;  // a second answer's line, 0 when there is none
 };
 
-std::vector<std::string> Lines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  while (from <= text.size()) {
-    const std::size_t end = std::min(text.find('\n', from), text.size());
-    std::string line(text.substr(from, end - from));
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    from = end + 1;
-  }
-  return lines;
-}
-
 bool Blank(std::string_view text) {
   return text.find_first_not_of(" \t") == std::string_view::npos;
 }
@@ -119,7 +106,7 @@ HomeworkGrade GradeAnswers(const std::vector<WorksheetTask>& tasks, std::string_
   std::vector<std::optional<Answer>> answers(n + 1);
   Answer* current = nullptr;  // the answer a line without a number goes on
   Answer ignored;             // where the lines after a number not on the sheet go
-  const std::vector<std::string> lines = Lines(text);
+  const std::vector<std::string> lines = TextLines(text);
   for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
     const int line = i + 1;
     if (const auto numbered = Numbered(lines[i])) {

@@ -26,12 +26,10 @@ class InputWindow:
         self.events = Events("focus:")
 
 
-def choose_in_grid_menu(events, form2, grid, *names):
-    """Opens the grid's context menu with the menu key and goes down it to the item `names[0]`,
-    into its submenu and down to `names[1]`, and so on, then takes the last one with Return, as a
-    keyboard user does, hearing each item as it is focused."""
+def open_grid_menu(events, form2, grid):
+    """Puts the focus on the grid, as Tab goes round the window's controls, and opens its context
+    menu with the menu key; what was heard before is forgotten."""
     activate(form2, 5, 5)
-    # Tab goes round the window's controls, the grid among them.
     for _ in range(5):
         if grid.getState().contains(pyatspi.STATE_FOCUSED):
             break
@@ -40,6 +38,13 @@ def choose_in_grid_menu(events, form2, grid, *names):
     wait_for("focus on the grid", lambda: grid.getState().contains(pyatspi.STATE_FOCUSED))
     events.seen.clear()
     keys("Menu")
+
+
+def choose_in_grid_menu(events, form2, grid, *names):
+    """Opens the grid's context menu with the menu key and goes down it to the item `names[0]`,
+    into its submenu and down to `names[1]`, and so on, then takes the last one with Return, as a
+    keyboard user does, hearing each item as it is focused."""
+    open_grid_menu(events, form2, grid)
     for depth, name in enumerate(names):
         def focused():
             return events.seen and events.seen[-1][1:] == ("menu item", name)

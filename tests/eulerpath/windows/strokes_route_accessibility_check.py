@@ -14,6 +14,7 @@ import re
 import pyatspi
 from atspi_tree import (KEYS, Events, activate, application, expect, find, find_all, keys, press,
                         pump, run, wait_for)
+from eulerpath_atspi import open_grid_menu
 from graph_entry_accessibility_check import open_dialog
 
 MAIN_CAPTION = "Программа нахождения эйлерова пути в графе"
@@ -25,15 +26,7 @@ KEYS.setdefault("Up", 0xFF52)
 def choose_near_menu_end(events, form2, grid, name):
     """Opens the grid's context menu with the menu key and goes up it, round from its end, to the
     item `name`, taken with Return, hearing each item as it is focused."""
-    activate(form2, 5, 5)
-    for _ in range(5):
-        if grid.getState().contains(pyatspi.STATE_FOCUSED):
-            break
-        keys("Tab")
-        pump(0.2)
-    wait_for("focus on the grid", lambda: grid.getState().contains(pyatspi.STATE_FOCUSED))
-    events.seen.clear()
-    keys("Menu")
+    open_grid_menu(events, form2, grid)
 
     def focused():
         return events.seen and events.seen[-1][1:] == ("menu item", name)
