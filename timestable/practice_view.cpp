@@ -21,6 +21,7 @@
 #include "platform/core/conversions.h"
 #include "platform/qt/dispatcher.h"
 #include "platform/qt/string_grid_view.h"
+#include "platform/qt/window_placement.h"
 #include "platform/qt/zoom.h"
 #include "timestable/answer_accessible.h"
 #include "timestable/core/cell_sentence.h"
@@ -360,7 +361,14 @@ void PracticeView::layout() {
       Answer->raise();
     }
   }
-  if (form_.size() != QSize(width, height + room)) form_.setFixedSize(width, height + room);
+  if (form_.size() != QSize(width, height + room)) {
+    form_.setFixedSize(width, height + room);
+    if (form_.isVisible()) platform::qt::KeepOnScreen(form_);
+  }
+  // The room counts in whether the window fits its screen at this step and the next: where it
+  // would not, the zoom steps down, which lays the round out again.
+  const int percent = zoom.Percent();
+  platform::qt::Zoom::Program().SetExtraRoom(form_, QSize(0, (room * 100 + percent - 1) / percent));
 }
 
 }  // namespace timestable

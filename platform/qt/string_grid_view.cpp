@@ -146,8 +146,19 @@ class CellDelegate : public QStyledItemDelegate {
              const QModelIndex& index) const override {
     QStyledItemDelegate::paint(painter, option, index);
     const Part part = partOf(index);
-    if (part != Part::ColumnHeader && part != Part::RowHeader) return;
     const QRect cell = option.rect;
+    if (part == Part::Cell) {
+      // A cell of a colour of its own keeps it; the highlight shows as a frame inside it.
+      if (ownColour(index)) {
+        painter->save();
+        painter->setPen(QPen(option.palette.color(QPalette::Highlight), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(cell).adjusted(1, 1, -1, -1));
+        painter->restore();
+      }
+      return;
+    }
+    if (part != Part::ColumnHeader && part != Part::RowHeader) return;
     const QRect bar = part == Part::ColumnHeader
                           ? QRect(cell.left(), cell.bottom() - 1, cell.width(), 2)
                           : QRect(cell.right() - 1, cell.top(), 2, cell.height());
@@ -158,6 +169,8 @@ class CellDelegate : public QStyledItemDelegate {
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
     option->state &= ~QStyle::State_HasFocus;
+    // A colour of the program's own says what the cell is: the selection does not paint over it.
+    if (ownColour(index)) option->state &= ~QStyle::State_Selected;
     const QPalette& colours = option->palette;
     switch (partOf(index)) {
       case Part::ColumnHeader:
@@ -166,8 +179,10 @@ class CellDelegate : public QStyledItemDelegate {
             Mix(colours.color(QPalette::Button), colours.color(QPalette::Highlight), 0.4);
         break;
       case Part::Cell:
-        option->backgroundBrush =
-            Mix(colours.color(QPalette::Base), colours.color(QPalette::Highlight), 0.25);
+        // The tint would hide what a cell's own colour says (a mark of the program's).
+        if (!ownColour(index))
+          option->backgroundBrush =
+              Mix(colours.color(QPalette::Base), colours.color(QPalette::Highlight), 0.25);
         break;
       case Part::None:
         break;
@@ -175,6 +190,10 @@ class CellDelegate : public QStyledItemDelegate {
   }
 
  private:
+  // Whether the program gave the cell `index` a background colour of its own.
+  static bool ownColour(const QModelIndex& index) {
+    return index.data(Qt::BackgroundRole).isValid();
+  }
   // What `index` is of the highlight.
   enum class Part { None, ColumnHeader, RowHeader, Cell };
   Part partOf(const QModelIndex& index) const {

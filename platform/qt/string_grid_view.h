@@ -19,6 +19,8 @@
 //   - a highlight of one data cell and its two header cells: the cell under the pointer, else the
 //     current cell while the view has the focus. The pointer is tracked for it, and a move without
 //     a button held selects nothing; a keyboard move hands the highlight back to the current cell.
+//     A cell with a background colour of its own keeps that colour, selected or not, and is framed
+//     instead of tinted.
 // Screen readers hear of every new current cell while the view has the focus, and of a new
 // description of the current cell.
 #pragma once

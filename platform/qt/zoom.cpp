@@ -84,6 +84,8 @@ class ZoomFollower : public QObject {
   }
 
   QWidget& window() const { return window_; }
+  QSize Extra() const { return extra_; }
+  void SetExtra(QSize designed) { extra_ = designed; }
 
   // Sets the window, its controls and their fonts at `percent`.
   void Apply(int percent) {
@@ -128,6 +130,7 @@ class ZoomFollower : public QObject {
                        : QSize(static_cast<int>(std::lround(designedSize_.width())),
                                static_cast<int>(std::lround(designedSize_.height())));
     }
+    grows += extra_;
     const QSize border = FrameBorder(window_);
     const QSize room = Room();
     return {{grows.width(), grows.height()},
@@ -207,6 +210,7 @@ class ZoomFollower : public QObject {
   QSizeF designedSize_;    // of a window that may be resized, at 100 %
   QSize lastSet_;          // the size the window was last given
   int percent_ = 100;      // the step it was last set at
+  QSize extra_{0, 0};      // taken for a while beyond the design, at 100 %
   std::vector<Placed> placed_;
   std::vector<Lettered> fonts_;
 };
@@ -270,6 +274,15 @@ void Zoom::FitScreens() {
     placesAt_.reset();
   }
   fitting_ = false;
+}
+
+void Zoom::SetExtraRoom(QWidget& window, QSize designed) {
+  ZoomFollower* follower = ZoomFollower::Find(window);
+  designed = designed.expandedTo(QSize(0, 0));
+  if (!follower || follower->Extra() == designed) return;
+  follower->SetExtra(designed);
+  FitScreens();
+  UpdateActions();
 }
 
 bool Zoom::GaveBackPlace(const QWidget& window) const { return givenBack_.contains(&window); }

@@ -67,6 +67,11 @@ class Zoom : public QObject {
   // Where the windows do not fit their screens at this step (a screen smaller than they were
   // designed for), the largest step at which they do. Run as each window comes on screen.
   void FitScreens();
+  // Room `window` takes for a while beyond what it was designed with (a panel shown under its
+  // controls), in pixels at 100 %; an empty size gives it back. It counts in whether the window
+  // fits its screen: where the window would not fit at this step, the zoom takes the largest step
+  // at which it does. Nothing for a window that does not follow the zoom.
+  void SetExtraRoom(QWidget& window, QSize designed);
   // Whether the last step gave `window` back its place (the program need not place it anew).
   bool GaveBackPlace(const QWidget& window) const;
 

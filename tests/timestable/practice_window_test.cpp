@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolTip>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -64,6 +66,7 @@ class PracticeWindowTest : public TableWindowTest {
   void aFinishedRoundLeavesTheTableAsItIsWithItsSummaryBelow_data();
   void aFinishedRoundLeavesTheTableAsItIsWithItsSummaryBelow();
   void theQuestionIsAskedInNumbersTwiceTheGridsLetter();
+  void thePointerNeverHidesTheCellAsked();
   void theHelpTellsHowToPractise();
 
  private:
@@ -567,6 +570,62 @@ void PracticeWindowTest::theQuestionIsAskedInNumbersTwiceTheGridsLetter() {
         practice_->Question->width() >=
         QFontMetrics(practice_->Question->font()).horizontalAdvance(practice_->Question->text()));
     type(QString::number(cell.x() * cell.y()));
+  }
+}
+
+void PracticeWindowTest::thePointerNeverHidesTheCellAsked() {
+  showAndActivate();
+  chooseSize(QStringLiteral("5"));
+  QTest::keyClick(list_, Qt::Key_Tab);
+  QTest::keyClick(grid_, Qt::Key_T, Qt::ControlModifier);
+  // A cell off the diagonal, so that its mirror is another cell.
+  while (asked().x() == asked().y()) type(QString::number(asked().x() * asked().y()));
+  const QPoint cell = asked();
+  const QPoint mirror(cell.y(), cell.x());
+  QPoint plain;  // a cell with no mark of the round
+  for (int c = 1; c <= 5 && plain.isNull(); ++c)
+    for (int r = 1; r <= 5 && plain.isNull(); ++r)
+      if (!grid_->model()->index(r, c).data(Qt::BackgroundRole).isValid()) plain = QPoint(c, r);
+  QVERIFY(!plain.isNull());
+  const QColor asked_colour =
+      grid_->model()->index(cell.y(), cell.x()).data(Qt::BackgroundRole).value<QBrush>().color();
+  QVERIFY(asked_colour.isValid());
+  const QColor highlight = grid_->palette().color(QPalette::Highlight);
+  const QColor base = grid_->palette().color(QPalette::Base);
+  // The centre of `at` and a point on its inner edge, as the grid draws them (the field over the
+  // cell asked is not the grid's).
+  const auto colourAt = [this](QPoint at, bool edge) {
+    const QRect rect = grid_->visualRect(grid_->model()->index(at.y(), at.x()));
+    const QImage image = grid_->viewport()->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QPoint point = edge ? QPoint(rect.left() + 1, rect.center().y()) : rect.center();
+    return image.pixelColor(QPointF(point * ratio).toPoint());
+  };
+  for (const QPoint pointed : {cell, mirror, plain, QPoint(-1, -1)}) {
+    const QString where = QStringLiteral("pointer at %1,%2").arg(pointed.x()).arg(pointed.y());
+    if (pointed.x() < 0) {
+      testing_support::user::PointAway(*grid_->viewport());
+    } else {
+      testing_support::user::PointAtCell(*grid_, pointed.x(), pointed.y());
+    }
+    QTRY_COMPARE(grid_->highlightedCell(),
+                 pointed.x() < 0 ? (grid_->hasFocus() ? cell : QPoint(-1, -1)) : pointed);
+    QCOMPARE(asked(), cell);
+    QVERIFY2(colourAt(cell, false) == asked_colour, qPrintable(where));
+    QVERIFY2(colourAt(mirror, false) == asked_colour, qPrintable(where));
+    if (pointed == plain) {
+      // The highlight still shows where the pointer is: tinted towards the highlight colour.
+      const QColor tint = colourAt(plain, false);
+      QVERIFY2(tint != base, qPrintable(where));
+      QVERIFY2(
+          std::abs(tint.blue() - highlight.blue()) < std::abs(base.blue() - highlight.blue()) ||
+              std::abs(tint.red() - highlight.red()) < std::abs(base.red() - highlight.red()),
+          qPrintable(where));
+    } else if (pointed == mirror) {
+      // On a marked cell, a frame in the highlight colour shows it is pointed at (the cell asked
+      // has the current cell's frame).
+      QVERIFY2(colourAt(mirror, true) == highlight, qPrintable(where));
+    }
   }
 }
 

@@ -49,6 +49,8 @@ class ZoomTest : public TableWindowTest {
   void stepsStopAtTheTopOrWhereTheMonitorEnds();
   void theGridsMenuZoomsAsAScreenReaderPressesIt();
   void aPracticeRoundFollowsTheZoom();
+  void aWholeRoundStaysOnTheMonitorAtEveryStep_data();
+  void aWholeRoundStaysOnTheMonitorAtEveryStep();
 
  private:
   // The window on `monitor`, active.
@@ -228,6 +230,74 @@ void ZoomTest::aPracticeRoundFollowsTheZoom() {
   QTest::keyClick(field, Qt::Key_Escape);
   QCOMPARE(form_->size(), Zoomed(kClient, 200));
   QVERIFY(!panel->isVisible());
+}
+
+void ZoomTest::aWholeRoundStaysOnTheMonitorAtEveryStep_data() {
+  QTest::addColumn<QString>("monitor");
+  QTest::addColumn<bool>("zoomFirst");  // in as far as it goes before the round, else during it
+  for (const char* monitor : {"1366x768", "1920x1080"}) {
+    QTest::newRow(qPrintable(QStringLiteral("%1, zoomed in during the round").arg(monitor)))
+        << monitor << false;
+    QTest::newRow(qPrintable(QStringLiteral("%1, started at the largest step").arg(monitor)))
+        << monitor << true;
+  }
+}
+
+// The grid, the question, the answer field and the summary inside the monitor's available area,
+// at each step a round may be at, the largest one included; Ctrl+plus refuses a step where the
+// round would not fit.
+void ZoomTest::aWholeRoundStaysOnTheMonitorAtEveryStep() {
+  QFETCH(QString, monitor);
+  QFETCH(bool, zoomFirst);
+  showOn(monitor);
+  const QRect area = Monitor(monitor)->availableGeometry();
+  auto* grid = form_->findChild<StringGridView*>(QStringLiteral("StringGrid1"));
+  auto* field = form_->findChild<QLineEdit*>(QStringLiteral("PracticeAnswer"));
+  auto* question = form_->findChild<QWidget*>(QStringLiteral("PracticeQuestion"));
+  auto* panel = form_->findChild<QWidget*>(QStringLiteral("PracticePanel"));
+  QVERIFY(grid && field && question && panel);
+  const auto onScreen = [&](QWidget* widget) {
+    return area.contains(QRect(widget->mapToGlobal(QPoint()), widget->size()));
+  };
+  testing_support::user::PickFromList(*form_->findChild<QComboBox*>(QStringLiteral("ComboBox1")),
+                                      1);
+  if (zoomFirst) press(Qt::Key_Plus, 8);
+  press(Qt::Key_T);
+  QCOMPARE(QApplication::focusWidget(), field);
+  auto* in = form_->findChild<QAction*>(QStringLiteral("ZoomInAction"));
+  QVERIFY(in);
+  int answered = 0;
+  const auto check = [&](const char* when) {
+    const QString where = QStringLiteral("%1 at %2 %").arg(when).arg(Zoom::Program().Percent());
+    QTRY_VERIFY2(area.contains(form_->frameGeometry()), qPrintable(where));
+    for (QWidget* widget : std::initializer_list<QWidget*>{grid, field, question, panel}) {
+      if (widget->isVisible())
+        QVERIFY2(onScreen(widget), qPrintable(where + ": " + widget->objectName()));
+    }
+  };
+  // In a step at a time, as far as the zoom lets it, answering at each step.
+  do {
+    if (!zoomFirst && in->isEnabled()) press(Qt::Key_Plus);
+    check("asking");
+    const QPoint cell(grid->grid().Col(), grid->grid().Row());
+    // The first answer wrong, for a summary with its mistakes.
+    QTest::keyClicks(field,
+                     answered == 0 ? QStringLiteral("99") : QString::number(cell.x() * cell.y()));
+    QTest::keyClick(field, Qt::Key_Return);
+    if (answered++ == 0) {
+      QTest::keyClicks(field, QString::number(cell.x() * cell.y()));
+      QTest::keyClick(field, Qt::Key_Return);
+    }
+  } while (field->isVisible());
+  QVERIFY(answered >= 6);
+  auto* again = form_->findChild<QWidget*>(QStringLiteral("PracticeAgain"));
+  QVERIFY(again && again->isVisible());
+  check("finished");
+  QVERIFY(onScreen(again));
+  // The largest step the round allows: one more is refused.
+  press(Qt::Key_Plus);
+  check("one step more");
+  QCOMPARE(in->isEnabled(), false);
 }
 
 GROUPED_TEST_MAIN(ZoomTest);
