@@ -6,11 +6,11 @@
 #include <climits>
 
 #include "eulerpath/core/explanation.h"
-#include "eulerpath/core/walk_text.h"
 #include "eulerpath/core/multigraph.h"
 #include "eulerpath/core/route_words.h"
-#include "platform/core/wording.h"
+#include "eulerpath/core/walk_text.h"
 #include "eulerpath/core/walk_trace.h"
+#include "platform/core/wording.h"
 
 namespace eulerpath {
 
@@ -93,12 +93,12 @@ std::string EdgeCount(int k) { return platform::Counted(k, platform::nouns::kEdg
 // проходит дважды»: short enough for two lines below the drawing.
 std::string WhyTwice(const PostmanRoute& route, const std::vector<int>& odd) {
   int extra = 0;
-  std::string paths;
-  for (std::size_t i = 0; i < route.paths.size(); ++i) {
-    extra += static_cast<int>(route.paths[i].size()) - 1;
-    if (i > 0) paths += i + 1 == route.paths.size() ? " и " : ", ";
-    paths += platform::ArrowsText(route.paths[i]);
+  std::vector<std::string> walked;
+  for (const std::vector<int>& path : route.paths) {
+    extra += static_cast<int>(path.size()) - 1;
+    walked.push_back(platform::ArrowsText(path));
   }
+  const std::string paths = platform::Listed(walked);
   const std::string count = "Почему: нечётные вершины " + platform::Listed(odd);
   if (odd.size() == 2)
     return count + " соединяет кратчайший путь " + paths + " (" + EdgeCount(extra) +
@@ -117,14 +117,13 @@ PostmanRoute PostmanRouteOf(const Graph& graph) {
   }
   const Explanation e = Explain(graph);
   if (e.pieces.size() > 1) {
-    std::string list;
-    for (std::size_t i = 0; i < e.pieces.size(); ++i) {
-      if (i > 0) list += i + 1 == e.pieces.size() ? " и " : ", ";
-      list += words::PieceText(e.pieces[i]);
-    }
-    route.sentence = "Маршрута нет: граф состоит из " +
-                     platform::Counted(static_cast<int>(e.pieces.size()), platform::nouns::kPiecesOf) +
-                     ", " + list + ", а замкнутый маршрут не может перейти с одной части на другую";
+    std::vector<std::string> pieces;
+    for (const std::vector<int>& piece : e.pieces) pieces.push_back(words::PieceText(piece));
+    const std::string list = platform::Listed(pieces);
+    route.sentence =
+        "Маршрута нет: граф состоит из " +
+        platform::Counted(static_cast<int>(e.pieces.size()), platform::nouns::kPiecesOf) + ", " +
+        list + ", а замкнутый маршрут не может перейти с одной части на другую";
     return route;
   }
   route.exists = true;
@@ -187,8 +186,9 @@ RouteStep RouteStepAt(const PostmanRoute& route, int step) {
     const int a = route.walk[k - 1], b = route.walk[k];
     at.again = (a == from && b == at.at) || (a == at.at && b == from);
   }
-  at.text = head + "из вершины " + std::to_string(from) + " по ребру " + platform::EdgeText(from, at.at) +
-            " в вершину " + std::to_string(at.at) + (at.again ? ", второй раз" : "");
+  at.text = head + "из вершины " + std::to_string(from) + " по ребру " +
+            platform::EdgeText(from, at.at) + " в вершину " + std::to_string(at.at) +
+            (at.again ? ", второй раз" : "");
   if (at.step == at.total) at.text += "; почтальон вернулся, все рёбра пройдены";
   return at;
 }

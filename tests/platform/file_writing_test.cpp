@@ -19,6 +19,24 @@
 namespace platform {
 namespace {
 
+// Writes 100 bytes over `path` while the system lets this process write files of 10 bytes at
+// most, so that the 11th byte fails; the error WriteFileReplacing gives, -1 where the limit could
+// not be set.
+int WriteTooLarge(const std::filesystem::path& path) {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) return -1;
+  const rlimit small{10, limit.rlim_max};
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  if (::setrlimit(RLIMIT_FSIZE, &small) != 0) {
+    std::signal(SIGXFSZ, previous);
+    return -1;
+  }
+  const int error = platform::WriteFileReplacing(path, std::string(100, 'x'));
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, previous);
+  return error;
+}
+
 namespace fs = std::filesystem;
 
 struct Reason {
@@ -189,14 +207,7 @@ TEST_F(ReadOnlyFolderTest, AWritableFileIsWrittenOverInPlace) {
 }
 
 TEST_F(ReadOnlyFolderTest, AFailedWriteInPlacePutsTheOldContentBack) {
-  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limit{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
-  const rlimit small{10, limit.rlim_max};
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const int error = WriteFileReplacing(folder_ / "граф.png", std::string(100, 'x'));
-  ::setrlimit(RLIMIT_FSIZE, &limit);
-  std::signal(SIGXFSZ, previous);
+  const int error = WriteTooLarge(folder_ / "граф.png");
   EXPECT_EQ(error, EFBIG);
   EXPECT_EQ(read(folder_ / "граф.png"), "old");
   EXPECT_EQ(names(), namesBefore());
@@ -235,15 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WriteFileReplacingTest, AFailedWriteLeavesTheFileThatWasThere) {
-  // The system lets this process write files of 10 bytes at most: the 11th fails.
-  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limit{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
-  const rlimit small{10, limit.rlim_max};
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const int error = WriteFileReplacing(folder_ / "граф.png", std::string(100, 'x'));
-  ::setrlimit(RLIMIT_FSIZE, &limit);
-  std::signal(SIGXFSZ, previous);
+  const int error = WriteTooLarge(folder_ / "граф.png");
   EXPECT_EQ(error, EFBIG);
   EXPECT_EQ(read(folder_ / "граф.png"), "old");
   EXPECT_EQ(names(), namesBefore());
